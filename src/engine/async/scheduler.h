@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <coroutine>
+
+namespace vorrald {
+
+using Duration = std::chrono::milliseconds;
+
+// Where the game's waits happen. The engine only ever waits by `co_await scheduler.sleep(d)`;
+// the tests and the simulator use the virtual clock, the application a timer on its event loop.
+class Scheduler {
+public:
+    virtual ~Scheduler() = default;
+
+    // Time elapsed on this scheduler's clock since it was created.
+    virtual Duration now() const = 0;
+
+    // Suspends the awaiting coroutine for `delay`. Even a zero delay goes through the queue, so
+    // that a long run of waits never nests on the stack.
+    auto sleep(Duration delay) {
+        struct SleepAwaiter {
+            Scheduler& scheduler;
+            Duration delay;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<> waiting) { scheduler.resumeAfter(delay, waiting); }
+            void await_resume() const noexcept {}
+        };
+        return SleepAwaiter{*this, delay};
+    }
+
+protected:
+    // Resumes `waiting` once `delay` has passed, after everything already due at that time.
+    virtual void resumeAfter(Duration delay, std::coroutine_handle<> waiting) = 0;
+};
+
+}  // namespace vorrald

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "events/event.h"
+#include "model/coord.h"
+#include "model/piece_fwd.h"
+
+namespace vorrald {
+
+// Damages whatever enemy piece stands at the coordinate.
+class DamagePieceAtCoordEvent final : public EventOf<DamagePieceAtCoordEvent> {
+public:
+    DamagePieceAtCoordEvent(Coord coord, int amount) : coord(coord), amount(amount) {}
+    const Coord coord;
+    const int amount;
+};
+
+// Damages a piece. `allowsRedirect` false marks damage that protective effects must not take
+// over again. `source` may be empty (poison, splash).
+class DamagePieceEvent final : public EventOf<DamagePieceEvent> {
+public:
+    DamagePieceEvent(PiecePtr source, PiecePtr target, int amount, bool allowsRedirect = true)
+        : source(std::move(source)), target(std::move(target)), amount(amount), allowsRedirect(allowsRedirect) {}
+    const PiecePtr source;
+    const PiecePtr target;
+    const int amount;
+    const bool allowsRedirect;
+};
+
+class HealPieceEvent final : public EventOf<HealPieceEvent> {
+public:
+    HealPieceEvent(PiecePtr piece, int amount) : piece(std::move(piece)), amount(amount) {}
+    const PiecePtr piece;
+    const int amount;
+};
+
+class ShieldPieceEvent final : public EventOf<ShieldPieceEvent> {
+public:
+    ShieldPieceEvent(PiecePtr piece, int amount) : piece(std::move(piece)), amount(amount) {}
+    const PiecePtr piece;
+    const int amount;
+};
+
+// A piece dies; `source` is the killer, if any.
+class KillPieceEvent final : public EventOf<KillPieceEvent> {
+public:
+    KillPieceEvent(PiecePtr source, PiecePtr target) : source(std::move(source)), target(std::move(target)) {}
+    std::string toString() const override;
+    const PiecePtr source;
+    const PiecePtr target;
+};
+
+// Moves the piece `amount` places earlier in the queue (later when negative).
+class ChangePieceSpeedEvent final : public EventOf<ChangePieceSpeedEvent> {
+public:
+    ChangePieceSpeedEvent(PiecePtr piece, int amount) : piece(std::move(piece)), amount(amount) {}
+    const PiecePtr piece;
+    const int amount;
+};
+
+}  // namespace vorrald

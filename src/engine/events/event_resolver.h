@@ -1,0 +1,59 @@
+#pragma once
+
+#include <tuple>
+
+#include "events/events.h"
+
+namespace vorrald {
+
+// Rewrites events before they are applied; resolving never changes anything, hence const. An implementer overrides the kinds it reacts to: it
+// attaches pre- or post-events and returns the event, or returns a different event (a `VoidEvent`
+// to cancel it). Every other kind passes unchanged. The context is the implementer's choice: the
+// round's state for the core rules, the piece for a piece kind, the applied effect for an effect
+// kind.
+template <class... Context>
+class EventResolver {
+public:
+    virtual ~EventResolver() = default;
+
+    virtual EventPtr resolveEvent(const EventPtr& event, Context... context) const {
+        return event->acceptEventResolver(*this, context...);
+    }
+
+#define VORRALD_RESOLVE_EVENT(Kind)                                                        \
+    virtual EventPtr resolve##Kind(const std::shared_ptr<Kind>& event, Context...) const { \
+        return event;                                                                  \
+    }
+    VORRALD_EVENT_KINDS(VORRALD_RESOLVE_EVENT)
+#undef VORRALD_RESOLVE_EVENT
+};
+
+namespace detail {
+template <class... Context>
+class ResolverVisit final : public EventVisitor {
+public:
+    ResolverVisit(const EventResolver<Context...>& resolver, Context... context)
+        : resolver_(resolver), context_(context...) {}
+    EventPtr result;
+
+#define VORRALD_VISIT_RESOLVE(Kind)                                                               \
+    void visit(const std::shared_ptr<Kind>& event) override {                                     \
+        result = std::apply([&](auto&&... c) { return resolver_.resolve##Kind(event, c...); }, context_); \
+    }
+    VORRALD_EVENT_KINDS(VORRALD_VISIT_RESOLVE)
+#undef VORRALD_VISIT_RESOLVE
+
+private:
+    const EventResolver<Context...>& resolver_;
+    std::tuple<Context...> context_;
+};
+}  // namespace detail
+
+template <class... Context>
+EventPtr Event::acceptEventResolver(const EventResolver<Context...>& resolver, std::type_identity_t<Context>... context) {
+    detail::ResolverVisit<Context...> visit(resolver, context...);
+    accept(visit);
+    return std::move(visit.result);
+}
+
+}  // namespace vorrald

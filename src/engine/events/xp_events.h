@@ -1,0 +1,29 @@
+#pragma once
+
+#include "events/event.h"
+#include "model/piece_fwd.h"
+
+namespace vorrald {
+
+// Grants experience; the core rules split it into single points and rank-ups.
+class AddXpEvent final : public EventOf<AddXpEvent> {
+public:
+    AddXpEvent(PiecePtr piece, int amount) : piece(std::move(piece)), amount(amount) {}
+    const PiecePtr piece;
+    const int amount;
+};
+
+class IncrementXpEvent final : public EventOf<IncrementXpEvent> {
+public:
+    explicit IncrementXpEvent(PiecePtr piece) : piece(std::move(piece)) {}
+    const PiecePtr piece;
+};
+
+// The piece advances to the next rank.
+class RankUpEvent final : public EventOf<RankUpEvent> {
+public:
+    explicit RankUpEvent(PiecePtr piece) : piece(std::move(piece)) {}
+    const PiecePtr piece;
+};
+
+}  // namespace vorrald

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace vorrald {
+
+class EffectData;
+class PlayerPieceData;
+
+// A run of text; emphasized text is drawn in the heaviest weight.
+struct TextSpanData {
+    std::string text;
+    bool emphasized = false;
+};
+// Stands for the strength of the effect being described ("X").
+struct StrengthSpanData {};
+// An inline chip of an effect, with a strength when given.
+struct EffectSpanData {
+    const EffectData* effect = nullptr;
+    std::optional<int> strength;
+};
+// An inline chip of a piece kind.
+struct PieceSpanData {
+    const PlayerPieceData* piece = nullptr;
+};
+// Ends a line (drawn as a full stop and a line break).
+struct LineBreakSpanData {};
+
+using SpanData = std::variant<TextSpanData, StrengthSpanData, EffectSpanData, PieceSpanData, LineBreakSpanData>;
+using Description = std::vector<SpanData>;
+
+inline SpanData text(std::string value) { return TextSpanData{std::move(value), false}; }
+inline SpanData emphasized(std::string value) { return TextSpanData{std::move(value), true}; }
+inline SpanData strengthSpan() { return StrengthSpanData{}; }
+inline SpanData lineBreak() { return LineBreakSpanData{}; }
+inline SpanData effectSpan(const EffectData& effect, std::optional<int> strength = std::nullopt) {
+    return EffectSpanData{&effect, strength};
+}
+inline SpanData pieceSpan(const PlayerPieceData& piece) { return PieceSpanData{&piece}; }
+
+}  // namespace vorrald

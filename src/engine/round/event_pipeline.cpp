@@ -1,0 +1,88 @@
+#include "round/event_pipeline.h"
+
+#include "async/detached.h"
+#include "events/event_resolver_util.h"
+#include "model/applied_effect.h"
+#include "model/game_state.h"
+
+namespace vorrald {
+
+// Counts one dispatch from its start to its end, however it ends.
+class EventPipeline::InFlight {
+public:
+    explicit InFlight(EventPipeline& pipeline) : pipeline_(pipeline) {
+        if (pipeline_.inFlight_++ == 0) pipeline_.parts_.owner.dispatchesBegan();
+        pipeline_.parts_.owner.pipelineChanged();
+    }
+    ~InFlight() {
+        if (--pipeline_.inFlight_ == 0) pipeline_.parts_.owner.dispatchesSettled();
+        pipeline_.parts_.owner.pipelineChanged();
+    }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+private:
+    EventPipeline& pipeline_;
+};
+
+EventPipeline::EventPipeline(Parts parts) : parts_(std::move(parts)) {}
+
+void EventPipeline::collectResolvers(std::vector<const EventResolver<GameState&>*>& resolvers) const {
+    const auto& pieces = parts_.state.board.pieces();
+    resolvers.clear();
+    for (const auto& piece : pieces) resolvers.push_back(piece.get());
+    for (const auto& piece : pieces)
+        for (const auto& effect : piece->effects) resolvers.push_back(effect.get());
+    resolvers.push_back(&parts_.rules);
+}
+
+// The state cannot change while a tree is resolved (resolvers only read it and nothing waits), so
+// one resolver list serves every event of the tree.
+EventPtr EventPipeline::resolveTree(EventPtr event, const std::vector<const EventResolver<GameState&>*>& resolvers) {
+    EventPtr resolved = resolveEventWith(resolvers, std::move(event), parts_.state);
+    for (const EventPtr& sub : resolved->subEvents()) {
+        EventPtr subResolved = resolveTree(sub, resolvers);
+        if (subResolved != sub) resolved->replaceSubEvent(sub, std::move(subResolved));
+    }
+    return resolved;
+}
+
+EventPtr EventPipeline::resolve(EventPtr event) {
+    std::vector<const EventResolver<GameState&>*> resolvers;
+    collectResolvers(resolvers);
+    return resolveTree(std::move(event), resolvers);
+}
+
+Task<EventPtr> EventPipeline::dispatch(EventPtr event) {
+    InFlight counted(*this);
+    EventPtr resolved = resolve(std::move(event));
+    co_await handleEvent(resolved);
+    co_return resolved;
+}
+
+namespace {
+Task<void> dispatchIgnoringResult(EventPipeline& pipeline, EventPtr event) {
+    co_await pipeline.dispatch(std::move(event));
+}
+}  // namespace
+
+void EventPipeline::startDispatch(EventPtr event) {
+    startDetached(dispatchIgnoringResult(*this, std::move(event)), parts_.logger, parts_.logSource);
+}
+
+Task<void> EventPipeline::handleEvent(EventPtr event) {
+    co_await parts_.scheduler.sleep(eventPause);
+    for (const EventPtr& pre : event->preEventList()) co_await handleEvent(pre);
+
+    if (parts_.logger.wants(LogLevel::debug))
+        parts_.logger.log(LogLevel::debug, "handleEvent [" + event->toString() + "]", parts_.logSource);
+    stream_.publish(event);
+    co_await parts_.owner.recordHandledEvent(event);
+    co_await event->acceptEventHandler(parts_.stateHandler, parts_.state);
+    co_await event->acceptEventHandler(parts_.controllerHandler);
+    parts_.owner.pipelineChanged();
+
+    for (const EventPtr& post : event->postEventList()) co_await handleEvent(post);
+}
+
+}  // namespace vorrald

@@ -31,7 +31,8 @@ inline std::string describe(std::exception_ptr error) {
     }
 }
 
-inline DetachedRun runDetached(Task<void> task, Logger* logger, std::string source) {
+template <class T>
+DetachedRun runDetached(Task<T> task, Logger* logger, std::string source) {
     std::exception_ptr error;
     try {
         co_await std::move(task);
@@ -42,10 +43,11 @@ inline DetachedRun runDetached(Task<void> task, Logger* logger, std::string sour
 }
 }  // namespace detail
 
-// Starts `task` without awaiting it. The task runs until its first wait right away; its frame
-// lives until it finishes, and an exception that escapes it is logged on behalf of `source`
-// rather than lost.
-inline void startDetached(Task<void> task, Logger& logger, std::string source) {
+// Starts `task` without awaiting it; a result is dropped. The task runs until its first wait
+// right away; its frame lives until it finishes, and an exception that escapes it is logged on
+// behalf of `source` rather than lost.
+template <class T>
+void startDetached(Task<T> task, Logger& logger, std::string source) {
     detail::runDetached(std::move(task), &logger, std::move(source));
 }
 

@@ -1,6 +1,11 @@
 #include "content/effects.h"
 
+#include <algorithm>
+
 #include "content/glyphs.h"
+#include "model/applied_effect.h"
+#include "model/piece.h"
+#include "model/piece_lookups.h"
 
 namespace vorrald {
 
@@ -67,7 +72,7 @@ InstantLeechEffectData::InstantLeechEffectData()
 // Statuses that last until the end of the turn.
 
 EmpowerEffectData::EmpowerEffectData()
-    : EffectData({.name = "Empower",
+    : TurnLongEffectData({.name = "Empower",
                   .description = {text("Empowers all effects applied by this piece by"), strengthSpan()},
                   .color = {0xFFFF8325},
                   .icon = solid(63198),
@@ -76,7 +81,7 @@ EmpowerEffectData::EmpowerEffectData()
                   .targetsAllies = true}) {}
 
 WeakEffectData::WeakEffectData()
-    : EffectData({.name = "Weak",
+    : TurnLongEffectData({.name = "Weak",
                   .description = {text("Weakens all effects applied by this piece by"), strengthSpan(), lineBreak(),
                                   text("Strength cannot fall below"), emphasized("1")},
                   .color = {0xFFE97DD3},
@@ -95,7 +100,7 @@ ResilientEffectData::ResilientEffectData()
                   .targetsEnemies = true}) {}
 
 VulnerableEffectData::VulnerableEffectData()
-    : EffectData({.name = "Vulnerable",
+    : TurnLongEffectData({.name = "Vulnerable",
                   .description = {text("When the affected piece would take damage, increase it by"), strengthSpan()},
                   .color = {0xFFAE557B},
                   .icon = solid(63401),
@@ -104,7 +109,7 @@ VulnerableEffectData::VulnerableEffectData()
                   .targetsEnemies = true}) {}
 
 ProtectedEffectData::ProtectedEffectData()
-    : EffectData({.name = "Protected",
+    : TurnLongEffectData({.name = "Protected",
                   .description = {text("When the affected piece would take damage, the piece that applied this "
                                        "effect takes it instead"),
                                   lineBreak(), text("Loses"), emphasized("1"),
@@ -116,7 +121,7 @@ ProtectedEffectData::ProtectedEffectData()
                   .targetsAllies = true}) {}
 
 ThornedEffectData::ThornedEffectData()
-    : EffectData({.name = "Thorned",
+    : TurnLongEffectData({.name = "Thorned",
                   .description = {text("When the affected piece would take damage, also damage the attacker by"),
                                   strengthSpan()},
                   .color = {0xFF976273},
@@ -208,6 +213,194 @@ VaultEffectData::VaultEffectData()
                   .isPersistent = true,
                   .mergeType = EffectMergeType::max,
                   .targetsAllies = true}) {}
+
+// ---- Behaviour.
+
+namespace {
+
+template <class Kind, class... Args>
+EventPtr make(Args&&... args) {
+    return std::make_shared<Kind>(std::forward<Args>(args)...);
+}
+
+// Whether `piece` is the very piece the effect is on.
+bool isOn(const PiecePtr& piece, const AppliedEffect& effect) { return piece && piece == effect.target(); }
+
+// The signal of an instant effect of kind `Kind` that has just been applied to this effect's piece.
+template <class Kind>
+bool isInstantOn(const InstantEffectEvent& event, const AppliedEffect& effect) {
+    return isOn(event.target, effect) && event.effect->data->is<Kind>();
+}
+
+// The same damage with another amount; the marks of redirected damage and of hit-backs stay, so
+// neither can be taken over again or answered.
+EventPtr withAmount(const DamagePieceEvent& event, int amount) {
+    return make<DamagePieceEvent>(event.source, event.target, amount, event.allowsRedirect, event.isHitBack);
+}
+
+}  // namespace
+
+EventPtr TurnLongEffectData::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& event,
+                                                 const AppliedEffectPtr& effect) const {
+    event->addPostEvent(make<RemoveEffectEvent>(effect));
+    return event;
+}
+
+EventPtr InstantDamageEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
+                                                            const AppliedEffectPtr& effect) const {
+    if (!isInstantOn<InstantDamageEffectData>(*event, *effect)) return event;
+    event->addPostEvent(make<DamagePieceEvent>(event->source, event->target, event->effect->strength, true));
+    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    return event;
+}
+
+EventPtr InstantHealEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
+                                                          const AppliedEffectPtr& effect) const {
+    if (!isInstantOn<InstantHealEffectData>(*event, *effect)) return event;
+    event->addPostEvent(make<HealPieceEvent>(event->target, event->effect->strength));
+    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    return event;
+}
+
+EventPtr InstantShieldEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
+                                                            const AppliedEffectPtr& effect) const {
+    if (!isInstantOn<InstantShieldEffectData>(*event, *effect)) return event;
+    event->addPostEvent(make<ShieldPieceEvent>(event->target, event->effect->strength));
+    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    return event;
+}
+
+EventPtr InstantLeechEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
+                                                           const AppliedEffectPtr& effect) const {
+    if (!isInstantOn<InstantLeechEffectData>(*event, *effect)) return event;
+    const int strength = event->effect->strength;
+    event->addPostEvent(make<DamagePieceEvent>(event->source, event->target, strength, true));
+    if (event->source) event->addPostEvent(make<HealPieceEvent>(event->source, strength));
+    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    return event;
+}
+
+EventPtr EmpowerEffectData::resolveAddEffectEvent(const std::shared_ptr<AddEffectEvent>& event,
+                                                  const AppliedEffectPtr& effect) const {
+    if (!isOn(event->source, *effect)) return event;
+    return make<AddEffectEvent>(*event->effectData, event->source, event->target, event->strength + effect->strength);
+}
+
+EventPtr WeakEffectData::resolveAddEffectEvent(const std::shared_ptr<AddEffectEvent>& event,
+                                               const AppliedEffectPtr& effect) const {
+    if (!isOn(event->source, *effect)) return event;
+    return make<AddEffectEvent>(*event->effectData, event->source, event->target,
+                                std::max(event->strength - effect->strength, 1));
+}
+
+// Its description promises the reduction and nothing more, so it is the mirror of Vulnerable,
+// floored at 0: a hit it swallows whole still happens (shields, Regrowth and hit-backs see it).
+EventPtr ResilientEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
+                                                      const AppliedEffectPtr& effect) const {
+    if (!isOn(event->target, *effect)) return event;
+    return withAmount(*event, std::max(event->amount - effect->strength, 0));
+}
+
+EventPtr VulnerableEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
+                                                       const AppliedEffectPtr& effect) const {
+    if (!isOn(event->target, *effect)) return event;
+    return withAmount(*event, event->amount + effect->strength);
+}
+
+// The hit becomes nothing here and a hit on the protector that no protection may take over again,
+// so two pieces that protect each other cannot pass it back and forth.
+EventPtr ProtectedEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
+                                                      const AppliedEffectPtr& effect) const {
+    if (!isOn(event->target, *effect) || !event->allowsRedirect) return event;
+    const PiecePtr protector = effect->source();
+    if (!protector || !protector->alive) return event;
+    auto redirected = make<VoidEvent>();
+    redirected->addPostEvent(
+        make<DamagePieceEvent>(event->source, protector, event->amount, false, event->isHitBack));
+    redirected->addPostEvent(make<DecrementEffectStrengthEvent>(effect));
+    return redirected;
+}
+
+// A hit-back is marked and provokes none in turn, which bounds an exchange between two Thorned
+// pieces at one answer.
+EventPtr ThornedEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
+                                                    const AppliedEffectPtr& effect) const {
+    if (!isOn(event->target, *effect) || !event->source || event->isHitBack) return event;
+    event->addPostEvent(make<DamagePieceEvent>(event->target, event->source, effect->strength, true, true));
+    return event;
+}
+
+EventPtr InstantHasteEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
+                                                           const AppliedEffectPtr& effect) const {
+    if (!isInstantOn<InstantHasteEffectData>(*event, *effect) || !event->target->asBoardPiece()) return event;
+    event->addPostEvent(make<ChangePieceSpeedEvent>(event->target, effect->strength));
+    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    return event;
+}
+
+EventPtr InstantSlownessEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
+                                                              const AppliedEffectPtr& effect) const {
+    if (!isInstantOn<InstantSlownessEffectData>(*event, *effect) || !event->target->asBoardPiece()) return event;
+    event->addPostEvent(make<ChangePieceSpeedEvent>(event->target, -effect->strength));
+    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    return event;
+}
+
+EventPtr RegrowthEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
+                                                   const AppliedEffectPtr& effect) const {
+    if (PiecePtr piece = effect->target()) {
+        event->addPostEvent(make<HealPieceEvent>(std::move(piece), effect->strength));
+        event->addPostEvent(make<DecrementEffectStrengthEvent>(effect));
+    }
+    return event;
+}
+
+EventPtr PoisonEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
+                                                 const AppliedEffectPtr& effect) const {
+    if (PiecePtr piece = effect->target()) {
+        event->addPostEvent(make<DamagePieceEvent>(nullptr, std::move(piece), effect->strength, true));
+        event->addPostEvent(make<DecrementEffectStrengthEvent>(effect));
+    }
+    return event;
+}
+
+EventPtr CurseEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
+                                                const AppliedEffectPtr& effect) const {
+    event->addPostEvent(make<IncrementEffectStrengthEvent>(effect));
+    return event;
+}
+
+EventPtr CurseEffectData::resolveUpdateEffectEvent(const std::shared_ptr<UpdateEffectEvent>& event,
+                                                   const AppliedEffectPtr& effect) const {
+    if (event->effect != effect || effect->strength <= 4) return event;
+    if (PiecePtr piece = effect->target())
+        event->addPostEvent(make<KillPieceEvent>(effect->source(), std::move(piece)));
+    return event;
+}
+
+EventPtr RecallEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
+                                                     const AppliedEffectPtr& effect) const {
+    if (event->effect != effect) return event;
+    const PiecePtr piece = effect->target();
+    BoardPiecePtr onBoard = piece && !isKing(*piece) ? boardPieceOf(piece) : nullptr;
+    if (onBoard)
+        event->addPostEvent(make<RecallPieceEvent>(std::move(onBoard)));
+    else
+        event->addPostEvent(make<RemoveEffectEvent>(effect));
+    return event;
+}
+
+EventPtr IncomeEffectData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event,
+                                                 const AppliedEffectPtr& effect) const {
+    if (!event->target->isPlayerPiece()) event->addPostEvent(make<GainPawnsEvent>(effect->strength));
+    return event;
+}
+
+EventPtr VaultEffectData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event,
+                                                const AppliedEffectPtr& effect) const {
+    if (isOn(event->target, *effect)) event->addPostEvent(make<SpendPawnsEvent>(effect->strength));
+    return event;
+}
 
 const EffectDataService& EffectDataService::instance() {
     static const EffectDataService service;

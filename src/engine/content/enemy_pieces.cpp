@@ -1,10 +1,12 @@
 #include "content/enemy_pieces.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/effects.h"
 #include "content/glyphs.h"
 #include "content/patterns.h"
+#include "model/piece.h"
 
 namespace vorrald {
 
@@ -75,7 +77,8 @@ EnemyBossPieceData::EnemyBossPieceData()
     : EnemyPieceData({.name = "False King",
                       .summary = "Slay him, take your rightful place on the throne",
                       .description = {text("Negates half of all incoming damage"), lineBreak(), text("Gains"),
-                                      effectSpan(kind<RegrowthEffectData>(), 5), text("when placed on the board")},
+                                      effectSpan(kind<RegrowthEffectData>(), arrivalRegrowth),
+                                      text("when placed on the board")},
                       .maxHp = 10,
                       .moves = perDirection(bossDirections,
                                             [](Coord direction) {
@@ -95,6 +98,22 @@ PieceGraphic EnemyBossPieceData::buildGraphic() const {
                                .shadowOffset = {1, 0},
                                .top = 6};
     return graphic;
+}
+
+EventPtr EnemyBossPieceData::resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& event,
+                                                           const PiecePtr& piece) const {
+    if (event->piece == piece)
+        event->addPostEvent(
+            std::make_shared<AddEffectEvent>(kind<RegrowthEffectData>(), piece, piece, arrivalRegrowth));
+    return event;
+}
+
+// The marks of redirected damage and of hit-backs stay, so neither can be taken over or answered.
+EventPtr EnemyBossPieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
+                                                     const PiecePtr& piece) const {
+    if (event->target != piece) return event;
+    return std::make_shared<DamagePieceEvent>(event->source, event->target, std::max(event->amount / 2, 1),
+                                              event->allowsRedirect, event->isHitBack);
 }
 
 }  // namespace vorrald

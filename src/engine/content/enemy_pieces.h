@@ -37,6 +37,16 @@ class EnemyBossPieceData final : public EnemyPieceData {
 public:
     EnemyBossPieceData();
     PieceGraphic buildGraphic() const override;
+
+    // The Regrowth he gives himself on arrival.
+    static constexpr int arrivalRegrowth = 5;
+
+    EventPtr resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& event,
+                                           const PiecePtr& piece) const override;
+    // Halves every hit on him, rounding down but never below 1. Kinds resolve before effects, so
+    // a Vulnerable on him adds after the halving.
+    EventPtr resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
+                                     const PiecePtr& piece) const override;
 };
 
 }  // namespace vorrald

@@ -8,6 +8,7 @@
 #include "content/glyphs.h"
 #include "content/patterns.h"
 #include "content/player_special_pieces.h"
+#include "model/piece.h"
 
 namespace vorrald {
 
@@ -29,49 +30,46 @@ struct Rank {
 
 // ---- Scout family: rays along the axes that skip the adjacent tile.
 
-namespace {
-
-struct ScoutRank {
+struct PlayerScoutFamilyPieceData::Rank {
     std::string name;
     Glyph glyph;
     std::optional<std::string> quote{};
     int damage = 0;
     // The rays run from distance 2 to this distance.
     int reach = 0;
-    // Damage to the enemies next to a piece this kind hits.
     int splash = 0;
 };
 
-PieceTraits scout(ScoutRank rank) {
-    const auto& damage = kind<InstantDamageEffectData>();
-    return {.name = std::move(rank.name),
-            .summary = "Ranged heavy damage dealer",
-            .quote = std::move(rank.quote),
-            .description = {text("Attacks splinter, applying"), effectSpan(damage, rank.splash),
-                            text("to all enemies adjacent to the target")},
-            .maxHp = 2,
-            .moves = rays(orthogonal, 2, rank.reach, damage, rank.damage),
-            .glyph = rank.glyph};
-}
-
-}  // namespace
+PlayerScoutFamilyPieceData::PlayerScoutFamilyPieceData(const Rank& rank, int rankIndex,
+                                                       const PlayerPieceData* promotion, int cost)
+    : PlayerPieceData({.name = rank.name,
+                       .summary = "Ranged heavy damage dealer",
+                       .quote = rank.quote,
+                       .description = {text("Attacks splinter, applying"),
+                                       effectSpan(kind<InstantDamageEffectData>(), rank.splash),
+                                       text("to all enemies adjacent to the target")},
+                       .maxHp = 2,
+                       .moves = rays(orthogonal, 2, rank.reach, kind<InstantDamageEffectData>(), rank.damage),
+                       .glyph = rank.glyph},
+                      rankIndex, promotion, cost),
+      splash(rank.splash) {}
 
 PlayerScout1PieceData::PlayerScout1PieceData()
-    : PlayerPieceData(scout({.name = "Scout", .glyph = rolePlaying(59805), .damage = 2, .reach = 3, .splash = 1}), 0,
-                      &kind<PlayerScout2PieceData>(), shopCost) {}
+    : PlayerScoutFamilyPieceData({.name = "Scout", .glyph = rolePlaying(59805), .damage = 2, .reach = 3, .splash = 1},
+                                 0, &kind<PlayerScout2PieceData>(), shopCost) {}
 
 PlayerScout2PieceData::PlayerScout2PieceData()
-    : PlayerPieceData(scout({.name = "Archer", .glyph = rolePlaying(60096), .damage = 4, .reach = 4, .splash = 2}), 1,
-                      &kind<PlayerScout3PieceData>(), 0) {}
+    : PlayerScoutFamilyPieceData({.name = "Archer", .glyph = rolePlaying(60096), .damage = 4, .reach = 4, .splash = 2},
+                                 1, &kind<PlayerScout3PieceData>(), 0) {}
 
 PlayerScout3PieceData::PlayerScout3PieceData()
-    : PlayerPieceData(scout({.name = "Cannon",
-                             .glyph = rolePlaying(59737),
-                             .quote = "Embrace modernity",
-                             .damage = 6,
-                             .reach = 5,
-                             .splash = 3}),
-                      2, nullptr, 0) {}
+    : PlayerScoutFamilyPieceData({.name = "Cannon",
+                                  .glyph = rolePlaying(59737),
+                                  .quote = "Embrace modernity",
+                                  .damage = 6,
+                                  .reach = 5,
+                                  .splash = 3},
+                                 2, nullptr, 0) {}
 
 // ---- Duchess family: damage in all eight directions; the Queen's lines cannot be blocked.
 
@@ -120,82 +118,81 @@ namespace {
 
 constexpr std::array<Coord, 8> snakeTiles{{{0, 2}, {1, 1}, {2, 0}, {1, -1}, {0, -2}, {-1, -1}, {-2, 0}, {-1, 1}}};
 
-struct SnakeRank {
+}  // namespace
+
+struct PlayerSnakeFamilyPieceData::Rank {
     std::string name;
     Glyph glyph;
     int maxHp = 1;
     int damage = 0;
-    // Heal it applies to itself at every turn start.
     int heal = 0;
 };
 
-PieceTraits snake(SnakeRank rank) {
-    return {.name = std::move(rank.name),
-            .summary = "Close combat piece with decent survivability",
-            .description = {text("Applies"), effectSpan(kind<InstantHealEffectData>(), rank.heal),
-                            text("to itself each turn")},
-            .maxHp = rank.maxHp,
-            .moves = singles(kind<InstantDamageEffectData>(), rank.damage, snakeTiles),
-            .glyph = rank.glyph};
-}
-
-}  // namespace
+PlayerSnakeFamilyPieceData::PlayerSnakeFamilyPieceData(const Rank& rank, int rankIndex,
+                                                       const PlayerPieceData* promotion, int cost)
+    : PlayerPieceData({.name = rank.name,
+                       .summary = "Close combat piece with decent survivability",
+                       .description = {text("Applies"), effectSpan(kind<InstantHealEffectData>(), rank.heal),
+                                       text("to itself each turn")},
+                       .maxHp = rank.maxHp,
+                       .moves = singles(kind<InstantDamageEffectData>(), rank.damage, snakeTiles),
+                       .glyph = rank.glyph},
+                      rankIndex, promotion, cost),
+      heal(rank.heal) {}
 
 PlayerSnake1PieceData::PlayerSnake1PieceData()
-    : PlayerPieceData(snake({.name = "Snake", .glyph = rolePlaying(60069), .maxHp = 3, .damage = 2, .heal = 1}), 0,
-                      &kind<PlayerSnake2PieceData>(), shopCost) {}
+    : PlayerSnakeFamilyPieceData({.name = "Snake", .glyph = rolePlaying(60069), .maxHp = 3, .damage = 2, .heal = 1}, 0,
+                                 &kind<PlayerSnake2PieceData>(), shopCost) {}
 
 PlayerSnake2PieceData::PlayerSnake2PieceData()
-    : PlayerPieceData(snake({.name = "Wyvern", .glyph = rolePlaying(60139), .maxHp = 5, .damage = 3, .heal = 2}), 1,
-                      &kind<PlayerSnake3PieceData>(), 0) {}
+    : PlayerSnakeFamilyPieceData({.name = "Wyvern", .glyph = rolePlaying(60139), .maxHp = 5, .damage = 3, .heal = 2},
+                                 1, &kind<PlayerSnake3PieceData>(), 0) {}
 
 PlayerSnake3PieceData::PlayerSnake3PieceData()
-    : PlayerPieceData(snake({.name = "Hydra", .glyph = rolePlaying(59915), .maxHp = 7, .damage = 4, .heal = 3}), 2,
-                      nullptr, 0) {}
+    : PlayerSnakeFamilyPieceData({.name = "Hydra", .glyph = rolePlaying(59915), .maxHp = 7, .damage = 4, .heal = 3}, 2,
+                                 nullptr, 0) {}
 
 // ---- Rook family: protects the allies in line with it; regrows when hit.
 
-namespace {
-
-struct RookRank {
+struct PlayerRookFamilyPieceData::Rank {
     std::string name;
     Glyph glyph;
     std::optional<std::string> quote{};
     int maxHp = 1;
     int protection = 0;
-    // Regrowth it gains whenever it takes damage.
     int regrowth = 0;
 };
 
-PieceTraits rook(RookRank rank) {
-    return {.name = std::move(rank.name),
-            .summary = "Protective piece with a lot of health",
-            .quote = std::move(rank.quote),
-            .description = {text("Gains"), effectSpan(kind<RegrowthEffectData>(), rank.regrowth),
-                            text("whenever it takes damage")},
-            .maxHp = rank.maxHp,
-            .moves = rays(orthogonal, 1, 2, kind<ProtectedEffectData>(), rank.protection),
-            .glyph = rank.glyph};
-}
-
-}  // namespace
+PlayerRookFamilyPieceData::PlayerRookFamilyPieceData(const Rank& rank, int rankIndex, const PlayerPieceData* promotion,
+                                                     int cost)
+    : PlayerPieceData({.name = rank.name,
+                       .summary = "Protective piece with a lot of health",
+                       .quote = rank.quote,
+                       .description = {text("Gains"), effectSpan(kind<RegrowthEffectData>(), rank.regrowth),
+                                       text("whenever it takes damage")},
+                       .maxHp = rank.maxHp,
+                       .moves = rays(orthogonal, 1, 2, kind<ProtectedEffectData>(), rank.protection),
+                       .glyph = rank.glyph},
+                      rankIndex, promotion, cost),
+      regrowth(rank.regrowth) {}
 
 PlayerRook1PieceData::PlayerRook1PieceData()
-    : PlayerPieceData(rook({.name = "Rook", .glyph = solid(62535), .maxHp = 4, .protection = 1, .regrowth = 1}), 0,
-                      &kind<PlayerRook2PieceData>(), shopCost) {}
+    : PlayerRookFamilyPieceData({.name = "Rook", .glyph = solid(62535), .maxHp = 4, .protection = 1, .regrowth = 1}, 0,
+                                &kind<PlayerRook2PieceData>(), shopCost) {}
 
 PlayerRook2PieceData::PlayerRook2PieceData()
-    : PlayerPieceData(rook({.name = "Castle", .glyph = solid(62749), .maxHp = 6, .protection = 2, .regrowth = 2}), 1,
-                      &kind<PlayerRook3PieceData>(), 0) {}
+    : PlayerRookFamilyPieceData({.name = "Castle", .glyph = solid(62749), .maxHp = 6, .protection = 2, .regrowth = 2},
+                                1, &kind<PlayerRook3PieceData>(), 0) {}
 
 PlayerRook3PieceData::PlayerRook3PieceData()
-    : PlayerPieceData(rook({.name = "Stronghold",
-                            .glyph = brands(62086),
-                            .quote = "Virtually impenetrable through direct combat, only a fool would dare attack it.",
-                            .maxHp = 10,
-                            .protection = 3,
-                            .regrowth = 3}),
-                      2, nullptr, 0) {}
+    : PlayerRookFamilyPieceData(
+          {.name = "Stronghold",
+           .glyph = brands(62086),
+           .quote = "Virtually impenetrable through direct combat, only a fool would dare attack it.",
+           .maxHp = 10,
+           .protection = 3,
+           .regrowth = 3},
+          2, nullptr, 0) {}
 
 // ---- Squire family: damage at a distance, shields for the allies around it.
 
@@ -433,14 +430,14 @@ PieceTraits shell(Rank rank) {
 }  // namespace
 
 PlayerShell1PieceData::PlayerShell1PieceData()
-    : PlayerPieceData(shell({.name = "Shell",
+    : PlayerShellFamilyPieceData(shell({.name = "Shell",
                              .glyph = rolePlaying(60084),
                              .maxHp = 1,
                              .moves = singles(kind<InstantDamageEffectData>(), 2, shellRing2)}),
                       0, &kind<PlayerShell2PieceData>(), shopCost) {}
 
 PlayerShell2PieceData::PlayerShell2PieceData()
-    : PlayerPieceData(shell({.name = "Snail",
+    : PlayerShellFamilyPieceData(shell({.name = "Snail",
                              .glyph = rolePlaying(60068),
                              .maxHp = 2,
                              .moves = concat({singles(kind<InstantDamageEffectData>(), 3, shellRing2),
@@ -448,7 +445,7 @@ PlayerShell2PieceData::PlayerShell2PieceData()
                       1, &kind<PlayerShell3PieceData>(), 0) {}
 
 PlayerShell3PieceData::PlayerShell3PieceData()
-    : PlayerPieceData(shell({.name = "Octopus",
+    : PlayerShellFamilyPieceData(shell({.name = "Octopus",
                              .glyph = rolePlaying(59984),
                              .maxHp = 3,
                              .moves = concat({singles(kind<InstantDamageEffectData>(), 4, shellRing2),
@@ -458,43 +455,99 @@ PlayerShell3PieceData::PlayerShell3PieceData()
 
 // ---- Grain family: static economy pieces without moves.
 
-namespace {
-
-struct GrainRank {
+struct PlayerGrainFamilyPieceData::Rank {
     std::string name;
     Glyph glyph;
     std::optional<std::string> quote{};
-    // Income and Vault it gives itself when placed.
     int income = 0;
     int vault = 0;
 };
 
-PieceTraits grain(GrainRank rank) {
-    return {.name = std::move(rank.name),
-            .summary = "Economy piece that boosts piece income",
-            .quote = std::move(rank.quote),
-            .description = {text("Gains"), effectSpan(kind<IncomeEffectData>(), rank.income), text("and"),
-                            effectSpan(kind<VaultEffectData>(), rank.vault), text("when placed on the board")},
-            .maxHp = 1,
-            .isStatic = true,
-            .glyph = rank.glyph};
+PlayerGrainFamilyPieceData::PlayerGrainFamilyPieceData(const Rank& rank, int rankIndex,
+                                                       const PlayerPieceData* promotion, int cost)
+    : PlayerPieceData({.name = rank.name,
+                       .summary = "Economy piece that boosts piece income",
+                       .quote = rank.quote,
+                       .description = {text("Gains"), effectSpan(kind<IncomeEffectData>(), rank.income), text("and"),
+                                       effectSpan(kind<VaultEffectData>(), rank.vault),
+                                       text("when placed on the board")},
+                       .maxHp = 1,
+                       .isStatic = true,
+                       .glyph = rank.glyph},
+                      rankIndex, promotion, cost),
+      income(rank.income),
+      vault(rank.vault) {}
+
+PlayerGrain1PieceData::PlayerGrain1PieceData()
+    : PlayerGrainFamilyPieceData(
+          {.name = "Grain", .glyph = solid(58061), .quote = "Food for the family", .income = 1, .vault = 8}, 0,
+          &kind<PlayerGrain2PieceData>(), shopCost) {}
+
+PlayerGrain2PieceData::PlayerGrain2PieceData()
+    : PlayerGrainFamilyPieceData(
+          {.name = "Fish", .glyph = solid(62840), .quote = "Food for the village", .income = 2, .vault = 16}, 1,
+          &kind<PlayerGrain3PieceData>(), 0) {}
+
+PlayerGrain3PieceData::PlayerGrain3PieceData()
+    : PlayerGrainFamilyPieceData(
+          {.name = "Cow", .glyph = solid(63176), .quote = "Food for the kingdom", .income = 4, .vault = 32}, 2,
+          nullptr, 0) {}
+
+// ---- Behaviour.
+
+namespace {
+
+template <class Kind, class... Args>
+EventPtr make(Args&&... args) {
+    return std::make_shared<Kind>(std::forward<Args>(args)...);
 }
 
 }  // namespace
 
-PlayerGrain1PieceData::PlayerGrain1PieceData()
-    : PlayerPieceData(
-          grain({.name = "Grain", .glyph = solid(58061), .quote = "Food for the family", .income = 1, .vault = 8}), 0,
-          &kind<PlayerGrain2PieceData>(), shopCost) {}
+// Splash hits only enemies and carries no source, so it neither splashes again nor provokes a
+// hit-back. A later resolver that replaces the hit (Vulnerable, Protected) drops it.
+EventPtr PlayerScoutFamilyPieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
+                                                             const PiecePtr& piece) const {
+    if (!piece->alive || event->source != piece) return event;
+    const BoardPiece* target = event->target->asBoardPiece();
+    if (!target) return event;
+    for (Coord offset : orthogonal)
+        event->addPostEvent(make<DamagePieceAtCoordEvent>(target->coord() + offset, splash));
+    return event;
+}
 
-PlayerGrain2PieceData::PlayerGrain2PieceData()
-    : PlayerPieceData(
-          grain({.name = "Fish", .glyph = solid(62840), .quote = "Food for the village", .income = 2, .vault = 16}), 1,
-          &kind<PlayerGrain3PieceData>(), 0) {}
+// The heal is an effect the piece applies, so its own Empower and Weak change it.
+EventPtr PlayerSnakeFamilyPieceData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
+                                                           const PiecePtr& piece) const {
+    if (piece->alive) event->addPostEvent(make<AddEffectEvent>(kind<InstantHealEffectData>(), piece, piece, heal));
+    return event;
+}
 
-PlayerGrain3PieceData::PlayerGrain3PieceData()
-    : PlayerPieceData(
-          grain({.name = "Cow", .glyph = solid(63176), .quote = "Food for the kingdom", .income = 4, .vault = 32}), 2,
-          nullptr, 0) {}
+// Also for a hit its shield swallows whole; not for one a Protected on it sends elsewhere, as the
+// redirect replaces this event.
+EventPtr PlayerRookFamilyPieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
+                                                            const PiecePtr& piece) const {
+    if (piece->alive && event->target == piece)
+        event->addPostEvent(make<AddEffectEvent>(kind<RegrowthEffectData>(), piece, piece, regrowth));
+    return event;
+}
+
+// The victim's removal is a pre-event of the kill, so its tile is free when the Tentacle arrives.
+EventPtr PlayerShellFamilyPieceData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event,
+                                                           const PiecePtr& piece) const {
+    if (!piece->alive || event->source != piece) return event;
+    if (const BoardPiece* victim = event->target->asBoardPiece())
+        event->addPostEvent(
+            make<BoardAddPieceEvent>(BoardPiece::create(kind<PlayerTentaclePieceData>(), victim->coord())));
+    return event;
+}
+
+EventPtr PlayerGrainFamilyPieceData::resolveInstantBoardPieceEvent(
+    const std::shared_ptr<InstantBoardPieceEvent>& event, const PiecePtr& piece) const {
+    if (event->piece != piece) return event;
+    event->addPostEvent(make<AddEffectEvent>(kind<IncomeEffectData>(), piece, piece, income));
+    event->addPostEvent(make<AddEffectEvent>(kind<VaultEffectData>(), piece, piece, vault));
+    return event;
+}
 
 }  // namespace vorrald

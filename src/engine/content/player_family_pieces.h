@@ -9,15 +9,28 @@ namespace vorrald {
 // rank 1, which promotes to rank 2. Values are set in player_family_pieces.cpp.
 
 // Scout, Archer, Cannon: rays along the axes that skip the adjacent tile; hits splash.
-class PlayerScout1PieceData final : public PlayerPieceData {
+class PlayerScoutFamilyPieceData : public PlayerPieceData {
+public:
+    // Damage to each enemy next to a board piece this kind hits.
+    const int splash;
+
+    EventPtr resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
+                                     const PiecePtr& piece) const override;
+
+protected:
+    // Everything that tells one rank from another, in one place (defined in the .cpp).
+    struct Rank;
+    PlayerScoutFamilyPieceData(const Rank& rank, int rankIndex, const PlayerPieceData* promotion, int cost);
+};
+class PlayerScout1PieceData final : public PlayerScoutFamilyPieceData {
 public:
     PlayerScout1PieceData();
 };
-class PlayerScout2PieceData final : public PlayerPieceData {
+class PlayerScout2PieceData final : public PlayerScoutFamilyPieceData {
 public:
     PlayerScout2PieceData();
 };
-class PlayerScout3PieceData final : public PlayerPieceData {
+class PlayerScout3PieceData final : public PlayerScoutFamilyPieceData {
 public:
     PlayerScout3PieceData();
 };
@@ -37,29 +50,52 @@ public:
 };
 
 // Snake, Wyvern, Hydra: close damage; heal themselves each turn.
-class PlayerSnake1PieceData final : public PlayerPieceData {
+class PlayerSnakeFamilyPieceData : public PlayerPieceData {
+public:
+    // Heal the piece applies to itself at every turn start.
+    const int heal;
+
+    EventPtr resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event, const PiecePtr& piece) const override;
+
+protected:
+    struct Rank;
+    PlayerSnakeFamilyPieceData(const Rank& rank, int rankIndex, const PlayerPieceData* promotion, int cost);
+};
+class PlayerSnake1PieceData final : public PlayerSnakeFamilyPieceData {
 public:
     PlayerSnake1PieceData();
 };
-class PlayerSnake2PieceData final : public PlayerPieceData {
+class PlayerSnake2PieceData final : public PlayerSnakeFamilyPieceData {
 public:
     PlayerSnake2PieceData();
 };
-class PlayerSnake3PieceData final : public PlayerPieceData {
+class PlayerSnake3PieceData final : public PlayerSnakeFamilyPieceData {
 public:
     PlayerSnake3PieceData();
 };
 
 // Rook, Castle, Stronghold: protect the pieces in line with them; regrow when hit.
-class PlayerRook1PieceData final : public PlayerPieceData {
+class PlayerRookFamilyPieceData : public PlayerPieceData {
+public:
+    // Regrowth the piece gains whenever damage is aimed at it.
+    const int regrowth;
+
+    EventPtr resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
+                                     const PiecePtr& piece) const override;
+
+protected:
+    struct Rank;
+    PlayerRookFamilyPieceData(const Rank& rank, int rankIndex, const PlayerPieceData* promotion, int cost);
+};
+class PlayerRook1PieceData final : public PlayerRookFamilyPieceData {
 public:
     PlayerRook1PieceData();
 };
-class PlayerRook2PieceData final : public PlayerPieceData {
+class PlayerRook2PieceData final : public PlayerRookFamilyPieceData {
 public:
     PlayerRook2PieceData();
 };
-class PlayerRook3PieceData final : public PlayerPieceData {
+class PlayerRook3PieceData final : public PlayerRookFamilyPieceData {
 public:
     PlayerRook3PieceData();
 };
@@ -121,29 +157,49 @@ public:
 };
 
 // Shell, Snail, Octopus: ranged damage; a kill leaves a Tentacle.
-class PlayerShell1PieceData final : public PlayerPieceData {
+class PlayerShellFamilyPieceData : public PlayerPieceData {
+public:
+    EventPtr resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event, const PiecePtr& piece) const override;
+
+protected:
+    using PlayerPieceData::PlayerPieceData;
+};
+class PlayerShell1PieceData final : public PlayerShellFamilyPieceData {
 public:
     PlayerShell1PieceData();
 };
-class PlayerShell2PieceData final : public PlayerPieceData {
+class PlayerShell2PieceData final : public PlayerShellFamilyPieceData {
 public:
     PlayerShell2PieceData();
 };
-class PlayerShell3PieceData final : public PlayerPieceData {
+class PlayerShell3PieceData final : public PlayerShellFamilyPieceData {
 public:
     PlayerShell3PieceData();
 };
 
 // Grain, Fish, Cow: static economy pieces without moves.
-class PlayerGrain1PieceData final : public PlayerPieceData {
+class PlayerGrainFamilyPieceData : public PlayerPieceData {
+public:
+    // Income and Vault the piece gives itself when it arrives on the board.
+    const int income;
+    const int vault;
+
+    EventPtr resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& event,
+                                           const PiecePtr& piece) const override;
+
+protected:
+    struct Rank;
+    PlayerGrainFamilyPieceData(const Rank& rank, int rankIndex, const PlayerPieceData* promotion, int cost);
+};
+class PlayerGrain1PieceData final : public PlayerGrainFamilyPieceData {
 public:
     PlayerGrain1PieceData();
 };
-class PlayerGrain2PieceData final : public PlayerPieceData {
+class PlayerGrain2PieceData final : public PlayerGrainFamilyPieceData {
 public:
     PlayerGrain2PieceData();
 };
-class PlayerGrain3PieceData final : public PlayerPieceData {
+class PlayerGrain3PieceData final : public PlayerGrainFamilyPieceData {
 public:
     PlayerGrain3PieceData();
 };

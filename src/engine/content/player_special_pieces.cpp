@@ -1,10 +1,12 @@
 #include "content/player_special_pieces.h"
 
+#include <array>
 #include <string>
 
 #include "content/effects.h"
 #include "content/glyphs.h"
 #include "content/patterns.h"
+#include "model/piece.h"
 
 namespace vorrald {
 
@@ -56,7 +58,7 @@ PlayerFlagPieceData::PlayerFlagPieceData()
                       specialRank, nullptr, shopCost) {}
 
 PlayerLassoPieceData::PlayerLassoPieceData()
-    : PlayerPieceData({.name = "Lasso Spell",
+    : PlayerSpellPieceData({.name = "Lasso Spell",
                        .summary = "Spell that returns adjacent pieces to the inventory",
                        .quote = "Get over here!",
                        .description = spellDescription(),
@@ -66,7 +68,7 @@ PlayerLassoPieceData::PlayerLassoPieceData()
                       specialRank, nullptr, shopCost) {}
 
 PlayerTornadoPieceData::PlayerTornadoPieceData()
-    : PlayerPieceData({.name = "Tornado Spell",
+    : PlayerSpellPieceData({.name = "Tornado Spell",
                        .summary = "Spell that manipulates the speed of adjacent pieces",
                        .quote = "We're not in Kansas anymore!",
                        .description = spellDescription(),
@@ -77,22 +79,22 @@ PlayerTornadoPieceData::PlayerTornadoPieceData()
                       specialRank, nullptr, shopCost) {}
 
 PlayerMoatPieceData::PlayerMoatPieceData()
-    : PlayerPieceData({.name = "Moat",
-                       .summary = "Lorem ipsum dolor sit amet",
-                       .description = obstacleLineDescription(
-                           "When placed on the board, this piece is replaced by a horizontal line of"),
-                       .maxHp = 1,
-                       .glyph = solid(63461)},
-                      specialRank, nullptr, shopCost) {}
+    : PlayerObstacleLinePieceData({.name = "Moat",
+                                   .summary = "Lorem ipsum dolor sit amet",
+                                   .description = obstacleLineDescription(
+                                       "When placed on the board, this piece is replaced by a horizontal line of"),
+                                   .maxHp = 1,
+                                   .glyph = solid(63461)},
+                                  specialRank, nullptr, shopCost, {1, 0}) {}
 
 PlayerWallPieceData::PlayerWallPieceData()
-    : PlayerPieceData({.name = "Wall",
-                       .summary = "Lorem ipsum dolor sit amet",
-                       .description = obstacleLineDescription(
-                           "When placed on the board, this piece is replaced by a vertical line of"),
-                       .maxHp = 1,
-                       .glyph = solid(63379)},
-                      specialRank, nullptr, shopCost) {}
+    : PlayerObstacleLinePieceData({.name = "Wall",
+                                   .summary = "Lorem ipsum dolor sit amet",
+                                   .description = obstacleLineDescription(
+                                       "When placed on the board, this piece is replaced by a vertical line of"),
+                                   .maxHp = 1,
+                                   .glyph = solid(63379)},
+                                  specialRank, nullptr, shopCost, {0, 1}) {}
 
 PlayerObstaclePieceData::PlayerObstaclePieceData()
     : PlayerPieceData({.name = "Obstacle",
@@ -105,13 +107,72 @@ PlayerObstaclePieceData::PlayerObstaclePieceData()
 PlayerTentaclePieceData::PlayerTentaclePieceData()
     : PlayerPieceData({.name = "Tentacle",
                        .summary = "Self-sacrificial piece with on-death effects",
-                       .description = {text("Gains"), effectSpan(kind<CurseEffectData>(), 1),
+                       .description = {text("Gains"), effectSpan(kind<CurseEffectData>(), arrivalCurse),
                                        text("when placed on the board"), lineBreak(), text("Applies"),
-                                       effectSpan(kind<PoisonEffectData>(), 2),
+                                       effectSpan(kind<PoisonEffectData>(), deathPoison),
                                        text("to adjacent enemy pieces on death")},
                        .maxHp = 1,
                        .moves = singles(kind<InstantDamageEffectData>(), 1, {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}}),
                        .glyph = rolePlaying(60104)},
                       0, nullptr, 0) {}
+
+// ---- Behaviour.
+
+namespace {
+
+template <class Kind, class... Args>
+EventPtr make(Args&&... args) {
+    return std::make_shared<Kind>(std::forward<Args>(args)...);
+}
+
+// The Tentacle's neighbours: the axes, then the diagonals.
+constexpr std::array<Coord, 8> tentacleNeighbours{
+    {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}}};
+
+}  // namespace
+
+EventPtr PlayerSpellPieceData::resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& event,
+                                                             const PiecePtr& piece) const {
+    if (event->piece != piece) return event;
+    const BoardPiecePtr& spell = event->piece;
+    for (const MoveEffect* entry : flatMoves())
+        event->addPostEvent(make<AddEffectAtCoordEvent>(*entry->effect, spell, spell->coord() + entry->offset,
+                                                        entry->strength, true, false));
+    event->addPostEvent(make<BoardRemovePieceEvent>(spell));
+    return event;
+}
+
+EventPtr PlayerObstacleLinePieceData::resolveInstantBoardPieceEvent(
+    const std::shared_ptr<InstantBoardPieceEvent>& event, const PiecePtr& piece) const {
+    if (event->piece != piece) return event;
+    const Coord c = event->piece->coord();
+    const auto obstacleAt = [](Coord at) {
+        return make<BoardAddPieceEvent>(BoardPiece::create(kind<PlayerObstaclePieceData>(), at));
+    };
+    event->addPostEvent(obstacleAt(c - lineStep));
+    event->addPostEvent(obstacleAt(c + lineStep));
+    event->addPostEvent(make<BoardRemovePieceEvent>(event->piece));
+    event->addPostEvent(obstacleAt(c));
+    return event;
+}
+
+EventPtr PlayerTentaclePieceData::resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& event,
+                                                                const PiecePtr& piece) const {
+    if (piece->alive && event->piece == piece)
+        event->addPostEvent(make<AddEffectEvent>(kind<CurseEffectData>(), piece, piece, arrivalCurse));
+    return event;
+}
+
+// Resolved before the kill removes it, so it still stands on its tile.
+EventPtr PlayerTentaclePieceData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event,
+                                                        const PiecePtr& piece) const {
+    if (!piece->alive || event->target != piece) return event;
+    const BoardPiecePtr self = boardPieceOf(piece);
+    if (!self) return event;
+    for (Coord offset : tentacleNeighbours)
+        event->addPostEvent(make<AddEffectAtCoordEvent>(kind<PoisonEffectData>(), self, self->coord() + offset,
+                                                        deathPoison, false, true));
+    return event;
+}
 
 }  // namespace vorrald

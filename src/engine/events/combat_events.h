@@ -18,12 +18,17 @@ public:
 // over again. `source` may be empty (poison, splash).
 class DamagePieceEvent final : public EventOf<DamagePieceEvent> {
 public:
-    DamagePieceEvent(PiecePtr source, PiecePtr target, int amount, bool allowsRedirect = true)
-        : source(std::move(source)), target(std::move(target)), amount(amount), allowsRedirect(allowsRedirect) {}
+    DamagePieceEvent(PiecePtr source, PiecePtr target, int amount, bool allowsRedirect = true, bool isHitBack = false)
+        : source(std::move(source)), target(std::move(target)), amount(amount), allowsRedirect(allowsRedirect),
+          isHitBack(isHitBack) {}
     const PiecePtr source;
     const PiecePtr target;
     const int amount;
     const bool allowsRedirect;
+    // A Thorned piece striking back. A hit-back provokes no hit-back of its own: two Thorned
+    // pieces would otherwise answer each other without end while the tree is resolved. Damage
+    // rebuilt from a hit-back (made larger, smaller or redirected) stays one.
+    const bool isHitBack;
 };
 
 class HealPieceEvent final : public EventOf<HealPieceEvent> {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "kinds/appearance.h"
 #include "kinds/spans.h"
+#include "model/coord.h"
+#include "model/piece_fwd.h"
 
 namespace vorrald {
+
+class Board;
+class Rng;
 
 // An entry of the round's turn schedule.
 class TurnData {
@@ -19,6 +26,10 @@ public:
     const Argb color;
     // The board grows by one ring when a turn of this entry begins.
     const bool expandsBoard;
+
+    // The enemies that appear at the end of a turn of this entry, on the board's free border
+    // tiles; nothing for an entry that brings no wave.
+    virtual std::optional<std::vector<BoardPiecePtr>> spawnWave(Rng&, const Board&) const { return std::nullopt; }
 
 protected:
     TurnData(std::string name, std::string description, Argb color, bool expandsBoard)
@@ -38,6 +49,7 @@ public:
     WaveTurnData(std::string name, std::string description, Argb color, bool expandsBoard, int wavePoints)
         : TurnData(std::move(name), std::move(description), color, expandsBoard), wavePoints(wavePoints) {}
     const int wavePoints;
+    std::optional<std::vector<BoardPiecePtr>> spawnWave(Rng& rng, const Board& board) const override;
 };
 
 // The False King appears with a wave at the end of the turn.
@@ -46,6 +58,7 @@ public:
     BossTurnData(std::string name, std::string description, Argb color, bool expandsBoard, int wavePoints)
         : TurnData(std::move(name), std::move(description), color, expandsBoard), wavePoints(wavePoints) {}
     const int wavePoints;
+    std::optional<std::vector<BoardPiecePtr>> spawnWave(Rng& rng, const Board& board) const override;
 };
 
 // The last entry, repeated until the round is decided.

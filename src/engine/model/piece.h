@@ -34,8 +34,11 @@ public:
     std::vector<AppliedEffectPtr> effects;
 
     bool isPlayerPiece() const { return data->isPlayerKind(); }
+    // The piece's situation: exactly one of these is not null.
     virtual BoardPiece* asBoardPiece() { return nullptr; }
     virtual const BoardPiece* asBoardPiece() const { return nullptr; }
+    virtual const InventoryPiece* asInventoryPiece() const { return nullptr; }
+    virtual const ShopPiece* asShopPiece() const { return nullptr; }
 
     EventPtr resolveEvent(const EventPtr& event, GameState& state) const override;
 
@@ -77,6 +80,7 @@ public:
         return std::make_shared<InventoryPiece>(data, slot);
     }
     const int slot;
+    const InventoryPiece* asInventoryPiece() const override { return this; }
 };
 
 // A piece offered in a shop slot.
@@ -85,6 +89,18 @@ public:
     ShopPiece(const PieceData& data, int slot) : Piece(data), slot(slot) {}
     static ShopPiecePtr create(const PieceData& data, int slot) { return std::make_shared<ShopPiece>(data, slot); }
     const int slot;
+    const ShopPiece* asShopPiece() const override { return this; }
 };
+
+// The same piece seen in one situation, or null when it is in another.
+inline BoardPiecePtr boardPieceOf(const PiecePtr& piece) {
+    return piece && piece->asBoardPiece() ? std::static_pointer_cast<BoardPiece>(piece) : nullptr;
+}
+inline InventoryPiecePtr inventoryPieceOf(const PiecePtr& piece) {
+    return piece && piece->asInventoryPiece() ? std::static_pointer_cast<InventoryPiece>(piece) : nullptr;
+}
+inline ShopPiecePtr shopPieceOf(const PiecePtr& piece) {
+    return piece && piece->asShopPiece() ? std::static_pointer_cast<ShopPiece>(piece) : nullptr;
+}
 
 }  // namespace vorrald

@@ -60,14 +60,8 @@ Task<EventPtr> EventPipeline::dispatch(EventPtr event) {
     co_return resolved;
 }
 
-namespace {
-Task<void> dispatchIgnoringResult(EventPipeline& pipeline, EventPtr event) {
-    co_await pipeline.dispatch(std::move(event));
-}
-}  // namespace
-
 void EventPipeline::startDispatch(EventPtr event) {
-    startDetached(dispatchIgnoringResult(*this, std::move(event)), parts_.logger, parts_.logSource);
+    startDetached(dispatch(std::move(event)), parts_.logger, parts_.logSource);
 }
 
 Task<void> EventPipeline::handleEvent(EventPtr event) {

@@ -1,0 +1,50 @@
+#include "profile/achievements_provider.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "kinds/round_tally.h"
+
+namespace vorrald {
+
+void AchievementsProvider::addRoundGameEvent(EventPtr event) {
+    roundGameEvents_.push_back(std::move(event));
+    notifyListeners();
+}
+
+void AchievementsProvider::clearRoundGameEvents() {
+    roundGameEvents_.clear();
+    notifyListeners();
+}
+
+void AchievementsProvider::markAllAchievementsAsSeen() {
+    for (Achievement& achievement : achievements_.achievements) achievement.isNew = false;
+    notifyListeners();
+}
+
+void AchievementsProvider::updateRoundAchievementsProgress() {
+    // One pass over the round serves every achievement.
+    const RoundTally round = RoundTally::of(roundGameEvents_);
+    for (Achievement& achievement : achievements_.achievements) {
+        // A complete achievement never changes again, and is never new again.
+        if (achievement.isComplete()) continue;
+        const std::int64_t earned = achievement.data->progressFrom(round);
+        if (earned > 0) achievement.progress = std::min<std::int64_t>(achievement.progress + earned, achievement.data->target);
+        if (achievement.isComplete()) achievement.isNew = true;
+    }
+    notifyListeners();
+}
+
+void AchievementsProvider::markAchievementAsSeen(const Achievement& achievement) {
+    auto& list = achievements_.achievements;
+    auto found = std::find_if(list.begin(), list.end(), [&](const Achievement& a) { return *a.data == *achievement.data; });
+    if (found != list.end()) found->isNew = false;
+    notifyListeners();
+}
+
+void AchievementsProvider::updateAchievements(const Achievements& saved) {
+    achievements_.updateWith(saved);
+    notifyListeners();
+}
+
+}  // namespace vorrald

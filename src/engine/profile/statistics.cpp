@@ -1,0 +1,36 @@
+#include "profile/statistics.h"
+
+#include <algorithm>
+
+namespace vorrald {
+
+UsageCounts::Entry* UsageCounts::find(std::string_view name) {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == name; });
+    return it == entries_.end() ? nullptr : &*it;
+}
+
+const UsageCounts::Entry* UsageCounts::find(std::string_view name) const {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == name; });
+    return it == entries_.end() ? nullptr : &*it;
+}
+
+std::int64_t UsageCounts::count(std::string_view name) const {
+    const Entry* entry = find(name);
+    return entry ? entry->second : 0;
+}
+
+void UsageCounts::increment(std::string_view name) {
+    if (Entry* entry = find(name))
+        ++entry->second;
+    else
+        entries_.emplace_back(std::string(name), 1);
+}
+
+void UsageCounts::set(std::string_view name, std::int64_t value) {
+    if (Entry* entry = find(name))
+        entry->second = value;
+    else
+        entries_.emplace_back(std::string(name), value);
+}
+
+}  // namespace vorrald

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vorrald {
+
+// Counts by display name, kept in the order in which each name was first counted: the save file
+// writes them in that order and the statistics screen lists them so. A missing name counts 0.
+class UsageCounts {
+public:
+    using Entry = std::pair<std::string, std::int64_t>;
+
+    std::int64_t count(std::string_view name) const;
+    // Adds one to the name's count; a new name goes to the end.
+    void increment(std::string_view name);
+    // Sets the name's count, keeping its place; a new name goes to the end (how a load rebuilds the
+    // file's order).
+    void set(std::string_view name, std::int64_t value);
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+    // The order is part of the value: two records that would be written differently differ.
+    friend bool operator==(const UsageCounts&, const UsageCounts&) = default;
+
+private:
+    Entry* find(std::string_view name);
+    const Entry* find(std::string_view name) const;
+
+    std::vector<Entry> entries_;
+};
+
+// What happened in play, counted for one round, as the best of all rounds, or as totals.
+struct Statistics {
+    std::int64_t turnsSurvived = 0;
+    std::int64_t piecesKilled = 0;
+    std::int64_t piecesBought = 0;
+    std::int64_t piecesLost = 0;
+    std::int64_t damageDealt = 0;
+    std::int64_t damageTaken = 0;
+    std::int64_t pawnsGained = 0;
+    std::int64_t pawnsSpent = 0;
+    std::int64_t roundsWon = 0;
+    std::int64_t roundsPlayed = 0;
+    // Player kinds other than the King, by display name: additions to the board and turns taken.
+    UsageCounts pieceUsage;
+    // Effect kinds by display name: effects added by player pieces.
+    UsageCounts effectUsage;
+
+    // All counters zero and both maps empty: the start of every record.
+    static Statistics raw() { return {}; }
+
+    friend bool operator==(const Statistics&, const Statistics&) = default;
+};
+
+// One counter of the record with its key, so the save file, the screens and the best-round merge
+// walk the counters in one fixed order instead of naming them again.
+struct StatisticsCounter {
+    std::string_view name;
+    std::int64_t Statistics::*field;
+};
+
+inline constexpr std::array<StatisticsCounter, 10> statisticsCounters{{
+    {"turnsSurvived", &Statistics::turnsSurvived},
+    {"piecesKilled", &Statistics::piecesKilled},
+    {"piecesBought", &Statistics::piecesBought},
+    {"piecesLost", &Statistics::piecesLost},
+    {"damageDealt", &Statistics::damageDealt},
+    {"damageTaken", &Statistics::damageTaken},
+    {"pawnsGained", &Statistics::pawnsGained},
+    {"pawnsSpent", &Statistics::pawnsSpent},
+    {"roundsWon", &Statistics::roundsWon},
+    {"roundsPlayed", &Statistics::roundsPlayed},
+}};
+
+// The leading counters that describe a single round; the round totals after them are not part of
+// the best-round merge.
+inline constexpr std::size_t perRoundCounterCount = 8;
+
+}  // namespace vorrald

@@ -1,0 +1,68 @@
+#include "round/game_meta_provider.h"
+
+#include <stdexcept>
+
+#include "profile/achievements_provider.h"
+#include "profile/statistics_provider.h"
+
+namespace vorrald {
+
+std::string toString(GameMetaState state) {
+    switch (state) {
+        case GameMetaState::initializing: return "GameMetaState.initializing";
+        case GameMetaState::idle: return "GameMetaState.idle";
+        case GameMetaState::running: return "GameMetaState.running";
+        case GameMetaState::paused: return "GameMetaState.paused";
+        case GameMetaState::won: return "GameMetaState.won";
+        case GameMetaState::lost: return "GameMetaState.lost";
+    }
+    return "GameMetaState.?";
+}
+
+void GameMetaProvider::update(AchievementsProvider& achievements, StatisticsProvider& statistics) {
+    achievements_ = &achievements;
+    statistics_ = &statistics;
+}
+
+AchievementsProvider& GameMetaProvider::achievements() const {
+    if (!achievements_) throw std::logic_error("GameMetaProvider used before update");
+    return *achievements_;
+}
+
+StatisticsProvider& GameMetaProvider::statistics() const {
+    if (!statistics_) throw std::logic_error("GameMetaProvider used before update");
+    return *statistics_;
+}
+
+void GameMetaProvider::moveFrom(GameMetaState from, GameMetaState to) {
+    if (state_ == from) state_ = to;
+    notifyListeners();
+}
+
+void GameMetaProvider::begin() {
+    achievements().clearRoundGameEvents();
+    achievements().markAllAchievementsAsSeen();
+    statistics().clearRoundStatistics();
+    moveFrom(GameMetaState::initializing, GameMetaState::idle);
+}
+
+void GameMetaProvider::setRunning() { moveFrom(GameMetaState::idle, GameMetaState::running); }
+void GameMetaProvider::setIdle() { moveFrom(GameMetaState::running, GameMetaState::idle); }
+void GameMetaProvider::pause() { moveFrom(GameMetaState::idle, GameMetaState::paused); }
+void GameMetaProvider::unpause() { moveFrom(GameMetaState::paused, GameMetaState::idle); }
+
+void GameMetaProvider::finish(GameMetaState result) {
+    AchievementsProvider& progress = achievements();
+    StatisticsProvider& counters = statistics();
+    state_ = result;
+    notifyListeners();
+    progress.updateRoundAchievementsProgress();
+    counters.incrementRoundsPlayed();
+    if (result == GameMetaState::won) counters.incrementRoundsWon();
+    notifyListeners();
+}
+
+void GameMetaProvider::win() { finish(GameMetaState::won); }
+void GameMetaProvider::lose() { finish(GameMetaState::lost); }
+
+}  // namespace vorrald

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "util/base_provider.h"
+
+namespace vorrald {
+
+class AchievementsProvider;
+class StatisticsProvider;
+
+enum class GameMetaState { initializing, idle, running, paused, won, lost };
+std::string toString(GameMetaState state);
+
+// The state of a round as the screens see it: loading, waiting for the player, playing events,
+// paused, won or lost. Won and lost are final. Every operation notifies once when it ends,
+// whether or not the state changed.
+class GameMetaProvider final : public BaseProvider {
+public:
+    GameMetaState state() const { return state_; }
+    bool finished() const { return state_ == GameMetaState::won || state_ == GameMetaState::lost; }
+
+    void update(AchievementsProvider& achievements, StatisticsProvider& statistics);
+
+    // Clears the round's bookkeeping, then leaves `initializing` for `idle`.
+    void begin();
+    void setRunning();
+    void setIdle();
+    void pause();
+    void unpause();
+    // Final states: the screens are told at once, then the round's bookkeeping runs.
+    void win();
+    void lose();
+
+private:
+    void moveFrom(GameMetaState from, GameMetaState to);
+    AchievementsProvider& achievements() const;
+    StatisticsProvider& statistics() const;
+    void finish(GameMetaState result);
+
+    GameMetaState state_ = GameMetaState::initializing;
+    AchievementsProvider* achievements_ = nullptr;
+    StatisticsProvider* statistics_ = nullptr;
+};
+
+}  // namespace vorrald

@@ -1,0 +1,349 @@
+#include "round/game_provider.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "audio/audio_service.h"
+#include "content/effects.h"
+#include "model/applied_effect.h"
+#include "model/piece_lookups.h"
+#include "profile/achievements_provider.h"
+#include "profile/statistics_provider.h"
+#include "round/game_meta_provider.h"
+#include "rules/game_event_resolver_service.h"
+#include "rules/game_service.h"
+
+namespace vorrald {
+
+namespace {
+template <class Kind, class... Args>
+EventPtr make(Args&&... args) {
+    return std::make_shared<Kind>(std::forward<Args>(args)...);
+}
+
+bool isPlayerPieceButNotKing(const Piece& piece) { return piece.isPlayerPiece() && !isKing(piece); }
+}  // namespace
+
+GameProvider::GameProvider(Scheduler& scheduler, Logger& logger, AudioService& audio)
+    : scheduler_(scheduler), logger_(logger), audio_(audio), stateHandler_(scheduler),
+      pipeline_({state_, scheduler, logger, GameEventResolverService::instance(), stateHandler_, *this, *this}) {}
+
+GameProvider::~GameProvider() = default;
+
+void GameProvider::update(GameMetaProvider& meta, AchievementsProvider& achievements, StatisticsProvider& statistics) {
+    meta_ = &meta;
+    achievements_ = &achievements;
+    statistics_ = &statistics;
+}
+
+void GameProvider::requireCollaborators() const {
+    if (!meta_ || !achievements_ || !statistics_) throw std::logic_error("GameProvider used before update");
+}
+
+void GameProvider::require(bool allowed, const char* action) const {
+    requireCollaborators();
+    if (!allowed) throw std::logic_error(std::string(action) + " is not allowed now");
+}
+
+// The round seed identifies the round; the turn seed is the first draw of a stream on the round
+// seed, taken from a second stream so that the round's own stream is not advanced.
+Task<void> GameProvider::initialize(std::optional<std::uint32_t> roundSeed) {
+    requireCollaborators();
+    const std::uint32_t seed = roundSeed ? *roundSeed : Rng().nextSeed();
+    state_.setRoundRng(Rng(seed));
+    state_.setTurnRng(Rng(Rng(seed).nextSeed()));
+
+    state_.queue.assign(state_.board.pieces().begin(), state_.board.pieces().end());
+    updatePieceMoves();
+    notifyListeners();
+    co_await dispatch(make<RollShopEvent>());
+    statistics_->clearRoundStatistics();
+    meta_->begin();
+}
+
+void GameProvider::dispose() {
+    pipeline_.gameEventStream().close();
+    disposeListeners();
+}
+
+// ---- Actions
+
+Task<void> GameProvider::beginTurn() {
+    requireCollaborators();
+    co_await dispatch(make<BeginTurnEvent>());
+}
+
+void GameProvider::placePiece(Coord coord, const PiecePtr& piece) {
+    require(canPlacePiece(coord, piece), "placePiece");
+    pipeline_.startDispatch(make<BoardPlacePieceEvent>(coord, piece));
+}
+
+void GameProvider::addPieceToInventory(int slot, const PiecePtr& piece) {
+    require(canAddPieceToInventory(slot, piece), "addPieceToInventory");
+    pipeline_.startDispatch(make<InventoryPlacePieceEvent>(piece, slot));
+}
+
+void GameProvider::upgradeShop() {
+    require(canUpgradeShop(), "upgradeShop");
+    pipeline_.startDispatch(make<UpgradeShopEvent>());
+}
+
+void GameProvider::upgradeInventory() {
+    require(canUpgradeInventory(), "upgradeInventory");
+    pipeline_.startDispatch(make<UpgradeInventoryEvent>());
+}
+
+void GameProvider::rerollShop() {
+    require(canRerollShop(), "rerollShop");
+    pipeline_.startDispatch(make<RerollShopEvent>());
+}
+
+void GameProvider::moveKing(Coord coord) {
+    requireCollaborators();
+    pipeline_.startDispatch(make<BoardMovePieceEvent>(state_.board.kingPiece(), coord));
+    state_.kingCanMove = false;
+}
+
+// ---- Predicates
+
+bool GameProvider::canBuyPiece(int slot) const {
+    if (slot < 0 || slot >= Shop::slotCount) return false;
+    const ShopPiecePtr& piece = state_.shop.slots[static_cast<std::size_t>(slot)];
+    return piece && state_.pawns >= piece->data->asPlayerKind()->cost;
+}
+
+bool GameProvider::canPlacePiece(Coord coord, const PiecePtr& piece) const {
+    if (!piece || !state_.isPlanning || state_.board.isOccupied(coord) || !firstKing(state_.board.pieces()))
+        return false;
+    const auto placements = getPiecePlacementCoords();
+    if (std::find(placements.begin(), placements.end(), coord) == placements.end()) return false;
+    if (const ShopPiece* fromShop = piece->asShopPiece()) return canBuyPiece(fromShop->slot);
+    return piece->asInventoryPiece() != nullptr;
+}
+
+bool GameProvider::canAddPieceToInventory(int slot, const PiecePtr& piece) const {
+    if (!piece || slot < 0 || slot >= Inventory::slotCount) return false;
+    if (const InventoryPiecePtr& occupant = state_.inventory.slots[static_cast<std::size_t>(slot)]) {
+        const PlayerPieceData* kind = occupant->data->asPlayerKind();
+        if (!occupant->data->sameKind(*piece->data) || !kind || !kind->promotion) return false;
+    }
+    if (const ShopPiece* fromShop = piece->asShopPiece()) return canBuyPiece(fromShop->slot);
+    if (const InventoryPiece* stored = piece->asInventoryPiece()) return stored->slot != slot;
+    return false;
+}
+
+bool GameProvider::canUpgradeShop() const {
+    return state_.shop.level < Shop::maxLevel && state_.pawns >= shopUpgradeCost(state_.shop.level);
+}
+
+bool GameProvider::canUpgradeInventory() const {
+    return state_.inventory.level < Inventory::maxLevel &&
+           state_.pawns >= inventoryUpgradeCost(state_.inventory.level);
+}
+
+bool GameProvider::canRerollShop() const { return state_.pawns >= Shop::rerollCost; }
+
+// ---- Queries
+
+const std::vector<Move>& GameProvider::getMovesOf(const BoardPiecePtr& piece) const {
+    static const std::vector<Move> none;
+    const auto found = state_.pieceMoves.find(piece);
+    return found == state_.pieceMoves.end() ? none : found->second;
+}
+
+std::vector<Coord> GameProvider::getPiecePlacementCoords() const {
+    std::vector<Coord> coords;
+    for (const BoardPiecePtr& piece : state_.board.pieces())
+        for (const Move& move : getMovesOf(piece))
+            if (move.targetType == MoveTargetType::blank && move.moveEffect->effect->is<SpawnEffectData>() &&
+                std::find(coords.begin(), coords.end(), move.coord) == coords.end())
+                coords.push_back(move.coord);
+    return coords;
+}
+
+void GameProvider::updatePieceMoves() {
+    const GameService& game = GameService::instance();
+    state_.pieceMoves.clear();
+    for (const BoardPiecePtr& piece : state_.board.pieces())
+        state_.pieceMoves.emplace(piece, piece->data->moves.empty()
+                                             ? std::vector<Move>{}
+                                             : game.getPieceMoves(state_.board, *piece->data, piece->coord()));
+    notifyListeners();
+}
+
+// ---- Reactions to applied events
+
+Task<void> GameProvider::handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent>) {
+    audio_.playTrumpet();
+    updatePieceMoves();
+    co_return;
+}
+
+// Every piece then in the queue acts in turn; the queue is read again after each piece, so a
+// piece killed before its turn does not act and one that arrives during the turn does.
+Task<void> GameProvider::handleTurnEvent(std::shared_ptr<TurnEvent>) {
+    auto waiting = [this] {
+        return std::any_of(state_.queue.begin(), state_.queue.end(), [](const auto& p) { return !p->hasActed; });
+    };
+    while (waiting()) co_await dispatch(make<ExecuteNextPieceTurnEvent>());
+    endingTurnIndex_ = state_.turnIndex;
+    co_await dispatch(make<EndTurnEvent>());
+}
+
+Task<void> GameProvider::handleExecuteNextPieceTurnEvent(std::shared_ptr<ExecuteNextPieceTurnEvent>) {
+    const auto next = std::find_if(state_.queue.begin(), state_.queue.end(), [](const auto& p) { return !p->hasActed; });
+    if (next != state_.queue.end()) co_await dispatch(make<ExecutePieceTurnEvent>(*next));
+}
+
+Task<void> GameProvider::handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> event) {
+    const BoardPiecePtr& piece = event->piece;
+    if (piece->alive) {
+        co_await scheduler_.sleep(pieceTurnPause);
+        if (isPlayerPieceButNotKing(*piece) && !piece->data->moves.empty())
+            statistics_->incrementPieceUsage(piece->data->name);
+    }
+    updatePieceMoves();
+}
+
+Task<void> GameProvider::handleEndTurnEvent(std::shared_ptr<EndTurnEvent>) {
+    co_await scheduler_.sleep(endOfTurnPause);
+    updatePieceMoves();
+    decideRound(endingTurnIndex_);
+}
+
+// The round is lost once a turn ends without the King; it is won at the end of a turn of the
+// final entry with no False King on the board.
+void GameProvider::decideRound(int endedTurnIndex) {
+    if (!firstKing(state_.board.pieces())) {
+        pipeline_.startDispatch(make<GameLoseEvent>());
+        return;
+    }
+    statistics_->incrementTurnsSurvived();
+    const bool finalEntry = endedTurnIndex == static_cast<int>(state_.turns.size()) - 1;
+    if (finalEntry && !firstBoss(state_.board.pieces())) pipeline_.startDispatch(make<GameWinEvent>());
+}
+
+Task<void> GameProvider::handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> event) {
+    if (isPlayerPieceButNotKing(*event->piece)) statistics_->incrementPieceUsage(event->piece->data->name);
+    updatePieceMoves();
+    co_await dispatch(make<InstantBoardPieceEvent>(event->piece));
+}
+
+Task<void> GameProvider::handleBoardRemovePieceEvent(std::shared_ptr<BoardRemovePieceEvent>) {
+    updatePieceMoves();
+    co_return;
+}
+
+Task<void> GameProvider::handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent>) {
+    audio_.playTap();
+    updatePieceMoves();
+    co_return;
+}
+
+Task<void> GameProvider::handleBoardPlacePieceEvent(std::shared_ptr<BoardPlacePieceEvent>) {
+    audio_.playTap();
+    co_return;
+}
+
+Task<void> GameProvider::handleInventoryPlacePieceEvent(std::shared_ptr<InventoryPlacePieceEvent>) {
+    audio_.playTap();
+    co_return;
+}
+
+Task<void> GameProvider::handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent>) {
+    statistics_->incrementPiecesBought();
+    co_return;
+}
+
+Task<void> GameProvider::handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> event) {
+    audio_.playCoins();
+    statistics_->incrementPawnsGained(event->amount);
+    co_return;
+}
+
+Task<void> GameProvider::handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> event) {
+    audio_.playCoins();
+    statistics_->incrementPawnsSpent(event->amount);
+    co_return;
+}
+
+Task<void> GameProvider::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> event) {
+    audio_.playHit();
+    if (event->target->isPlayerPiece())
+        statistics_->incrementDamageTaken(event->amount);
+    else
+        statistics_->incrementDamageDealt(event->amount);
+    if (event->target->hp < 1) co_await dispatch(make<KillPieceEvent>(event->source, event->target));
+}
+
+Task<void> GameProvider::handleKillPieceEvent(std::shared_ptr<KillPieceEvent> event) {
+    audio_.playTap();
+    if (event->target->isPlayerPiece())
+        statistics_->incrementPiecesLost();
+    else
+        statistics_->incrementPiecesKilled();
+    co_return;
+}
+
+Task<void> GameProvider::handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent>) {
+    audio_.playMetal();
+    co_return;
+}
+
+// Instant kinds act (and remove themselves) while the InstantEffectEvent is resolved; what is
+// still on the piece afterwards is announced as updated.
+Task<void> GameProvider::handleAddEffectEvent(std::shared_ptr<AddEffectEvent> event) {
+    const EffectData& effect = *event->effectData;
+    if (event->source && event->source->isPlayerPiece()) statistics_->incrementEffectUsage(effect.name);
+    if (effect.isPersistent) audio_.playPop();
+
+    if (auto applied = firstEffectOfKind(event->target->effects, effect))
+        co_await dispatch(make<InstantEffectEvent>(event->source, event->target, std::move(applied)));
+    if (auto remaining = firstEffectOfKind(event->target->effects, effect))
+        co_await dispatch(make<UpdateEffectEvent>(std::move(remaining)));
+}
+
+Task<void> GameProvider::handleIncrementEffectStrengthEvent(std::shared_ptr<IncrementEffectStrengthEvent> event) {
+    co_await dispatch(make<UpdateEffectEvent>(event->effect));
+}
+
+Task<void> GameProvider::handleDecrementEffectStrengthEvent(std::shared_ptr<DecrementEffectStrengthEvent> event) {
+    if (event->effect->strength > 0)
+        co_await dispatch(make<UpdateEffectEvent>(event->effect));
+    else
+        co_await dispatch(make<RemoveEffectEvent>(event->effect));
+}
+
+Task<void> GameProvider::handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> event) {
+    if (event->effect->data->isPersistent) audio_.playPop();
+    co_return;
+}
+
+Task<void> GameProvider::handleGameWinEvent(std::shared_ptr<GameWinEvent>) {
+    meta_->win();
+    co_return;
+}
+
+Task<void> GameProvider::handleGameLoseEvent(std::shared_ptr<GameLoseEvent>) {
+    meta_->lose();
+    co_return;
+}
+
+// ---- Pipeline reports
+
+void GameProvider::dispatchesBegan() {
+    if (meta_) meta_->setRunning();
+}
+
+void GameProvider::dispatchesSettled() {
+    if (meta_) meta_->setIdle();
+}
+
+void GameProvider::pipelineChanged() { notifyListeners(); }
+
+Task<void> GameProvider::recordHandledEvent(EventPtr event) {
+    achievements_->addRoundGameEvent(std::move(event));
+    co_return;
+}
+
+}  // namespace vorrald

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "async/scheduler.h"
+#include "async/task.h"
+#include "events/event_handler.h"
+#include "model/game_state.h"
+#include "round/event_pipeline.h"
+#include "rules/game_event_handler_service.h"
+#include "util/base_provider.h"
+#include "util/logger.h"
+
+namespace vorrald {
+
+class AchievementsProvider;
+class AudioService;
+class GameMetaProvider;
+class StatisticsProvider;
+
+// One round: owns its state and its dispatch pipeline, turns player actions into events after
+// checking that they are allowed, reacts to applied events (sounds, statistics, follow-up
+// dispatches that must see the changed state), and keeps the cache of every board piece's moves.
+class GameProvider final : public BaseProvider, private EventHandler<>, private PipelineOwner {
+public:
+    static constexpr Duration pieceTurnPause{300};
+    static constexpr Duration endOfTurnPause{200};
+
+    GameProvider(Scheduler& scheduler, Logger& logger, AudioService& audio);
+    ~GameProvider() override;
+
+    // The round's collaborators; required before `initialize` or any action.
+    void update(GameMetaProvider& meta, AchievementsProvider& achievements, StatisticsProvider& statistics);
+
+    // Starts the round and completes once the first shop has been rolled. The round seed is drawn
+    // from entropy unless one is given (tests and the simulator replay rounds by seed).
+    Task<void> initialize(std::optional<std::uint32_t> roundSeed = std::nullopt);
+    // Closes the event stream and forgets the listeners.
+    void dispose();
+
+    // Player actions. Each fails with an error, dispatching nothing, when its predicate is false.
+    // All but `beginTurn` start their dispatch and return at once.
+    Task<void> beginTurn();
+    void placePiece(Coord coord, const PiecePtr& piece);
+    void addPieceToInventory(int slot, const PiecePtr& piece);
+    void upgradeShop();
+    void upgradeInventory();
+    void rerollShop();
+    void moveKing(Coord coord);
+
+    // Predicates: pure reads of the state.
+    bool canBuyPiece(int slot) const;
+    bool canPlacePiece(Coord coord, const PiecePtr& piece) const;
+    bool canAddPieceToInventory(int slot, const PiecePtr& piece) const;
+    bool canUpgradeShop() const;
+    bool canUpgradeInventory() const;
+    bool canRerollShop() const;
+
+    // Queries.
+    const std::vector<Move>& getMovesOf(const BoardPiecePtr& piece) const;
+    // Free tiles that some board piece's Spawn move reaches, in board order, without repeats.
+    std::vector<Coord> getPiecePlacementCoords() const;
+    Broadcast<EventPtr>& gameEventStream() { return pipeline_.gameEventStream(); }
+
+    GameState& state() { return state_; }
+    const GameState& state() const { return state_; }
+    // Dispatches started and not yet completed.
+    int inFlight() const { return pipeline_.inFlight(); }
+
+    // Recomputes the move cache from the board as it is now.
+    void updatePieceMoves();
+
+    // Sends any event through the round's pipeline, bypassing the action checks: for tools and
+    // tests that set up a situation. Screens use the actions.
+    Task<EventPtr> dispatchEvent(EventPtr event) { return pipeline_.dispatch(std::move(event)); }
+
+private:
+    // The controller's reactions to applied events.
+    Task<void> handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent> event) override;
+    Task<void> handleTurnEvent(std::shared_ptr<TurnEvent> event) override;
+    Task<void> handleExecuteNextPieceTurnEvent(std::shared_ptr<ExecuteNextPieceTurnEvent> event) override;
+    Task<void> handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> event) override;
+    Task<void> handleEndTurnEvent(std::shared_ptr<EndTurnEvent> event) override;
+    Task<void> handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> event) override;
+    Task<void> handleBoardRemovePieceEvent(std::shared_ptr<BoardRemovePieceEvent> event) override;
+    Task<void> handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent> event) override;
+    Task<void> handleBoardPlacePieceEvent(std::shared_ptr<BoardPlacePieceEvent> event) override;
+    Task<void> handleInventoryPlacePieceEvent(std::shared_ptr<InventoryPlacePieceEvent> event) override;
+    Task<void> handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent> event) override;
+    Task<void> handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> event) override;
+    Task<void> handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> event) override;
+    Task<void> handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> event) override;
+    Task<void> handleKillPieceEvent(std::shared_ptr<KillPieceEvent> event) override;
+    Task<void> handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent> event) override;
+    Task<void> handleAddEffectEvent(std::shared_ptr<AddEffectEvent> event) override;
+    Task<void> handleIncrementEffectStrengthEvent(std::shared_ptr<IncrementEffectStrengthEvent> event) override;
+    Task<void> handleDecrementEffectStrengthEvent(std::shared_ptr<DecrementEffectStrengthEvent> event) override;
+    Task<void> handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> event) override;
+    Task<void> handleGameWinEvent(std::shared_ptr<GameWinEvent> event) override;
+    Task<void> handleGameLoseEvent(std::shared_ptr<GameLoseEvent> event) override;
+
+    // What the pipeline reports.
+    void dispatchesBegan() override;
+    void dispatchesSettled() override;
+    void pipelineChanged() override;
+    Task<void> recordHandledEvent(EventPtr event) override;
+
+    void requireCollaborators() const;
+    void require(bool allowed, const char* action) const;
+    void decideRound(int endedTurnIndex);
+    Task<EventPtr> dispatch(EventPtr event) { return pipeline_.dispatch(std::move(event)); }
+
+    Scheduler& scheduler_;
+    Logger& logger_;
+    AudioService& audio_;
+    GameMetaProvider* meta_ = nullptr;
+    AchievementsProvider* achievements_ = nullptr;
+    StatisticsProvider* statistics_ = nullptr;
+    GameState state_;
+    GameEventHandlerService stateHandler_;
+    EventPipeline pipeline_;
+    // The schedule entry of the turn that is ending, read before the end of turn advances it.
+    int endingTurnIndex_ = 0;
+};
+
+}  // namespace vorrald

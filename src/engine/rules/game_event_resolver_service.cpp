@@ -1,0 +1,202 @@
+#include "rules/game_event_resolver_service.h"
+
+#include "kinds/effect_data.h"
+#include "rules/enemy_ai_service.h"
+
+namespace vorrald {
+
+namespace {
+template <class Kind, class... Args>
+EventPtr make(Args&&... args) {
+    return std::make_shared<Kind>(std::forward<Args>(args)...);
+}
+
+template <std::size_t N>
+int costAt(const std::array<int, N>& costs, int level) {
+    return level >= 0 && level < static_cast<int>(N) ? costs[static_cast<std::size_t>(level)] : 0;
+}
+
+// Posts what takes the source of a placement out of the shop or the inventory.
+void postSourceLeaving(Event& event, const PiecePtr& source) {
+    if (auto fromShop = shopPieceOf(source))
+        event.addPostEvent(make<BuyPieceEvent>(std::move(fromShop)));
+    else if (auto fromInventory = inventoryPieceOf(source))
+        event.addPostEvent(make<InventoryRemovePieceEvent>(std::move(fromInventory)));
+}
+
+PiecePtr shared(BoardPiece* piece) { return piece ? piece->shared_from_this() : nullptr; }
+}  // namespace
+
+int shopUpgradeCost(int level) { return costAt(Shop::upgradeCosts, level); }
+int inventoryUpgradeCost(int level) { return costAt(Inventory::upgradeCosts, level); }
+
+const GameEventResolverService& GameEventResolverService::instance() {
+    static const GameEventResolverService service;
+    return service;
+}
+
+EventPtr GameEventResolverService::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
+                                                         GameState&) const {
+    event->addPostEvent(make<TurnEvent>());
+    return event;
+}
+
+// A piece applies every valid move of its pattern; an enemy with nothing to apply walks instead.
+EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::shared_ptr<ExecutePieceTurnEvent>& event,
+                                                                GameState& state) const {
+    const BoardPiecePtr& piece = event->piece;
+    if (!piece->alive) return make<VoidEvent>();
+
+    static const std::vector<Move> none;
+    const auto cached = state.pieceMoves.find(piece);
+    const std::vector<Move>& moves = cached == state.pieceMoves.end() ? none : cached->second;
+    const bool isPlayer = piece->isPlayerPiece();
+
+    bool acted = false;
+    for (const Move& move : moves) {
+        if (move.targetType != MoveTargetType::valid) continue;
+        const EffectData& effect = *move.moveEffect->effect;
+        const bool affectsAllies = effect.targetsAllies, affectsEnemies = effect.targetsEnemies;
+        event->addPostEvent(make<AddEffectAtCoordEvent>(effect, piece, move.coord, move.moveEffect->strength,
+                                                        isPlayer ? affectsAllies : affectsEnemies,
+                                                        isPlayer ? affectsEnemies : affectsAllies));
+        acted = true;
+    }
+    if (!acted && !isPlayer) {
+        if (const auto step = EnemyAiService::instance().getPreferredMoveCoord(state.board, moves))
+            event->addPostEvent(make<BoardMovePieceEvent>(piece, *step));
+    }
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& event,
+                                                       GameState& state) const {
+    if (auto wave = state.currentTurn().spawnWave(state.turnRng(), state.board))
+        event->addPostEvent(make<SpawnEnemyWaveEvent>(std::move(*wave)));
+    event->addPostEvent(make<GainPawnsEvent>(pawnsPerTurn));
+    event->addPostEvent(make<RollShopEvent>());
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveAddEffectAtCoordEvent(const std::shared_ptr<AddEffectAtCoordEvent>& event,
+                                                                GameState& state) const {
+    BoardPiece* target = state.board.pieceAt(event->coord);
+    if (!target) return event;
+    const bool affected = target->isPlayerPiece() ? event->affectsPlayerPieces : event->affectsEnemyPieces;
+    if (affected)
+        event->addPostEvent(make<AddEffectEvent>(*event->effectData, event->source, shared(target), event->strength));
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveDamagePieceAtCoordEvent(
+    const std::shared_ptr<DamagePieceAtCoordEvent>& event, GameState& state) const {
+    BoardPiece* target = state.board.pieceAt(event->coord);
+    if (target && !target->isPlayerPiece())
+        event->addPostEvent(make<DamagePieceEvent>(nullptr, shared(target), event->amount, true));
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event,
+                                                         GameState&) const {
+    const PiecePtr& victim = event->target;
+    if (const EnemyPieceData* enemy = victim->data->asEnemyKind())
+        event->addPreEvent(make<GainPawnsEvent>(enemy->bounty));
+    if (auto onBoard = boardPieceOf(victim))
+        event->addPreEvent(make<BoardRemovePieceEvent>(std::move(onBoard)));
+    else if (auto stored = inventoryPieceOf(victim))
+        event->addPreEvent(make<InventoryRemovePieceEvent>(std::move(stored)));
+    return event;
+}
+
+// Slot 0 always offers a special kind, the other open slots basic kinds, drawn in slot order.
+EventPtr GameEventResolverService::resolveRollShopEvent(const std::shared_ptr<RollShopEvent>& event,
+                                                        GameState& state) const {
+    Rng& rng = state.turnRng();
+    std::vector<ShopPiecePtr> offer;
+    offer.reserve(static_cast<std::size_t>(state.shop.openSlots));
+    for (int slot = 0; slot < state.shop.openSlots; ++slot)
+        offer.push_back(ShopPiece::create(slot == 0 ? rng.nextShopSpecialPieceData() : rng.nextShopPlayerPieceData(),
+                                          slot));
+    event->addPreEvent(make<FillShopEvent>(std::move(offer)));
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveRerollShopEvent(const std::shared_ptr<RerollShopEvent>& event,
+                                                          GameState&) const {
+    event->addPreEvent(make<SpendPawnsEvent>(Shop::rerollCost));
+    event->addPreEvent(make<RollShopEvent>());
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& event,
+                                                        GameState&) const {
+    event->addPostEvent(make<SpendPawnsEvent>(event->piece->data->asPlayerKind()->cost));
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveUpgradeShopEvent(const std::shared_ptr<UpgradeShopEvent>& event,
+                                                           GameState& state) const {
+    event->addPostEvent(make<SpendPawnsEvent>(shopUpgradeCost(state.shop.level)));
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveUpgradeInventoryEvent(const std::shared_ptr<UpgradeInventoryEvent>& event,
+                                                                GameState& state) const {
+    event->addPostEvent(make<SpendPawnsEvent>(inventoryUpgradeCost(state.inventory.level)));
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveBoardPlacePieceEvent(const std::shared_ptr<BoardPlacePieceEvent>& event,
+                                                               GameState&) const {
+    postSourceLeaving(*event, event->piece);
+    event->addPostEvent(make<BoardAddPieceEvent>(event->placedPiece));
+    return event;
+}
+
+// A merge passes on the experience of the piece that was moved (a shop piece has none), plus one.
+// The new inventory piece that the event creates always starts at 0, so it is the moved piece
+// itself that the merge names as its source.
+EventPtr GameEventResolverService::resolveInventoryPlacePieceEvent(
+    const std::shared_ptr<InventoryPlacePieceEvent>& event, GameState& state) const {
+    postSourceLeaving(*event, event->piece);
+    const InventoryPiecePtr& occupant = state.inventory.slots.at(static_cast<std::size_t>(event->slot));
+    if (occupant)
+        event->addPostEvent(make<InventoryMergePiecesEvent>(occupant, event->piece));
+    else
+        event->addPostEvent(make<InventoryAddPieceEvent>(event->placedPiece));
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveInventoryMergePiecesEvent(
+    const std::shared_ptr<InventoryMergePiecesEvent>& event, GameState&) const {
+    event->addPostEvent(make<AddXpEvent>(event->target, event->source->xp + 1));
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveAddXpEvent(const std::shared_ptr<AddXpEvent>& event, GameState&) const {
+    const int total = event->piece->xp + event->amount;
+    const int rankUps = total < xpPerRank ? 0 : total / xpPerRank;
+    const int points = total < xpPerRank ? event->amount : total % xpPerRank;
+    for (int i = 0; i < rankUps; ++i) event->addPostEvent(make<RankUpEvent>(event->piece));
+    for (int i = 0; i < points; ++i) event->addPostEvent(make<IncrementXpEvent>(event->piece));
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveRecallPieceEvent(const std::shared_ptr<RecallPieceEvent>& event,
+                                                           GameState& state) const {
+    event->addPostEvent(make<BoardRemovePieceEvent>(event->piece));
+    for (int slot = 0; slot < state.inventory.openSlots; ++slot) {
+        if (state.inventory.slots[static_cast<std::size_t>(slot)]) continue;
+        event->addPostEvent(make<InventoryAddPieceEvent>(InventoryPiece::create(*event->piece->data, slot)));
+        break;
+    }
+    return event;
+}
+
+EventPtr GameEventResolverService::resolveSpawnEnemyWaveEvent(const std::shared_ptr<SpawnEnemyWaveEvent>& event,
+                                                              GameState&) const {
+    for (const BoardPiecePtr& piece : event->pieces) event->addPostEvent(make<BoardPlacePieceEvent>(piece->coord(), piece));
+    return event;
+}
+
+}  // namespace vorrald

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <ranges>
+#include <vector>
+
+#include "kinds/move.h"
+#include "kinds/piece_data.h"
+#include "model/board.h"
+#include "model/coord.h"
+
+namespace vorrald {
+
+// Evaluates move patterns into moves on a board. The kind and the tile are given apart from any
+// piece, so the same call also answers what a kind would do standing on some other tile. The
+// move cache is rebuilt with this after every board change, for every piece: it allocates only
+// the result and finds pieces by the board's tile index.
+class GameService {
+public:
+    static const GameService& instance();
+
+    // One list per chain of the kind's pattern, in order, each with one move per entry. A chain
+    // is open until its first occupied tile: that move is valid or invalid by the effect's target
+    // flags, and every later entry of the chain is invalid. The board's bounds are not consulted.
+    std::vector<std::vector<Move>> getPieceMoveChains(const Board& board, const PieceData& kind, Coord coord) const;
+    // The chains' moves joined end to end.
+    std::vector<Move> getPieceMoves(const Board& board, const PieceData& kind, Coord coord) const;
+    // The same moves appended to `moves`, for callers that reuse a buffer.
+    void appendPieceMoves(const Board& board, const PieceData& kind, Coord coord, std::vector<Move>& moves) const;
+
+private:
+    GameService() = default;
+};
+
+// The moves of the given target type, in order, as a lazy view of `moves`.
+inline auto whereTargetType(const std::vector<Move>& moves, MoveTargetType type) {
+    return moves | std::views::filter([type](const Move& move) { return move.targetType == type; });
+}
+
+}  // namespace vorrald

@@ -1,0 +1,141 @@
+#include "greedy_policy.h"
+
+#include "content/player_special_pieces.h"
+#include "model/piece_lookups.h"
+#include "round_session.h"
+
+namespace vorrald::sim {
+
+const std::string_view greedyRules =
+    "greedy: between turns, repeat the first rule that applies until none does:\n"
+    "  1. merge: buy a shop piece into the inventory slot holding the same kind when it can promote;\n"
+    "  2. field: place a promoted inventory piece (rank B or better) on the first placement tile;\n"
+    "  3. grow: upgrade the inventory while every open slot is taken, then the shop, whenever\n"
+    "     3 pawns would remain;\n"
+    "  4. collect: buy the first affordable basic piece into a free inventory slot when no stored\n"
+    "     piece has its kind, otherwise place it on the first placement tile;\n"
+    "  5. flag: buy a Flag onto the first placement tile when fewer than 4 tiles are free;\n"
+    "  6. make room: place the oldest stored piece on the first placement tile when the inventory\n"
+    "     is full and nothing else applies.\n"
+    "  The King never moves.\n";
+
+namespace {
+
+class Greedy {
+public:
+    explicit Greedy(RoundSession& session) : session_(session), game_(session.game()), state_(game_.state()) {}
+
+    void plan() {
+        // Every rule spends pawns or fills a tile, so the loop ends; the cap guards against a
+        // rule that stops doing either.
+        for (int step = 0; step < 200 && (merge() || field() || grow() || collect() || flag() || makeRoom()); ++step)
+            session_.settle();
+    }
+
+private:
+    const PiecePtr shopPiece(int slot) const { return state_.shop.slots[static_cast<std::size_t>(slot)]; }
+    const PiecePtr storedPiece(int slot) const { return state_.inventory.slots[static_cast<std::size_t>(slot)]; }
+
+    std::optional<Coord> firstPlacementFor(const PiecePtr& piece) const {
+        for (Coord c : game_.getPiecePlacementCoords())
+            if (game_.canPlacePiece(c, piece)) return c;
+        return std::nullopt;
+    }
+
+    bool place(const PiecePtr& piece) {
+        if (const auto tile = firstPlacementFor(piece)) {
+            game_.placePiece(*tile, piece);
+            return true;
+        }
+        return false;
+    }
+
+    bool merge() {
+        for (int s = 1; s < state_.shop.openSlots; ++s)
+            for (int i = 0; i < state_.inventory.openSlots; ++i)
+                if (storedPiece(i) && shopPiece(s) && game_.canAddPieceToInventory(i, shopPiece(s))) {
+                    game_.addPieceToInventory(i, shopPiece(s));
+                    return true;
+                }
+        return false;
+    }
+
+    bool field() {
+        for (int i = 0; i < state_.inventory.openSlots; ++i)
+            if (const PiecePtr piece = storedPiece(i); piece && piece->data->asPlayerKind()->rank >= 1 && place(piece))
+                return true;
+        return false;
+    }
+
+    bool inventoryFull() const {
+        for (int i = 0; i < state_.inventory.openSlots; ++i)
+            if (!storedPiece(i)) return false;
+        return true;
+    }
+
+    bool grow() {
+        if (inventoryFull() && game_.canUpgradeInventory() &&
+            state_.pawns - inventoryUpgradeCostNow() >= 3) {
+            game_.upgradeInventory();
+            return true;
+        }
+        if (game_.canUpgradeShop() && state_.pawns - shopUpgradeCostNow() >= 3) {
+            game_.upgradeShop();
+            return true;
+        }
+        return false;
+    }
+
+    int shopUpgradeCostNow() const { return Shop::upgradeCosts[static_cast<std::size_t>(state_.shop.level)]; }
+    int inventoryUpgradeCostNow() const {
+        return Inventory::upgradeCosts[static_cast<std::size_t>(state_.inventory.level)];
+    }
+
+    bool collect() {
+        for (int s = 1; s < state_.shop.openSlots; ++s) {
+            const PiecePtr piece = shopPiece(s);
+            if (!piece || !game_.canBuyPiece(s)) continue;
+            bool stored = false;
+            int freeSlot = -1;
+            for (int i = 0; i < state_.inventory.openSlots; ++i) {
+                if (!storedPiece(i)) {
+                    if (freeSlot < 0) freeSlot = i;
+                } else if (storedPiece(i)->data->sameKind(*piece->data)) {
+                    stored = true;
+                }
+            }
+            if (!stored && freeSlot >= 0 && game_.canAddPieceToInventory(freeSlot, piece)) {
+                game_.addPieceToInventory(freeSlot, piece);
+                return true;
+            }
+            if (place(piece)) return true;
+        }
+        return false;
+    }
+
+    bool flag() {
+        const PiecePtr special = shopPiece(0);
+        if (!special || !special->data->is<PlayerFlagPieceData>() || !game_.canBuyPiece(0)) return false;
+        if (game_.getPiecePlacementCoords().size() >= 4) return false;
+        return place(special);
+    }
+
+    bool makeRoom() {
+        if (!inventoryFull()) return false;
+        for (int i = 0; i < state_.inventory.openSlots; ++i)
+            if (place(storedPiece(i))) return true;
+        return false;
+    }
+
+    RoundSession& session_;
+    GameProvider& game_;
+    GameState& state_;
+};
+
+}  // namespace
+
+void planTurn(Policy policy, RoundSession& session) {
+    if (policy == Policy::greedy) Greedy(session).plan();
+}
+
+}  // namespace vorrald::sim

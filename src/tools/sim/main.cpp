@@ -1,0 +1,147 @@
+// vorrald-sim: plays whole rounds at full speed on the virtual clock, or runs a scenario script.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "greedy_policy.h"
+#include "round_session.h"
+#include "scenario.h"
+
+namespace {
+
+using namespace vorrald;
+using namespace vorrald::sim;
+
+constexpr int turnLimit = 1000;
+
+void printUsage(std::ostream& out) {
+    out << "usage:\n"
+           "  vorrald-sim play [--rounds N] [--seed S] [--policy idle|greedy]\n"
+           "      plays N whole rounds (default 1); round i uses the round seed S + i (default S = 1).\n"
+           "      idle never buys.\n"
+        << greedyRules
+        << "      A round still undecided after " << turnLimit << " turns stops as unfinished.\n"
+           "  vorrald-sim scenario FILE\n"
+           "      runs a scenario script ('-' reads standard input) against a fresh round.\n";
+}
+
+int usageError(const std::string& message) {
+    std::cerr << "vorrald-sim: " << message << "\n";
+    printUsage(std::cerr);
+    return 2;
+}
+
+std::optional<std::int64_t> parseInteger(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+struct PlayOptions {
+    std::int64_t rounds = 1;
+    std::int64_t seed = 1;
+    Policy policy = Policy::idle;
+};
+
+int play(const PlayOptions& options) {
+    StreamLogger logger(std::cerr, LogLevel::warning);
+    SimWorld world(logger);
+    std::uint64_t won = 0, lost = 0, events = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const Duration virtualStart = world.scheduler.now();
+
+    for (std::int64_t i = 0; i < options.rounds; ++i) {
+        const auto seed = static_cast<std::uint32_t>(options.seed + i);
+        RoundSession round(world);
+        round.start(seed);
+        int turns = 0;
+        while (!round.meta().finished() && turns < turnLimit) {
+            planTurn(options.policy, round);
+            round.playTurn();
+            ++turns;
+        }
+        const GameMetaState end = round.meta().state();
+        const char* outcome = end == GameMetaState::won ? "won" : end == GameMetaState::lost ? "lost" : "unfinished";
+        won += end == GameMetaState::won;
+        lost += end == GameMetaState::lost;
+        events += round.eventsHandled();
+        std::cout << "round seed=" << seed << " outcome=" << outcome << " turns=" << turns
+                  << " kills=" << world.statistics.roundStatistics().piecesKilled
+                  << " pawns=" << round.game().state().pawns << " events=" << round.eventsHandled() << "\n";
+    }
+
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    const auto virtualMs = (world.scheduler.now() - virtualStart).count();
+    const double wallS = wallMs / 1000.0;
+    char summary[320];
+    std::snprintf(summary, sizeof summary,
+                  "summary rounds=%lld won=%llu lost=%llu events=%llu wall_ms=%.0f virtual_ms=%lld events_per_s=%.0f "
+                  "speedup=%.0f\n",
+                  static_cast<long long>(options.rounds), static_cast<unsigned long long>(won),
+                  static_cast<unsigned long long>(lost), static_cast<unsigned long long>(events), wallMs,
+                  static_cast<long long>(virtualMs), wallS > 0 ? events / wallS : 0.0,
+                  wallMs > 0 ? virtualMs / wallMs : 0.0);
+    std::cout << summary;
+    return 0;
+}
+
+int runPlay(const std::vector<std::string>& args) {
+    PlayOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (i + 1 >= args.size()) return usageError("missing value after " + flag);
+        const std::string& value = args[++i];
+        if (flag == "--rounds" || flag == "--seed") {
+            const auto number = parseInteger(value);
+            if (!number || *number < 0 || (flag == "--rounds" && *number < 1))
+                return usageError("bad value for " + flag + ": " + value);
+            (flag == "--rounds" ? options.rounds : options.seed) = *number;
+        } else if (flag == "--policy") {
+            if (value == "idle")
+                options.policy = Policy::idle;
+            else if (value == "greedy")
+                options.policy = Policy::greedy;
+            else
+                return usageError("unknown policy: " + value);
+        } else {
+            return usageError("unknown option: " + flag);
+        }
+    }
+    return play(options);
+}
+
+int runScenario(const std::vector<std::string>& args) {
+    if (args.size() != 1) return usageError("scenario takes exactly one FILE");
+    if (args[0] == "-") return runScenarioScript(std::cin, std::cout, std::cerr);
+    std::ifstream file(args[0]);
+    if (!file) {
+        std::cerr << "vorrald-sim: cannot read " << args[0] << "\n";
+        return 2;
+    }
+    return runScenarioScript(file, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) return usageError("no command");
+    const std::vector<std::string> args(words.begin() + 1, words.end());
+    if (words[0] == "play") return runPlay(args);
+    if (words[0] == "scenario") return runScenario(args);
+    if (words[0] == "--help" || words[0] == "help") {
+        printUsage(std::cout);
+        return 0;
+    }
+    return usageError("unknown command: " + words[0]);
+}

@@ -3,13 +3,15 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace vorrald {
 
 // A lazy coroutine result: nothing runs until the task is awaited (or started detached), and the
 // awaiting coroutine is resumed by symmetric transfer when the task finishes. An exception thrown
-// inside the task is rethrown at the `co_await`.
+// inside the task is rethrown at the `co_await`. A default-constructed `Task<void>` is already
+// complete: operations with nothing to wait for return one and cost no coroutine frame.
 template <class T = void>
 class [[nodiscard]] Task;
 
@@ -87,12 +89,17 @@ public:
     auto operator co_await() && noexcept {
         struct Awaiter {
             Handle handle;
-            bool await_ready() const noexcept { return false; }
+            bool await_ready() const noexcept { return !handle; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
                 handle.promise().continuation = awaiting;
                 return handle;
             }
-            T await_resume() { return handle.promise().take(); }
+            T await_resume() {
+                if constexpr (std::is_void_v<T>) {
+                    if (!handle) return;
+                }
+                return handle.promise().take();
+            }
         };
         return Awaiter{handle_};
     }

@@ -8,8 +8,8 @@
 namespace vorrald {
 
 // Applies resolved events. An implementer overrides the kinds it acts on; the others complete at
-// once. Operations take the event by value: they are coroutines, and a reference would not
-// survive their first wait.
+// once. Operations take the event by value: they may be coroutines, and a reference would not
+// survive their first wait. One that never waits returns a completed task (`return {};`).
 template <class... Context>
 class EventHandler {
 public:
@@ -20,7 +20,7 @@ public:
     }
 
 #define VORRALD_HANDLE_EVENT(Kind) \
-    virtual Task<void> handle##Kind(std::shared_ptr<Kind>, Context...) { co_return; }
+    virtual Task<void> handle##Kind(std::shared_ptr<Kind>, Context...) { return {}; }
     VORRALD_EVENT_KINDS(VORRALD_HANDLE_EVENT)
 #undef VORRALD_HANDLE_EVENT
 };

@@ -47,15 +47,20 @@ const BoardPiecePtr& Board::kingPiece() const {
     throw std::logic_error("The King is not on the board");
 }
 
-BoardPiece* Board::pieceAt(Coord c) const {
-    const auto found = firstAt_.find(c);
-    return found == firstAt_.end() ? nullptr : found->second;
+void Board::setFirstAt(Coord c, BoardPiece* piece) {
+    if (inGrid(c))
+        grid_[gridIndex(c)] = piece;
+    else if (piece)
+        farAway_[c] = piece;
+    else
+        farAway_.erase(c);
 }
 
 void Board::addPiece(BoardPiecePtr piece) {
     if (isOccupied(piece->coord())) throw std::logic_error("Board pieces cannot overlap");
-    firstAt_[piece->coord()] = piece.get();
+    setFirstAt(piece->coord(), piece.get());
     pieces_.push_back(std::move(piece));
+    ++version_;
 }
 
 void Board::removePiece(const BoardPiece& piece) {
@@ -64,6 +69,7 @@ void Board::removePiece(const BoardPiece& piece) {
     const Coord c = (*found)->coord();
     pieces_.erase(found);
     reindex(c);
+    ++version_;
 }
 
 void Board::movePiece(BoardPiece& piece, Coord c) {
@@ -71,6 +77,7 @@ void Board::movePiece(BoardPiece& piece, Coord c) {
     piece.coord_ = c;
     reindex(from);
     reindex(c);
+    ++version_;
 }
 
 // Pieces rarely share a tile (only when the rules move one onto another), so finding the first
@@ -78,10 +85,10 @@ void Board::movePiece(BoardPiece& piece, Coord c) {
 void Board::reindex(Coord c) {
     for (const auto& piece : pieces_)
         if (piece->coord() == c) {
-            firstAt_[c] = piece.get();
+            setFirstAt(c, piece.get());
             return;
         }
-    firstAt_.erase(c);
+    setFirstAt(c, nullptr);
 }
 
 bool anyAtCoord(const std::vector<BoardPiecePtr>& pieces, std::optional<Coord> c) {

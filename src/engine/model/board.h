@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -39,7 +40,11 @@ public:
     const BoardPiecePtr& kingPiece() const;
 
     // The first piece in board order standing on `c`, or null.
-    BoardPiece* pieceAt(Coord c) const;
+    BoardPiece* pieceAt(Coord c) const {
+        if (inGrid(c)) return grid_[gridIndex(c)];
+        const auto found = farAway_.find(c);
+        return found == farAway_.end() ? nullptr : found->second;
+    }
     bool isOccupied(Coord c) const { return pieceAt(c) != nullptr; }
 
     // Appends the piece; fails with "Board pieces cannot overlap" when its tile is taken.
@@ -50,11 +55,26 @@ public:
     // not checked: the rules decide where pieces may go.
     void movePiece(BoardPiece& piece, Coord c);
 
+    // Changes with every piece added, removed or moved, so that what was computed from the
+    // pieces' tiles can tell when it is stale.
+    std::uint64_t version() const { return version_; }
+
 private:
+    // Tiles near the origin are looked up in a flat grid (move evaluation asks for thousands of
+    // tiles per turn); pieces that wander further away go to a hash map.
+    static constexpr int gridHalf = 32;
+    static constexpr int gridSide = 2 * gridHalf;
+    static bool inGrid(Coord c) { return c.x >= -gridHalf && c.x < gridHalf && c.y >= -gridHalf && c.y < gridHalf; }
+    static std::size_t gridIndex(Coord c) {
+        return static_cast<std::size_t>((c.y + gridHalf) * gridSide + (c.x + gridHalf));
+    }
+    void setFirstAt(Coord c, BoardPiece* piece);
     void reindex(Coord c);
 
     std::vector<BoardPiecePtr> pieces_;
-    std::unordered_map<Coord, BoardPiece*, CoordIndexHash> firstAt_;
+    std::vector<BoardPiece*> grid_ = std::vector<BoardPiece*>(gridSide * gridSide, nullptr);
+    std::unordered_map<Coord, BoardPiece*, CoordIndexHash> farAway_;
+    std::uint64_t version_ = 0;
 };
 
 // Lookups on lists of board pieces.

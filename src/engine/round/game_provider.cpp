@@ -161,14 +161,33 @@ std::vector<Coord> GameProvider::getPiecePlacementCoords() const {
     return coords;
 }
 
+// Moves depend only on where the pieces stand and what kinds they are, so the cache is rebuilt
+// only when one of those changed since the last time; each list keeps its storage. This runs
+// after every piece's turn and every change of the board.
 void GameProvider::updatePieceMoves() {
-    const GameService& game = GameService::instance();
-    state_.pieceMoves.clear();
-    for (const BoardPiecePtr& piece : state_.board.pieces())
-        state_.pieceMoves.emplace(piece, piece->data->moves.empty()
-                                             ? std::vector<Move>{}
-                                             : game.getPieceMoves(state_.board, *piece->data, piece->coord()));
+    if (!movesAreCurrent()) {
+        const GameService& game = GameService::instance();
+        auto& cache = state_.pieceMoves;
+        std::erase_if(cache, [](const auto& entry) { return !entry.first->alive; });
+        cachedKinds_.clear();
+        for (const BoardPiecePtr& piece : state_.board.pieces()) {
+            std::vector<Move>& moves = cache[piece];
+            moves.clear();
+            game.appendPieceMoves(state_.board, *piece->data, piece->coord(), moves);
+            cachedKinds_.push_back(piece->data);
+        }
+        cachedBoardVersion_ = state_.board.version();
+    }
     notifyListeners();
+}
+
+bool GameProvider::movesAreCurrent() const {
+    const auto& pieces = state_.board.pieces();
+    if (!cachedBoardVersion_ || *cachedBoardVersion_ != state_.board.version() || cachedKinds_.size() != pieces.size())
+        return false;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i]->data != cachedKinds_[i]) return false;
+    return true;
 }
 
 // ---- Reactions to applied events
@@ -176,7 +195,7 @@ void GameProvider::updatePieceMoves() {
 Task<void> GameProvider::handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent>) {
     audio_.playTrumpet();
     updatePieceMoves();
-    co_return;
+    return {};
 }
 
 // Every piece then in the queue acts in turn; the queue is read again after each piece, so a
@@ -231,40 +250,40 @@ Task<void> GameProvider::handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceE
 
 Task<void> GameProvider::handleBoardRemovePieceEvent(std::shared_ptr<BoardRemovePieceEvent>) {
     updatePieceMoves();
-    co_return;
+    return {};
 }
 
 Task<void> GameProvider::handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent>) {
     audio_.playTap();
     updatePieceMoves();
-    co_return;
+    return {};
 }
 
 Task<void> GameProvider::handleBoardPlacePieceEvent(std::shared_ptr<BoardPlacePieceEvent>) {
     audio_.playTap();
-    co_return;
+    return {};
 }
 
 Task<void> GameProvider::handleInventoryPlacePieceEvent(std::shared_ptr<InventoryPlacePieceEvent>) {
     audio_.playTap();
-    co_return;
+    return {};
 }
 
 Task<void> GameProvider::handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent>) {
     statistics_->incrementPiecesBought();
-    co_return;
+    return {};
 }
 
 Task<void> GameProvider::handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> event) {
     audio_.playCoins();
     statistics_->incrementPawnsGained(event->amount);
-    co_return;
+    return {};
 }
 
 Task<void> GameProvider::handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> event) {
     audio_.playCoins();
     statistics_->incrementPawnsSpent(event->amount);
-    co_return;
+    return {};
 }
 
 Task<void> GameProvider::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> event) {
@@ -282,12 +301,12 @@ Task<void> GameProvider::handleKillPieceEvent(std::shared_ptr<KillPieceEvent> ev
         statistics_->incrementPiecesLost();
     else
         statistics_->incrementPiecesKilled();
-    co_return;
+    return {};
 }
 
 Task<void> GameProvider::handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent>) {
     audio_.playMetal();
-    co_return;
+    return {};
 }
 
 // Instant kinds act (and remove themselves) while the InstantEffectEvent is resolved; what is
@@ -316,17 +335,17 @@ Task<void> GameProvider::handleDecrementEffectStrengthEvent(std::shared_ptr<Decr
 
 Task<void> GameProvider::handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> event) {
     if (event->effect->data->isPersistent) audio_.playPop();
-    co_return;
+    return {};
 }
 
 Task<void> GameProvider::handleGameWinEvent(std::shared_ptr<GameWinEvent>) {
     meta_->win();
-    co_return;
+    return {};
 }
 
 Task<void> GameProvider::handleGameLoseEvent(std::shared_ptr<GameLoseEvent>) {
     meta_->lose();
-    co_return;
+    return {};
 }
 
 // ---- Pipeline reports
@@ -343,7 +362,7 @@ void GameProvider::pipelineChanged() { notifyListeners(); }
 
 Task<void> GameProvider::recordHandledEvent(EventPtr event) {
     achievements_->addRoundGameEvent(std::move(event));
-    co_return;
+    return {};
 }
 
 }  // namespace vorrald

@@ -123,6 +123,10 @@ private:
     EventPipeline pipeline_;
     // The schedule entry of the turn that is ending, read before the end of turn advances it.
     int endingTurnIndex_ = 0;
+    // What the move cache was computed from.
+    bool movesAreCurrent() const;
+    std::optional<std::uint64_t> cachedBoardVersion_;
+    std::vector<const PieceData*> cachedKinds_;
 };
 
 }  // namespace vorrald

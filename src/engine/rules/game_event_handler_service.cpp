@@ -12,7 +12,7 @@ Task<void> GameEventHandlerService::handleBeginTurnEvent(std::shared_ptr<BeginTu
     state.isPlanning = false;
     state.kingCanMove = false;
     if (state.currentTurn().expandsBoard) state.board.size += 2;
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> event,
@@ -21,7 +21,7 @@ Task<void> GameEventHandlerService::handleExecutePieceTurnEvent(std::shared_ptr<
         state.activePiece = event->piece;
         event->piece->hasActed = true;
     }
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleEndTurnEvent(std::shared_ptr<EndTurnEvent>, GameState& state) {
@@ -42,7 +42,7 @@ Task<void> GameEventHandlerService::handleBoardAddPieceEvent(std::shared_ptr<Boa
         state.board.addPiece(event->piece);
         enqueue(state.queue, event->piece);
     }
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleBoardRemovePieceEvent(std::shared_ptr<BoardRemovePieceEvent> event,
@@ -54,7 +54,7 @@ Task<void> GameEventHandlerService::handleBoardRemovePieceEvent(std::shared_ptr<
         piece->alive = false;
         state.retire(piece);
     }
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent> event,
@@ -67,13 +67,13 @@ Task<void> GameEventHandlerService::handleBoardMovePieceEvent(std::shared_ptr<Bo
             state.board.center = event->coord;
         }
     }
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleChangePieceSpeedEvent(std::shared_ptr<ChangePieceSpeedEvent> event,
                                                                 GameState& state) {
     changeSpeed(state.queue, *event->piece, event->amount);
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> event, GameState&) {
@@ -81,18 +81,18 @@ Task<void> GameEventHandlerService::handleDamagePieceEvent(std::shared_ptr<Damag
     const int absorbed = std::min(event->amount, target.shield);
     target.shield -= absorbed;
     target.hp = std::max(0, target.hp - (event->amount - absorbed));
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleHealPieceEvent(std::shared_ptr<HealPieceEvent> event, GameState&) {
     Piece& piece = *event->piece;
     piece.hp = std::min(piece.maxHp, piece.hp + event->amount);
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent> event, GameState&) {
     event->piece->shield += event->amount;
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleAddEffectEvent(std::shared_ptr<AddEffectEvent> event, GameState&) {
@@ -102,7 +102,7 @@ Task<void> GameEventHandlerService::handleAddEffectEvent(std::shared_ptr<AddEffe
         existing->mergeWith(*added);
     else
         target.effects.push_back(added);
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> event, GameState&) {
@@ -113,24 +113,24 @@ Task<void> GameEventHandlerService::handleRemoveEffectEvent(std::shared_ptr<Remo
         });
         if (found != effects.end()) effects.erase(found);
     }
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleIncrementEffectStrengthEvent(
     std::shared_ptr<IncrementEffectStrengthEvent> event, GameState&) {
     event->effect->strength += 1;
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleDecrementEffectStrengthEvent(
     std::shared_ptr<DecrementEffectStrengthEvent> event, GameState&) {
     event->effect->strength = std::max(0, event->effect->strength - 1);
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleIncrementXpEvent(std::shared_ptr<IncrementXpEvent> event, GameState&) {
     event->piece->xp += 1;
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleRankUpEvent(std::shared_ptr<RankUpEvent> event, GameState&) {
@@ -139,50 +139,50 @@ Task<void> GameEventHandlerService::handleRankUpEvent(std::shared_ptr<RankUpEven
         piece.data = kind->promotion;
         piece.xp = 0;
     }
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> event, GameState& state) {
     state.pawns += event->amount;
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> event, GameState& state) {
     state.pawns -= event->amount;
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent> event, GameState& state) {
     state.shop.slots.at(static_cast<std::size_t>(event->piece->slot)) = nullptr;
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleFillShopEvent(std::shared_ptr<FillShopEvent> event, GameState& state) {
     state.shop.fill(event->pieces);
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleUpgradeShopEvent(std::shared_ptr<UpgradeShopEvent>, GameState& state) {
     state.shop.upgrade();
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleUpgradeInventoryEvent(std::shared_ptr<UpgradeInventoryEvent>,
                                                                 GameState& state) {
     state.inventory.upgrade();
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleInventoryAddPieceEvent(std::shared_ptr<InventoryAddPieceEvent> event,
                                                                  GameState& state) {
     state.inventory.slots.at(static_cast<std::size_t>(event->piece->slot)) = event->piece;
-    co_return;
+    return {};
 }
 
 Task<void> GameEventHandlerService::handleInventoryRemovePieceEvent(std::shared_ptr<InventoryRemovePieceEvent> event,
                                                                     GameState& state) {
     state.inventory.slots.at(static_cast<std::size_t>(event->piece->slot)) = nullptr;
-    co_return;
+    return {};
 }
 
 }  // namespace vorrald

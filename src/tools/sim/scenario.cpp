@@ -82,8 +82,7 @@ Line parse(const std::string& raw) {
     words >> line.command;
     for (std::string word; words >> word;) line.words.push_back(word);
     const auto begin = raw.find_first_not_of(" \t\r");
-    const auto end = raw.find_last_not_of(" \t\r");
-    line.text = raw.substr(begin, end - begin + 1);
+    if (begin != std::string::npos) line.text = raw.substr(begin, raw.find_last_not_of(" \t\r") - begin + 1);
     return line;
 }
 

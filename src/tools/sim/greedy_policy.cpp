@@ -1,5 +1,9 @@
 #include "greedy_policy.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "content/player_family_pieces.h"
 #include "content/player_special_pieces.h"
 #include "model/piece_lookups.h"
 #include "round_session.h"
@@ -8,15 +12,17 @@ namespace vorrald::sim {
 
 const std::string_view greedyRules =
     "greedy: between turns, repeat the first rule that applies until none does:\n"
+    "  Pieces go to the free placement tile nearest the King (orthogonal neighbours first).\n"
     "  1. merge: buy a shop piece into the inventory slot holding the same kind when it can promote;\n"
-    "  2. field: place a promoted inventory piece (rank B or better) on the first placement tile;\n"
+    "  2. field: place a promoted inventory piece (rank B or better) on the board;\n"
     "  3. grow: upgrade the inventory while every open slot is taken, then the shop, whenever\n"
     "     3 pawns would remain;\n"
-    "  4. collect: buy the first affordable basic piece into a free inventory slot when no stored\n"
-    "     piece has its kind, otherwise place it on the first placement tile;\n"
-    "  5. flag: buy a Flag onto the first placement tile when fewer than 4 tiles are free;\n"
-    "  6. make room: place the oldest stored piece on the first placement tile when the inventory\n"
-    "     is full and nothing else applies.\n"
+    "  4. collect: buy an affordable basic piece, Rooks first (they take the King's hits), then\n"
+    "     Squires (they shield him), then the others in slot order; store it in a free inventory\n"
+    "     slot when no stored piece has its kind, otherwise place it on the board;\n"
+    "  5. flag: buy a Flag onto the board when fewer than 4 placement tiles are free;\n"
+    "  6. make room: place the oldest stored piece on the board when the inventory is full and\n"
+    "     nothing else applies.\n"
     "  The King never moves.\n";
 
 namespace {
@@ -36,10 +42,15 @@ private:
     const PiecePtr shopPiece(int slot) const { return state_.shop.slots[static_cast<std::size_t>(slot)]; }
     const PiecePtr storedPiece(int slot) const { return state_.inventory.slots[static_cast<std::size_t>(slot)]; }
 
+    // The allowed tile nearest the King; ties keep the controller's order.
     std::optional<Coord> firstPlacementFor(const PiecePtr& piece) const {
+        const BoardPiecePtr king = firstKing(state_.board.pieces());
+        if (!king) return std::nullopt;
+        std::optional<Coord> best;
         for (Coord c : game_.getPiecePlacementCoords())
-            if (game_.canPlacePiece(c, piece)) return c;
-        return std::nullopt;
+            if (game_.canPlacePiece(c, piece) && (!best || distance(c, king->coord()) < distance(*best, king->coord())))
+                best = c;
+        return best;
     }
 
     bool place(const PiecePtr& piece) {
@@ -91,8 +102,21 @@ private:
         return Inventory::upgradeCosts[static_cast<std::size_t>(state_.inventory.level)];
     }
 
+    // Lower is bought first.
+    static int preference(const PieceData& kind) {
+        if (kind.is<PlayerRook1PieceData>()) return 0;
+        if (kind.is<PlayerSquire1PieceData>()) return 1;
+        return 2;
+    }
+
     bool collect() {
-        for (int s = 1; s < state_.shop.openSlots; ++s) {
+        std::vector<int> order;
+        for (int s = 1; s < state_.shop.openSlots; ++s)
+            if (shopPiece(s)) order.push_back(s);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+            return preference(*shopPiece(a)->data) < preference(*shopPiece(b)->data);
+        });
+        for (int s : order) {
             const PiecePtr piece = shopPiece(s);
             if (!piece || !game_.canBuyPiece(s)) continue;
             bool stored = false;

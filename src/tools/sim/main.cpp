@@ -27,7 +27,14 @@ void printUsage(std::ostream& out) {
         << greedyRules
         << "      A round still undecided after " << turnLimit << " turns stops as unfinished.\n"
            "  vorrald-sim scenario FILE\n"
-           "      runs a scenario script ('-' reads standard input) against a fresh round.\n";
+           "      runs a scenario script ('-' reads standard input) against a fresh round, one command\n"
+           "      a line ('#' starts a comment); KIND and NAME are display names and may hold spaces:\n"
+           "        seed N (first line only)   put KIND X Y   effect NAME STRENGTH X Y [SX SY]\n"
+           "        pawns N   shop SLOT KIND   inventory SLOT KIND   turn-index N   show\n"
+           "        buy SLOT X Y   buy-to-inventory SLOT INV   place INV X Y   move-inventory FROM TO\n"
+           "        move-king X Y   reroll   upgrade-shop   upgrade-inventory   turn [N]\n"
+           "      A refused action prints 'refused <line>'; a bad line prints 'error line N: <reason>'\n"
+           "      and exits with status 2.\n";
 }
 
 int usageError(const std::string& message) {

@@ -203,7 +203,7 @@ private:
         } else if (c == "buy-to-inventory") {
             const auto n = line.numbers(2);
             const PiecePtr piece = shopSlot(state, n[0]);
-            if (!piece || !game.canAddPieceToInventory(n[1], piece)) return false;
+            if (!piece || !isOpenInventorySlot(state, n[1]) || !game.canAddPieceToInventory(n[1], piece)) return false;
             game.addPieceToInventory(n[1], piece);
         } else if (c == "place") {
             const auto n = line.numbers(3);
@@ -213,7 +213,7 @@ private:
         } else if (c == "move-inventory") {
             const auto n = line.numbers(2);
             const PiecePtr piece = inventorySlot(state, n[0]);
-            if (!piece || !game.canAddPieceToInventory(n[1], piece)) return false;
+            if (!piece || !isOpenInventorySlot(state, n[1]) || !game.canAddPieceToInventory(n[1], piece)) return false;
             game.addPieceToInventory(n[1], piece);
         } else if (c == "move-king") {
             const auto n = line.numbers(2);
@@ -258,6 +258,10 @@ private:
     static PiecePtr shopSlot(const GameState& state, int slot) {
         return slot >= 0 && slot < Shop::slotCount ? state.shop.slots[static_cast<std::size_t>(slot)] : nullptr;
     }
+    // The controller's check leaves the open-slot count to the inventory bar, which shows locked
+    // slots as locks and never offers them as drop targets.
+    static bool isOpenInventorySlot(const GameState& state, int slot) { return slot < state.inventory.openSlots; }
+
     static PiecePtr inventorySlot(const GameState& state, int slot) {
         return slot >= 0 && slot < Inventory::slotCount ? state.inventory.slots[static_cast<std::size_t>(slot)]
                                                         : nullptr;

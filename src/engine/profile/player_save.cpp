@@ -1,0 +1,48 @@
+#include "profile/player_save.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "profile/achievements_json.h"
+#include "profile/statistics_json.h"
+
+namespace vorrald {
+
+PlayerSave PlayerSave::create(std::string playerName, LocalDateTime createdDate) {
+    PlayerSave save;
+    save.playerName = std::move(playerName);
+    save.createdDate = createdDate;
+    save.achievements = Achievements::fresh();
+    return save;
+}
+
+std::string writePlayerSave(const PlayerSave& save) {
+    const SaveJson json{
+        {"playerName", save.playerName},
+        {"createdDate", formatLocalDateTime(save.createdDate)},
+        {"options", optionsToJson(save.options)},
+        {"achievements", achievementsToJson(save.achievements)},
+        {"bestRoundStatistics", statisticsToJson(save.bestRoundStatistics)},
+        {"cumulativeStatistics", statisticsToJson(save.cumulativeStatistics)},
+    };
+    return writeSaveJson(json);
+}
+
+PlayerSave readPlayerSave(std::string_view text) {
+    const SaveJson json = parseSaveJson(text);
+    const SaveObject object(json, "");
+    PlayerSave save;
+    save.playerName = object.string("playerName");
+    try {
+        save.createdDate = parseIsoDateTime(object.string("createdDate"));
+    } catch (const std::invalid_argument& e) {
+        throw SaveFormatError(std::string("createdDate: ") + e.what());
+    }
+    save.options = optionsFromJson(object.member("options"), "options");
+    save.achievements = achievementsFromJson(object.member("achievements"), "achievements");
+    save.bestRoundStatistics = statisticsFromJson(object.member("bestRoundStatistics"), "bestRoundStatistics");
+    save.cumulativeStatistics = statisticsFromJson(object.member("cumulativeStatistics"), "cumulativeStatistics");
+    return save;
+}
+
+}  // namespace vorrald

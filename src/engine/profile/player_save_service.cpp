@@ -1,0 +1,90 @@
+#include "profile/player_save_service.h"
+
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+#include "profile/save_json.h"
+#include "util/file_io.h"
+
+namespace vorrald {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "20240305T140709Z": sortable, and free of the colons that some file systems refuse.
+std::string utcStamp(std::chrono::system_clock::time_point time) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(time);
+    std::tm fields{};
+#if defined(_WIN32)
+    gmtime_s(&fields, &t);
+#else
+    gmtime_r(&t, &fields);
+#endif
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &fields);
+    return buffer;
+}
+
+bool taken(const fs::path& path) {
+    std::error_code error;
+    // A dangling link counts as taken: renaming over it would replace it.
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+}  // namespace
+
+UnreadableProfileError::UnreadableProfileError(UnreadableProfile profile)
+    : std::runtime_error("unreadable profile: " + profile.reason +
+                         (profile.setAsidePath.empty() ? std::string("; it could not be moved aside")
+                                                       : "; moved to " + profile.setAsidePath.string())),
+      profile_(std::move(profile)) {}
+
+PlayerSaveService::PlayerSaveService(std::string applicationSupportDirectory, Clock clock)
+    : applicationSupportDirectory_(std::move(applicationSupportDirectory)), clock_(std::move(clock)) {}
+
+fs::path PlayerSaveService::saveFile() const { return pathFromUtf8(applicationSupportDirectory_ + "\\saves\\save"); }
+
+Task<std::optional<PlayerSave>> PlayerSaveService::load() {
+    const fs::path file = saveFile();
+    if (!taken(file)) {
+        createEmptyFile(file);
+        co_return std::nullopt;
+    }
+    std::string text;
+    try {
+        text = readWholeFile(file, maxSaveTextBytes);
+    } catch (const std::exception& e) {
+        throw UnreadableProfileError(setAside(file, e.what()));
+    }
+    if (text.empty()) co_return std::nullopt;
+    try {
+        co_return readPlayerSave(text);
+    } catch (const SaveFormatError& e) {
+        throw UnreadableProfileError(setAside(file, e.what()));
+    }
+}
+
+Task<void> PlayerSaveService::save(PlayerSave save) {
+    replaceFileContent(saveFile(), writePlayerSave(save));
+    co_return;
+}
+
+UnreadableProfile PlayerSaveService::setAside(const fs::path& file, std::string reason) const {
+    const std::string stamp = ".unreadable-" + utcStamp(clock_());
+    fs::path target = file;
+    target += stamp;
+    for (int counter = 2; taken(target); ++counter) {
+        if (counter > 1000) return {std::move(reason) + "; no free name to move it to", {}};
+        target = file;
+        target += stamp + "-" + std::to_string(counter);
+    }
+    std::error_code error;
+    fs::rename(file, target, error);
+    if (error) return {std::move(reason) + "; moving it aside failed: " + error.message(), {}};
+    return {std::move(reason), std::move(target)};
+}
+
+}  // namespace vorrald

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "async/task.h"
+#include "profile/player_save.h"
+
+namespace vorrald {
+
+// A profile file that could not be used, and where it went.
+struct UnreadableProfile {
+    // Why it could not be read (not JSON, a key missing, a read error...).
+    std::string reason;
+    // Where the file was moved; empty when it could not be moved, in which case it is still at the
+    // save location.
+    std::filesystem::path setAsidePath;
+    friend bool operator==(const UnreadableProfile&, const UnreadableProfile&) = default;
+};
+
+// `load` found a profile it could not use.
+class UnreadableProfileError : public std::runtime_error {
+public:
+    explicit UnreadableProfileError(UnreadableProfile profile);
+    const UnreadableProfile& profile() const { return profile_; }
+
+private:
+    UnreadableProfile profile_;
+};
+
+// Finds, reads and writes the one profile file. It keeps no state beyond where the file lives.
+class PlayerSaveService {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // `applicationSupportDirectory` is the platform's per-user directory for the application's own
+    // files, as UTF-8 text; `clock` stamps the names of files set aside.
+    explicit PlayerSaveService(std::string applicationSupportDirectory, Clock clock = std::chrono::system_clock::now);
+
+    // The directory's text followed by the literal "\saves\save" on every platform: profiles that
+    // already exist are only found there. Where "/" separates folders, that is one file beside
+    // the directory.
+    std::filesystem::path saveFile() const;
+
+    // None when there is no file (an empty one is then created, so the location is known to work)
+    // or when the file is empty. A file that cannot be read or used is never deleted or
+    // overwritten: it is renamed to "<save file>.unreadable-<UTC time>" (with "-2", "-3"... when that
+    // name is taken) and UnreadableProfileError says why and where it went. Failing to create the
+    // empty file throws std::filesystem::filesystem_error or std::system_error.
+    Task<std::optional<PlayerSave>> load();
+
+    // Replaces the file's content with the profile, never leaving a half-written file behind.
+    // Throws when the file cannot be written.
+    Task<void> save(PlayerSave save);
+
+private:
+    UnreadableProfile setAside(const std::filesystem::path& file, std::string reason) const;
+
+    std::string applicationSupportDirectory_;
+    Clock clock_;
+};
+
+}  // namespace vorrald

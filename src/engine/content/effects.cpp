@@ -218,11 +218,6 @@ VaultEffectData::VaultEffectData()
 
 namespace {
 
-template <class Kind, class... Args>
-EventPtr make(Args&&... args) {
-    return std::make_shared<Kind>(std::forward<Args>(args)...);
-}
-
 // Whether `piece` is the very piece the effect is on.
 bool isOn(const PiecePtr& piece, const AppliedEffect& effect) { return piece && piece == effect.target(); }
 
@@ -235,38 +230,38 @@ bool isInstantOn(const InstantEffectEvent& event, const AppliedEffect& effect) {
 // The same damage with another amount; the marks of redirected damage and of hit-backs stay, so
 // neither can be taken over again or answered.
 EventPtr withAmount(const DamagePieceEvent& event, int amount) {
-    return make<DamagePieceEvent>(event.source, event.target, amount, event.allowsRedirect, event.isHitBack);
+    return makeEvent<DamagePieceEvent>(event.source, event.target, amount, event.allowsRedirect, event.isHitBack);
 }
 
 }  // namespace
 
 EventPtr TurnLongEffectData::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& event,
                                                  const AppliedEffectPtr& effect) const {
-    event->addPostEvent(make<RemoveEffectEvent>(effect));
+    event->addPostEvent(makeEvent<RemoveEffectEvent>(effect));
     return event;
 }
 
 EventPtr InstantDamageEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
                                                             const AppliedEffectPtr& effect) const {
     if (!isInstantOn<InstantDamageEffectData>(*event, *effect)) return event;
-    event->addPostEvent(make<DamagePieceEvent>(event->source, event->target, event->effect->strength, true));
-    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    event->addPostEvent(makeEvent<DamagePieceEvent>(event->source, event->target, event->effect->strength, true));
+    event->addPostEvent(makeEvent<RemoveEffectEvent>(event->effect));
     return event;
 }
 
 EventPtr InstantHealEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
                                                           const AppliedEffectPtr& effect) const {
     if (!isInstantOn<InstantHealEffectData>(*event, *effect)) return event;
-    event->addPostEvent(make<HealPieceEvent>(event->target, event->effect->strength));
-    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    event->addPostEvent(makeEvent<HealPieceEvent>(event->target, event->effect->strength));
+    event->addPostEvent(makeEvent<RemoveEffectEvent>(event->effect));
     return event;
 }
 
 EventPtr InstantShieldEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
                                                             const AppliedEffectPtr& effect) const {
     if (!isInstantOn<InstantShieldEffectData>(*event, *effect)) return event;
-    event->addPostEvent(make<ShieldPieceEvent>(event->target, event->effect->strength));
-    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    event->addPostEvent(makeEvent<ShieldPieceEvent>(event->target, event->effect->strength));
+    event->addPostEvent(makeEvent<RemoveEffectEvent>(event->effect));
     return event;
 }
 
@@ -274,22 +269,22 @@ EventPtr InstantLeechEffectData::resolveInstantEffectEvent(const std::shared_ptr
                                                            const AppliedEffectPtr& effect) const {
     if (!isInstantOn<InstantLeechEffectData>(*event, *effect)) return event;
     const int strength = event->effect->strength;
-    event->addPostEvent(make<DamagePieceEvent>(event->source, event->target, strength, true));
-    if (event->source) event->addPostEvent(make<HealPieceEvent>(event->source, strength));
-    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    event->addPostEvent(makeEvent<DamagePieceEvent>(event->source, event->target, strength, true));
+    if (event->source) event->addPostEvent(makeEvent<HealPieceEvent>(event->source, strength));
+    event->addPostEvent(makeEvent<RemoveEffectEvent>(event->effect));
     return event;
 }
 
 EventPtr EmpowerEffectData::resolveAddEffectEvent(const std::shared_ptr<AddEffectEvent>& event,
                                                   const AppliedEffectPtr& effect) const {
     if (!isOn(event->source, *effect)) return event;
-    return make<AddEffectEvent>(*event->effectData, event->source, event->target, event->strength + effect->strength);
+    return makeEvent<AddEffectEvent>(*event->effectData, event->source, event->target, event->strength + effect->strength);
 }
 
 EventPtr WeakEffectData::resolveAddEffectEvent(const std::shared_ptr<AddEffectEvent>& event,
                                                const AppliedEffectPtr& effect) const {
     if (!isOn(event->source, *effect)) return event;
-    return make<AddEffectEvent>(*event->effectData, event->source, event->target,
+    return makeEvent<AddEffectEvent>(*event->effectData, event->source, event->target,
                                 std::max(event->strength - effect->strength, 1));
 }
 
@@ -314,10 +309,10 @@ EventPtr ProtectedEffectData::resolveDamagePieceEvent(const std::shared_ptr<Dama
     if (!isOn(event->target, *effect) || !event->allowsRedirect) return event;
     const PiecePtr protector = effect->source();
     if (!protector || !protector->alive) return event;
-    auto redirected = make<VoidEvent>();
+    auto redirected = makeEvent<VoidEvent>();
     redirected->addPostEvent(
-        make<DamagePieceEvent>(event->source, protector, event->amount, false, event->isHitBack));
-    redirected->addPostEvent(make<DecrementEffectStrengthEvent>(effect));
+        makeEvent<DamagePieceEvent>(event->source, protector, event->amount, false, event->isHitBack));
+    redirected->addPostEvent(makeEvent<DecrementEffectStrengthEvent>(effect));
     return redirected;
 }
 
@@ -326,31 +321,31 @@ EventPtr ProtectedEffectData::resolveDamagePieceEvent(const std::shared_ptr<Dama
 EventPtr ThornedEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
                                                     const AppliedEffectPtr& effect) const {
     if (!isOn(event->target, *effect) || !event->source || event->isHitBack) return event;
-    event->addPostEvent(make<DamagePieceEvent>(event->target, event->source, effect->strength, true, true));
+    event->addPostEvent(makeEvent<DamagePieceEvent>(event->target, event->source, effect->strength, true, true));
     return event;
 }
 
 EventPtr InstantHasteEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
                                                            const AppliedEffectPtr& effect) const {
     if (!isInstantOn<InstantHasteEffectData>(*event, *effect) || !event->target->asBoardPiece()) return event;
-    event->addPostEvent(make<ChangePieceSpeedEvent>(event->target, effect->strength));
-    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    event->addPostEvent(makeEvent<ChangePieceSpeedEvent>(event->target, effect->strength));
+    event->addPostEvent(makeEvent<RemoveEffectEvent>(event->effect));
     return event;
 }
 
 EventPtr InstantSlownessEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
                                                               const AppliedEffectPtr& effect) const {
     if (!isInstantOn<InstantSlownessEffectData>(*event, *effect) || !event->target->asBoardPiece()) return event;
-    event->addPostEvent(make<ChangePieceSpeedEvent>(event->target, -effect->strength));
-    event->addPostEvent(make<RemoveEffectEvent>(event->effect));
+    event->addPostEvent(makeEvent<ChangePieceSpeedEvent>(event->target, -effect->strength));
+    event->addPostEvent(makeEvent<RemoveEffectEvent>(event->effect));
     return event;
 }
 
 EventPtr RegrowthEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
                                                    const AppliedEffectPtr& effect) const {
     if (PiecePtr piece = effect->target()) {
-        event->addPostEvent(make<HealPieceEvent>(std::move(piece), effect->strength));
-        event->addPostEvent(make<DecrementEffectStrengthEvent>(effect));
+        event->addPostEvent(makeEvent<HealPieceEvent>(std::move(piece), effect->strength));
+        event->addPostEvent(makeEvent<DecrementEffectStrengthEvent>(effect));
     }
     return event;
 }
@@ -358,15 +353,15 @@ EventPtr RegrowthEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTu
 EventPtr PoisonEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
                                                  const AppliedEffectPtr& effect) const {
     if (PiecePtr piece = effect->target()) {
-        event->addPostEvent(make<DamagePieceEvent>(nullptr, std::move(piece), effect->strength, true));
-        event->addPostEvent(make<DecrementEffectStrengthEvent>(effect));
+        event->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, std::move(piece), effect->strength, true));
+        event->addPostEvent(makeEvent<DecrementEffectStrengthEvent>(effect));
     }
     return event;
 }
 
 EventPtr CurseEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
                                                 const AppliedEffectPtr& effect) const {
-    event->addPostEvent(make<IncrementEffectStrengthEvent>(effect));
+    event->addPostEvent(makeEvent<IncrementEffectStrengthEvent>(effect));
     return event;
 }
 
@@ -374,7 +369,7 @@ EventPtr CurseEffectData::resolveUpdateEffectEvent(const std::shared_ptr<UpdateE
                                                    const AppliedEffectPtr& effect) const {
     if (event->effect != effect || effect->strength <= 4) return event;
     if (PiecePtr piece = effect->target())
-        event->addPostEvent(make<KillPieceEvent>(effect->source(), std::move(piece)));
+        event->addPostEvent(makeEvent<KillPieceEvent>(effect->source(), std::move(piece)));
     return event;
 }
 
@@ -384,21 +379,21 @@ EventPtr RecallEffectData::resolveInstantEffectEvent(const std::shared_ptr<Insta
     const PiecePtr piece = effect->target();
     BoardPiecePtr onBoard = piece && !isKing(*piece) ? boardPieceOf(piece) : nullptr;
     if (onBoard)
-        event->addPostEvent(make<RecallPieceEvent>(std::move(onBoard)));
+        event->addPostEvent(makeEvent<RecallPieceEvent>(std::move(onBoard)));
     else
-        event->addPostEvent(make<RemoveEffectEvent>(effect));
+        event->addPostEvent(makeEvent<RemoveEffectEvent>(effect));
     return event;
 }
 
 EventPtr IncomeEffectData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event,
                                                  const AppliedEffectPtr& effect) const {
-    if (!event->target->isPlayerPiece()) event->addPostEvent(make<GainPawnsEvent>(effect->strength));
+    if (!event->target->isPlayerPiece()) event->addPostEvent(makeEvent<GainPawnsEvent>(effect->strength));
     return event;
 }
 
 EventPtr VaultEffectData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event,
                                                 const AppliedEffectPtr& effect) const {
-    if (isOn(event->target, *effect)) event->addPostEvent(make<SpendPawnsEvent>(effect->strength));
+    if (isOn(event->target, *effect)) event->addPostEvent(makeEvent<SpendPawnsEvent>(effect->strength));
     return event;
 }
 

@@ -497,11 +497,6 @@ PlayerGrain3PieceData::PlayerGrain3PieceData()
 
 namespace {
 
-template <class Kind, class... Args>
-EventPtr make(Args&&... args) {
-    return std::make_shared<Kind>(std::forward<Args>(args)...);
-}
-
 }  // namespace
 
 // Splash hits only enemies and carries no source, so it neither splashes again nor provokes a
@@ -512,14 +507,14 @@ EventPtr PlayerScoutFamilyPieceData::resolveDamagePieceEvent(const std::shared_p
     const BoardPiece* target = event->target->asBoardPiece();
     if (!target) return event;
     for (Coord offset : orthogonal)
-        event->addPostEvent(make<DamagePieceAtCoordEvent>(target->coord() + offset, splash));
+        event->addPostEvent(makeEvent<DamagePieceAtCoordEvent>(target->coord() + offset, splash));
     return event;
 }
 
 // The heal is an effect the piece applies, so its own Empower and Weak change it.
 EventPtr PlayerSnakeFamilyPieceData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
                                                            const PiecePtr& piece) const {
-    if (piece->alive) event->addPostEvent(make<AddEffectEvent>(kind<InstantHealEffectData>(), piece, piece, heal));
+    if (piece->alive) event->addPostEvent(makeEvent<AddEffectEvent>(kind<InstantHealEffectData>(), piece, piece, heal));
     return event;
 }
 
@@ -528,7 +523,7 @@ EventPtr PlayerSnakeFamilyPieceData::resolveBeginTurnEvent(const std::shared_ptr
 EventPtr PlayerRookFamilyPieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
                                                             const PiecePtr& piece) const {
     if (piece->alive && event->target == piece)
-        event->addPostEvent(make<AddEffectEvent>(kind<RegrowthEffectData>(), piece, piece, regrowth));
+        event->addPostEvent(makeEvent<AddEffectEvent>(kind<RegrowthEffectData>(), piece, piece, regrowth));
     return event;
 }
 
@@ -538,15 +533,15 @@ EventPtr PlayerShellFamilyPieceData::resolveKillPieceEvent(const std::shared_ptr
     if (!piece->alive || event->source != piece) return event;
     if (const BoardPiece* victim = event->target->asBoardPiece())
         event->addPostEvent(
-            make<BoardAddPieceEvent>(BoardPiece::create(kind<PlayerTentaclePieceData>(), victim->coord())));
+            makeEvent<BoardAddPieceEvent>(BoardPiece::create(kind<PlayerTentaclePieceData>(), victim->coord())));
     return event;
 }
 
 EventPtr PlayerGrainFamilyPieceData::resolveInstantBoardPieceEvent(
     const std::shared_ptr<InstantBoardPieceEvent>& event, const PiecePtr& piece) const {
     if (event->piece != piece) return event;
-    event->addPostEvent(make<AddEffectEvent>(kind<IncomeEffectData>(), piece, piece, income));
-    event->addPostEvent(make<AddEffectEvent>(kind<VaultEffectData>(), piece, piece, vault));
+    event->addPostEvent(makeEvent<AddEffectEvent>(kind<IncomeEffectData>(), piece, piece, income));
+    event->addPostEvent(makeEvent<AddEffectEvent>(kind<VaultEffectData>(), piece, piece, vault));
     return event;
 }
 

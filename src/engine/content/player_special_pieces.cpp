@@ -120,11 +120,6 @@ PlayerTentaclePieceData::PlayerTentaclePieceData()
 
 namespace {
 
-template <class Kind, class... Args>
-EventPtr make(Args&&... args) {
-    return std::make_shared<Kind>(std::forward<Args>(args)...);
-}
-
 // The Tentacle's neighbours: the axes, then the diagonals.
 constexpr std::array<Coord, 8> tentacleNeighbours{
     {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}}};
@@ -136,9 +131,9 @@ EventPtr PlayerSpellPieceData::resolveInstantBoardPieceEvent(const std::shared_p
     if (event->piece != piece) return event;
     const BoardPiecePtr& spell = event->piece;
     for (const MoveEffect* entry : flatMoves())
-        event->addPostEvent(make<AddEffectAtCoordEvent>(*entry->effect, spell, spell->coord() + entry->offset,
+        event->addPostEvent(makeEvent<AddEffectAtCoordEvent>(*entry->effect, spell, spell->coord() + entry->offset,
                                                         entry->strength, true, false));
-    event->addPostEvent(make<BoardRemovePieceEvent>(spell));
+    event->addPostEvent(makeEvent<BoardRemovePieceEvent>(spell));
     return event;
 }
 
@@ -147,11 +142,11 @@ EventPtr PlayerObstacleLinePieceData::resolveInstantBoardPieceEvent(
     if (event->piece != piece) return event;
     const Coord c = event->piece->coord();
     const auto obstacleAt = [](Coord at) {
-        return make<BoardAddPieceEvent>(BoardPiece::create(kind<PlayerObstaclePieceData>(), at));
+        return makeEvent<BoardAddPieceEvent>(BoardPiece::create(kind<PlayerObstaclePieceData>(), at));
     };
     event->addPostEvent(obstacleAt(c - lineStep));
     event->addPostEvent(obstacleAt(c + lineStep));
-    event->addPostEvent(make<BoardRemovePieceEvent>(event->piece));
+    event->addPostEvent(makeEvent<BoardRemovePieceEvent>(event->piece));
     event->addPostEvent(obstacleAt(c));
     return event;
 }
@@ -159,7 +154,7 @@ EventPtr PlayerObstacleLinePieceData::resolveInstantBoardPieceEvent(
 EventPtr PlayerTentaclePieceData::resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& event,
                                                                 const PiecePtr& piece) const {
     if (piece->alive && event->piece == piece)
-        event->addPostEvent(make<AddEffectEvent>(kind<CurseEffectData>(), piece, piece, arrivalCurse));
+        event->addPostEvent(makeEvent<AddEffectEvent>(kind<CurseEffectData>(), piece, piece, arrivalCurse));
     return event;
 }
 
@@ -170,7 +165,7 @@ EventPtr PlayerTentaclePieceData::resolveKillPieceEvent(const std::shared_ptr<Ki
     const BoardPiecePtr self = boardPieceOf(piece);
     if (!self) return event;
     for (Coord offset : tentacleNeighbours)
-        event->addPostEvent(make<AddEffectAtCoordEvent>(kind<PoisonEffectData>(), self, self->coord() + offset,
+        event->addPostEvent(makeEvent<AddEffectAtCoordEvent>(kind<PoisonEffectData>(), self, self->coord() + offset,
                                                         deathPoison, false, true));
     return event;
 }

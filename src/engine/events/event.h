@@ -72,4 +72,10 @@ public:
     std::string_view kindName() const final { return eventKindName<Kind>; }
 };
 
+// A new event of a kind, as the base pointer that event lists hold.
+template <class Kind, class... Args>
+EventPtr makeEvent(Args&&... args) {
+    return std::make_shared<Kind>(std::forward<Args>(args)...);
+}
+
 }  // namespace vorrald

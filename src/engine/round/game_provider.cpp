@@ -16,11 +16,6 @@
 namespace vorrald {
 
 namespace {
-template <class Kind, class... Args>
-EventPtr make(Args&&... args) {
-    return std::make_shared<Kind>(std::forward<Args>(args)...);
-}
-
 bool isPlayerPieceButNotKing(const Piece& piece) { return piece.isPlayerPiece() && !isKing(piece); }
 }  // namespace
 
@@ -56,7 +51,7 @@ Task<void> GameProvider::initialize(std::optional<std::uint32_t> roundSeed) {
     state_.queue.assign(state_.board.pieces().begin(), state_.board.pieces().end());
     updatePieceMoves();
     notifyListeners();
-    co_await dispatch(make<RollShopEvent>());
+    co_await dispatch(makeEvent<RollShopEvent>());
     statistics_->clearRoundStatistics();
     meta_->begin();
 }
@@ -70,37 +65,37 @@ void GameProvider::dispose() {
 
 Task<void> GameProvider::beginTurn() {
     requireCollaborators();
-    co_await dispatch(make<BeginTurnEvent>());
+    co_await dispatch(makeEvent<BeginTurnEvent>());
 }
 
 void GameProvider::placePiece(Coord coord, const PiecePtr& piece) {
     require(canPlacePiece(coord, piece), "placePiece");
-    pipeline_.startDispatch(make<BoardPlacePieceEvent>(coord, piece));
+    pipeline_.startDispatch(makeEvent<BoardPlacePieceEvent>(coord, piece));
 }
 
 void GameProvider::addPieceToInventory(int slot, const PiecePtr& piece) {
     require(canAddPieceToInventory(slot, piece), "addPieceToInventory");
-    pipeline_.startDispatch(make<InventoryPlacePieceEvent>(piece, slot));
+    pipeline_.startDispatch(makeEvent<InventoryPlacePieceEvent>(piece, slot));
 }
 
 void GameProvider::upgradeShop() {
     require(canUpgradeShop(), "upgradeShop");
-    pipeline_.startDispatch(make<UpgradeShopEvent>());
+    pipeline_.startDispatch(makeEvent<UpgradeShopEvent>());
 }
 
 void GameProvider::upgradeInventory() {
     require(canUpgradeInventory(), "upgradeInventory");
-    pipeline_.startDispatch(make<UpgradeInventoryEvent>());
+    pipeline_.startDispatch(makeEvent<UpgradeInventoryEvent>());
 }
 
 void GameProvider::rerollShop() {
     require(canRerollShop(), "rerollShop");
-    pipeline_.startDispatch(make<RerollShopEvent>());
+    pipeline_.startDispatch(makeEvent<RerollShopEvent>());
 }
 
 void GameProvider::moveKing(Coord coord) {
     requireCollaborators();
-    pipeline_.startDispatch(make<BoardMovePieceEvent>(state_.board.kingPiece(), coord));
+    pipeline_.startDispatch(makeEvent<BoardMovePieceEvent>(state_.board.kingPiece(), coord));
     state_.kingCanMove = false;
 }
 
@@ -204,14 +199,14 @@ Task<void> GameProvider::handleTurnEvent(std::shared_ptr<TurnEvent>) {
     auto waiting = [this] {
         return std::any_of(state_.queue.begin(), state_.queue.end(), [](const auto& p) { return !p->hasActed; });
     };
-    while (waiting()) co_await dispatch(make<ExecuteNextPieceTurnEvent>());
+    while (waiting()) co_await dispatch(makeEvent<ExecuteNextPieceTurnEvent>());
     endingTurnIndex_ = state_.turnIndex;
-    co_await dispatch(make<EndTurnEvent>());
+    co_await dispatch(makeEvent<EndTurnEvent>());
 }
 
 Task<void> GameProvider::handleExecuteNextPieceTurnEvent(std::shared_ptr<ExecuteNextPieceTurnEvent>) {
     const auto next = std::find_if(state_.queue.begin(), state_.queue.end(), [](const auto& p) { return !p->hasActed; });
-    if (next != state_.queue.end()) co_await dispatch(make<ExecutePieceTurnEvent>(*next));
+    if (next != state_.queue.end()) co_await dispatch(makeEvent<ExecutePieceTurnEvent>(*next));
 }
 
 Task<void> GameProvider::handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> event) {
@@ -234,18 +229,18 @@ Task<void> GameProvider::handleEndTurnEvent(std::shared_ptr<EndTurnEvent>) {
 // final entry with no False King on the board.
 void GameProvider::decideRound(int endedTurnIndex) {
     if (!firstKing(state_.board.pieces())) {
-        pipeline_.startDispatch(make<GameLoseEvent>());
+        pipeline_.startDispatch(makeEvent<GameLoseEvent>());
         return;
     }
     statistics_->incrementTurnsSurvived();
     const bool finalEntry = endedTurnIndex == static_cast<int>(state_.turns.size()) - 1;
-    if (finalEntry && !firstBoss(state_.board.pieces())) pipeline_.startDispatch(make<GameWinEvent>());
+    if (finalEntry && !firstBoss(state_.board.pieces())) pipeline_.startDispatch(makeEvent<GameWinEvent>());
 }
 
 Task<void> GameProvider::handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> event) {
     if (isPlayerPieceButNotKing(*event->piece)) statistics_->incrementPieceUsage(event->piece->data->name);
     updatePieceMoves();
-    co_await dispatch(make<InstantBoardPieceEvent>(event->piece));
+    co_await dispatch(makeEvent<InstantBoardPieceEvent>(event->piece));
 }
 
 Task<void> GameProvider::handleBoardRemovePieceEvent(std::shared_ptr<BoardRemovePieceEvent>) {
@@ -292,7 +287,7 @@ Task<void> GameProvider::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent
         statistics_->incrementDamageTaken(event->amount);
     else
         statistics_->incrementDamageDealt(event->amount);
-    if (event->target->hp < 1) co_await dispatch(make<KillPieceEvent>(event->source, event->target));
+    if (event->target->hp < 1) co_await dispatch(makeEvent<KillPieceEvent>(event->source, event->target));
 }
 
 Task<void> GameProvider::handleKillPieceEvent(std::shared_ptr<KillPieceEvent> event) {
@@ -317,20 +312,20 @@ Task<void> GameProvider::handleAddEffectEvent(std::shared_ptr<AddEffectEvent> ev
     if (effect.isPersistent) audio_.playPop();
 
     if (auto applied = firstEffectOfKind(event->target->effects, effect))
-        co_await dispatch(make<InstantEffectEvent>(event->source, event->target, std::move(applied)));
+        co_await dispatch(makeEvent<InstantEffectEvent>(event->source, event->target, std::move(applied)));
     if (auto remaining = firstEffectOfKind(event->target->effects, effect))
-        co_await dispatch(make<UpdateEffectEvent>(std::move(remaining)));
+        co_await dispatch(makeEvent<UpdateEffectEvent>(std::move(remaining)));
 }
 
 Task<void> GameProvider::handleIncrementEffectStrengthEvent(std::shared_ptr<IncrementEffectStrengthEvent> event) {
-    co_await dispatch(make<UpdateEffectEvent>(event->effect));
+    co_await dispatch(makeEvent<UpdateEffectEvent>(event->effect));
 }
 
 Task<void> GameProvider::handleDecrementEffectStrengthEvent(std::shared_ptr<DecrementEffectStrengthEvent> event) {
     if (event->effect->strength > 0)
-        co_await dispatch(make<UpdateEffectEvent>(event->effect));
+        co_await dispatch(makeEvent<UpdateEffectEvent>(event->effect));
     else
-        co_await dispatch(make<RemoveEffectEvent>(event->effect));
+        co_await dispatch(makeEvent<RemoveEffectEvent>(event->effect));
 }
 
 Task<void> GameProvider::handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> event) {

@@ -6,11 +6,6 @@
 namespace vorrald {
 
 namespace {
-template <class Kind, class... Args>
-EventPtr make(Args&&... args) {
-    return std::make_shared<Kind>(std::forward<Args>(args)...);
-}
-
 template <std::size_t N>
 int costAt(const std::array<int, N>& costs, int level) {
     return level >= 0 && level < static_cast<int>(N) ? costs[static_cast<std::size_t>(level)] : 0;
@@ -19,9 +14,9 @@ int costAt(const std::array<int, N>& costs, int level) {
 // Posts what takes the source of a placement out of the shop or the inventory.
 void postSourceLeaving(Event& event, const PiecePtr& source) {
     if (auto fromShop = shopPieceOf(source))
-        event.addPostEvent(make<BuyPieceEvent>(std::move(fromShop)));
+        event.addPostEvent(makeEvent<BuyPieceEvent>(std::move(fromShop)));
     else if (auto fromInventory = inventoryPieceOf(source))
-        event.addPostEvent(make<InventoryRemovePieceEvent>(std::move(fromInventory)));
+        event.addPostEvent(makeEvent<InventoryRemovePieceEvent>(std::move(fromInventory)));
 }
 
 PiecePtr shared(BoardPiece* piece) { return piece ? piece->shared_from_this() : nullptr; }
@@ -37,7 +32,7 @@ const GameEventResolverService& GameEventResolverService::instance() {
 
 EventPtr GameEventResolverService::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
                                                          GameState&) const {
-    event->addPostEvent(make<TurnEvent>());
+    event->addPostEvent(makeEvent<TurnEvent>());
     return event;
 }
 
@@ -45,7 +40,7 @@ EventPtr GameEventResolverService::resolveBeginTurnEvent(const std::shared_ptr<B
 EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::shared_ptr<ExecutePieceTurnEvent>& event,
                                                                 GameState& state) const {
     const BoardPiecePtr& piece = event->piece;
-    if (!piece->alive) return make<VoidEvent>();
+    if (!piece->alive) return makeEvent<VoidEvent>();
 
     static const std::vector<Move> none;
     const auto cached = state.pieceMoves.find(piece);
@@ -57,14 +52,14 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
         if (move.targetType != MoveTargetType::valid) continue;
         const EffectData& effect = *move.moveEffect->effect;
         const bool affectsAllies = effect.targetsAllies, affectsEnemies = effect.targetsEnemies;
-        event->addPostEvent(make<AddEffectAtCoordEvent>(effect, piece, move.coord, move.moveEffect->strength,
+        event->addPostEvent(makeEvent<AddEffectAtCoordEvent>(effect, piece, move.coord, move.moveEffect->strength,
                                                         isPlayer ? affectsAllies : affectsEnemies,
                                                         isPlayer ? affectsEnemies : affectsAllies));
         acted = true;
     }
     if (!acted && !isPlayer) {
         if (const auto step = EnemyAiService::instance().getPreferredMoveCoord(state.board, moves))
-            event->addPostEvent(make<BoardMovePieceEvent>(piece, *step));
+            event->addPostEvent(makeEvent<BoardMovePieceEvent>(piece, *step));
     }
     return event;
 }
@@ -72,9 +67,9 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
 EventPtr GameEventResolverService::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& event,
                                                        GameState& state) const {
     if (auto wave = state.currentTurn().spawnWave(state.turnRng(), state.board))
-        event->addPostEvent(make<SpawnEnemyWaveEvent>(std::move(*wave)));
-    event->addPostEvent(make<GainPawnsEvent>(pawnsPerTurn));
-    event->addPostEvent(make<RollShopEvent>());
+        event->addPostEvent(makeEvent<SpawnEnemyWaveEvent>(std::move(*wave)));
+    event->addPostEvent(makeEvent<GainPawnsEvent>(pawnsPerTurn));
+    event->addPostEvent(makeEvent<RollShopEvent>());
     return event;
 }
 
@@ -84,7 +79,7 @@ EventPtr GameEventResolverService::resolveAddEffectAtCoordEvent(const std::share
     if (!target) return event;
     const bool affected = target->isPlayerPiece() ? event->affectsPlayerPieces : event->affectsEnemyPieces;
     if (affected)
-        event->addPostEvent(make<AddEffectEvent>(*event->effectData, event->source, shared(target), event->strength));
+        event->addPostEvent(makeEvent<AddEffectEvent>(*event->effectData, event->source, shared(target), event->strength));
     return event;
 }
 
@@ -92,7 +87,7 @@ EventPtr GameEventResolverService::resolveDamagePieceAtCoordEvent(
     const std::shared_ptr<DamagePieceAtCoordEvent>& event, GameState& state) const {
     BoardPiece* target = state.board.pieceAt(event->coord);
     if (target && !target->isPlayerPiece())
-        event->addPostEvent(make<DamagePieceEvent>(nullptr, shared(target), event->amount, true));
+        event->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, shared(target), event->amount, true));
     return event;
 }
 
@@ -100,11 +95,11 @@ EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<K
                                                          GameState&) const {
     const PiecePtr& victim = event->target;
     if (const EnemyPieceData* enemy = victim->data->asEnemyKind())
-        event->addPreEvent(make<GainPawnsEvent>(enemy->bounty));
+        event->addPreEvent(makeEvent<GainPawnsEvent>(enemy->bounty));
     if (auto onBoard = boardPieceOf(victim))
-        event->addPreEvent(make<BoardRemovePieceEvent>(std::move(onBoard)));
+        event->addPreEvent(makeEvent<BoardRemovePieceEvent>(std::move(onBoard)));
     else if (auto stored = inventoryPieceOf(victim))
-        event->addPreEvent(make<InventoryRemovePieceEvent>(std::move(stored)));
+        event->addPreEvent(makeEvent<InventoryRemovePieceEvent>(std::move(stored)));
     return event;
 }
 
@@ -117,39 +112,39 @@ EventPtr GameEventResolverService::resolveRollShopEvent(const std::shared_ptr<Ro
     for (int slot = 0; slot < state.shop.openSlots; ++slot)
         offer.push_back(ShopPiece::create(slot == 0 ? rng.nextShopSpecialPieceData() : rng.nextShopPlayerPieceData(),
                                           slot));
-    event->addPreEvent(make<FillShopEvent>(std::move(offer)));
+    event->addPreEvent(makeEvent<FillShopEvent>(std::move(offer)));
     return event;
 }
 
 EventPtr GameEventResolverService::resolveRerollShopEvent(const std::shared_ptr<RerollShopEvent>& event,
                                                           GameState&) const {
-    event->addPreEvent(make<SpendPawnsEvent>(Shop::rerollCost));
-    event->addPreEvent(make<RollShopEvent>());
+    event->addPreEvent(makeEvent<SpendPawnsEvent>(Shop::rerollCost));
+    event->addPreEvent(makeEvent<RollShopEvent>());
     return event;
 }
 
 EventPtr GameEventResolverService::resolveBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& event,
                                                         GameState&) const {
-    event->addPostEvent(make<SpendPawnsEvent>(event->piece->data->asPlayerKind()->cost));
+    event->addPostEvent(makeEvent<SpendPawnsEvent>(event->piece->data->asPlayerKind()->cost));
     return event;
 }
 
 EventPtr GameEventResolverService::resolveUpgradeShopEvent(const std::shared_ptr<UpgradeShopEvent>& event,
                                                            GameState& state) const {
-    event->addPostEvent(make<SpendPawnsEvent>(shopUpgradeCost(state.shop.level)));
+    event->addPostEvent(makeEvent<SpendPawnsEvent>(shopUpgradeCost(state.shop.level)));
     return event;
 }
 
 EventPtr GameEventResolverService::resolveUpgradeInventoryEvent(const std::shared_ptr<UpgradeInventoryEvent>& event,
                                                                 GameState& state) const {
-    event->addPostEvent(make<SpendPawnsEvent>(inventoryUpgradeCost(state.inventory.level)));
+    event->addPostEvent(makeEvent<SpendPawnsEvent>(inventoryUpgradeCost(state.inventory.level)));
     return event;
 }
 
 EventPtr GameEventResolverService::resolveBoardPlacePieceEvent(const std::shared_ptr<BoardPlacePieceEvent>& event,
                                                                GameState&) const {
     postSourceLeaving(*event, event->piece);
-    event->addPostEvent(make<BoardAddPieceEvent>(event->placedPiece));
+    event->addPostEvent(makeEvent<BoardAddPieceEvent>(event->placedPiece));
     return event;
 }
 
@@ -161,15 +156,15 @@ EventPtr GameEventResolverService::resolveInventoryPlacePieceEvent(
     postSourceLeaving(*event, event->piece);
     const InventoryPiecePtr& occupant = state.inventory.slots.at(static_cast<std::size_t>(event->slot));
     if (occupant)
-        event->addPostEvent(make<InventoryMergePiecesEvent>(occupant, event->piece));
+        event->addPostEvent(makeEvent<InventoryMergePiecesEvent>(occupant, event->piece));
     else
-        event->addPostEvent(make<InventoryAddPieceEvent>(event->placedPiece));
+        event->addPostEvent(makeEvent<InventoryAddPieceEvent>(event->placedPiece));
     return event;
 }
 
 EventPtr GameEventResolverService::resolveInventoryMergePiecesEvent(
     const std::shared_ptr<InventoryMergePiecesEvent>& event, GameState&) const {
-    event->addPostEvent(make<AddXpEvent>(event->target, event->source->xp + 1));
+    event->addPostEvent(makeEvent<AddXpEvent>(event->target, event->source->xp + 1));
     return event;
 }
 
@@ -177,17 +172,17 @@ EventPtr GameEventResolverService::resolveAddXpEvent(const std::shared_ptr<AddXp
     const int total = event->piece->xp + event->amount;
     const int rankUps = total < xpPerRank ? 0 : total / xpPerRank;
     const int points = total < xpPerRank ? event->amount : total % xpPerRank;
-    for (int i = 0; i < rankUps; ++i) event->addPostEvent(make<RankUpEvent>(event->piece));
-    for (int i = 0; i < points; ++i) event->addPostEvent(make<IncrementXpEvent>(event->piece));
+    for (int i = 0; i < rankUps; ++i) event->addPostEvent(makeEvent<RankUpEvent>(event->piece));
+    for (int i = 0; i < points; ++i) event->addPostEvent(makeEvent<IncrementXpEvent>(event->piece));
     return event;
 }
 
 EventPtr GameEventResolverService::resolveRecallPieceEvent(const std::shared_ptr<RecallPieceEvent>& event,
                                                            GameState& state) const {
-    event->addPostEvent(make<BoardRemovePieceEvent>(event->piece));
+    event->addPostEvent(makeEvent<BoardRemovePieceEvent>(event->piece));
     for (int slot = 0; slot < state.inventory.openSlots; ++slot) {
         if (state.inventory.slots[static_cast<std::size_t>(slot)]) continue;
-        event->addPostEvent(make<InventoryAddPieceEvent>(InventoryPiece::create(*event->piece->data, slot)));
+        event->addPostEvent(makeEvent<InventoryAddPieceEvent>(InventoryPiece::create(*event->piece->data, slot)));
         break;
     }
     return event;
@@ -195,7 +190,7 @@ EventPtr GameEventResolverService::resolveRecallPieceEvent(const std::shared_ptr
 
 EventPtr GameEventResolverService::resolveSpawnEnemyWaveEvent(const std::shared_ptr<SpawnEnemyWaveEvent>& event,
                                                               GameState&) const {
-    for (const BoardPiecePtr& piece : event->pieces) event->addPostEvent(make<BoardPlacePieceEvent>(piece->coord(), piece));
+    for (const BoardPiecePtr& piece : event->pieces) event->addPostEvent(makeEvent<BoardPlacePieceEvent>(piece->coord(), piece));
     return event;
 }
 

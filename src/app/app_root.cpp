@@ -1,0 +1,47 @@
+#include "app_root.h"
+
+#include <stdexcept>
+
+namespace vorrald {
+
+namespace {
+AppRoot* currentRoot = nullptr;
+
+bool savesOn(FormFactor) {
+    // Every platform this application is built for (desktop and phone systems) keeps a profile.
+    return true;
+}
+}  // namespace
+
+AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppSetup setup)
+    : audio_(audio),
+      scheduler_(scheduler),
+      logger_(logger),
+      setup_(std::move(setup)),
+      optionsHolder_(audio_, setup_.formFactor == FormFactor::desktop && setup_.managesWindow ? &window_ : nullptr, logger_),
+      saveService_(setup_.supportDirectory.toStdString()),
+      playerSaveHolder_(saveService_, scheduler_, logger_, savesOn(setup_.formFactor)),
+      startupHolder_(logger_),
+      environment_(setup_.formFactor),
+      options_(optionsHolder_),
+      playerSave_(playerSaveHolder_, logger_),
+      startup_(startupHolder_, logger_),
+      mediaQuery_(optionsHolder_, setup_.formFactor),
+      tooltips_(mediaQuery_, setup_.formFactor) {
+    playerSaveHolder_.update(optionsHolder_, achievementsHolder_, statisticsHolder_);
+    startupHolder_.update({&playerSaveHolder_});
+    currentRoot = this;
+}
+
+AppRoot::~AppRoot() {
+    if (currentRoot == this) currentRoot = nullptr;
+}
+
+AppRoot& AppRoot::current() {
+    if (!currentRoot) throw std::logic_error("no application root");
+    return *currentRoot;
+}
+
+void AppRoot::attachWindow(QWindow* window) { window_.attach(window); }
+
+}  // namespace vorrald

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QJSEngine>
+#include <QObject>
+#include <QString>
+
+#include "audio/audio_service.h"
+#include "bridges/options_bridge.h"
+#include "bridges/player_save_bridge.h"
+#include "bridges/startup_bridge.h"
+#include "platform/environment.h"
+#include "platform/qt_desktop_window.h"
+#include "profile/achievements_provider.h"
+#include "profile/options_provider.h"
+#include "profile/player_save_provider.h"
+#include "profile/player_save_service.h"
+#include "profile/statistics_provider.h"
+#include "providers/drag_drop_provider.h"
+#include "providers/game_media_query_provider.h"
+#include "providers/global_animation_provider.h"
+#include "providers/tooltip_provider.h"
+#include "startup/startup_provider.h"
+#include "widgets/kind_catalog.h"
+
+namespace vorrald {
+
+class Scheduler;
+class Logger;
+
+// How an application root is set up: the real application takes the platform's values; tests and
+// the screenshot tool choose their own (the phone form on a desktop, a temporary profile folder, a
+// window that the options must leave alone).
+struct AppSetup {
+    FormFactor formFactor = platformFormFactor();
+    // The per-user application-support directory, as text.
+    QString supportDirectory;
+    // Whether the options drive the desktop window (full screen, size, ratio).
+    bool managesWindow = true;
+};
+
+// The application's shared holders, created once in their order and living as long as the
+// application, with the bridges through which the views read them. The views reach them as QML
+// singletons, which all come from the one current root.
+class AppRoot : public QObject {
+    Q_OBJECT
+
+public:
+    AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppSetup setup);
+    ~AppRoot() override;
+
+    // The root the views of this process read; there is one at a time.
+    static AppRoot& current();
+    // A bridge or view holder for the QML engine, which must not delete it.
+    template <class T>
+    static T* singleton(T* (AppRoot::*getter)()) {
+        T* object = (current().*getter)();
+        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+        return object;
+    }
+
+    // Lets the options drive this window (on a desktop, when the setup says so).
+    void attachWindow(QWindow* window);
+    DesktopWindow& desktopWindow() { return window_; }
+
+    AudioService& audio() { return audio_; }
+    Logger& logger() { return logger_; }
+    Scheduler& scheduler() { return scheduler_; }
+    FormFactor formFactor() const { return setup_.formFactor; }
+
+    OptionsProvider& optionsHolder() { return optionsHolder_; }
+    StatisticsProvider& statisticsHolder() { return statisticsHolder_; }
+    AchievementsProvider& achievementsHolder() { return achievementsHolder_; }
+    PlayerSaveService& saveService() { return saveService_; }
+    PlayerSaveProvider& playerSaveHolder() { return playerSaveHolder_; }
+    StartupProvider& startupHolder() { return startupHolder_; }
+
+    Environment* environment() { return &environment_; }
+    OptionsBridge* options() { return &options_; }
+    PlayerSaveBridge* playerSave() { return &playerSave_; }
+    StartupBridge* startup() { return &startup_; }
+    DragDropProvider* dragDrop() { return &dragDrop_; }
+    TooltipProvider* tooltips() { return &tooltips_; }
+    GameMediaQueryProvider* mediaQuery() { return &mediaQuery_; }
+    GlobalAnimationProvider* animation() { return &animation_; }
+    KindCatalog* catalog() { return &catalog_; }
+
+private:
+    AudioService& audio_;
+    Scheduler& scheduler_;
+    Logger& logger_;
+    AppSetup setup_;
+    QtDesktopWindow window_;
+
+    // The engine's holders, in the order the application creates them.
+    OptionsProvider optionsHolder_;
+    StatisticsProvider statisticsHolder_;
+    AchievementsProvider achievementsHolder_;
+    PlayerSaveService saveService_;
+    PlayerSaveProvider playerSaveHolder_;
+    StartupProvider startupHolder_;
+
+    // What the views read.
+    Environment environment_;
+    OptionsBridge options_;
+    PlayerSaveBridge playerSave_;
+    StartupBridge startup_;
+    DragDropProvider dragDrop_;
+    GameMediaQueryProvider mediaQuery_;
+    TooltipProvider tooltips_;
+    GlobalAnimationProvider animation_;
+    KindCatalog catalog_;
+};
+
+}  // namespace vorrald

@@ -1,0 +1,41 @@
+#include "app_setup.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "platform/fonts.h"
+
+Q_IMPORT_QML_PLUGIN(VorraldPlugin)
+
+namespace vorrald {
+
+void prepareApplication() {
+    QGuiApplication::setApplicationName(QStringLiteral("Vorrald"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Vorrald"));
+    // The only supported locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The plain style draws nothing of its own over the game's controls.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    loadGameFonts();
+}
+
+QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
+    // The module lives at qrc:/Vorrald.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Vorrald/qml/Game.qml")));
+    if (engine.rootObjects().isEmpty()) return nullptr;
+    return qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+}
+
+QString applicationSupportDirectory() {
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(directory);
+    return directory;
+}
+
+}  // namespace vorrald

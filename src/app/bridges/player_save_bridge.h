@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+
+#include "profile/player_save_provider.h"
+
+namespace vorrald {
+
+// The profile, for the views (QML name PlayerSaveProvider).
+class PlayerSaveBridge : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PlayerSaveProvider)
+    QML_SINGLETON
+    Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY changed)
+    Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY changed)
+    Q_PROPERTY(QString playerName READ playerName NOTIFY changed)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
+    Q_PROPERTY(QString unreadableProfileReason READ unreadableProfileReason NOTIFY changed)
+    Q_PROPERTY(QString unreadableProfileKeptAt READ unreadableProfileKeptAt NOTIFY changed)
+    Q_PROPERTY(QString lastSaveError READ lastSaveError NOTIFY changed)
+
+public:
+    // The longest player name; longer input is cut.
+    static constexpr int maxNameLength = 24;
+
+    PlayerSaveBridge(PlayerSaveProvider& playerSave, Logger& logger, QObject* parent = nullptr);
+    ~PlayerSaveBridge() override;
+    static PlayerSaveBridge* create(QQmlEngine*, QJSEngine*);
+
+    bool isInitialized() const { return playerSave_.isInitialized(); }
+    bool hasProfile() const { return playerSave_.playerSave().has_value(); }
+    QString playerName() const;
+    bool isSaving() const { return playerSave_.isSaving(); }
+    // Empty unless start-up found a profile it could not read.
+    QString unreadableProfileReason() const;
+    // Where that profile was kept; empty when it could not be moved.
+    QString unreadableProfileKeptAt() const;
+    QString lastSaveError() const;
+
+    // The name the intro screen would store for this text: trimmed of white space at both ends.
+    Q_INVOKABLE static QString playerNameFrom(const QString& text) { return text.trimmed(); }
+    // "Continue" is offered only for a name that is not empty once trimmed.
+    Q_INVOKABLE static bool isValidPlayerName(const QString& text) { return !playerNameFrom(text).isEmpty(); }
+    // Creates the profile with the trimmed name, unless one is being saved already or the name is
+    // empty. Returns whether it started.
+    Q_INVOKABLE bool createSave(const QString& text);
+
+signals:
+    void changed();
+
+private:
+    PlayerSaveProvider& playerSave_;
+    Logger& logger_;
+    BaseProvider::ListenerId listener_;
+};
+
+}  // namespace vorrald

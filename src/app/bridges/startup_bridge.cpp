@@ -1,0 +1,40 @@
+#include "bridges/startup_bridge.h"
+
+#include "app_root.h"
+#include "async/detached.h"
+
+#include <QQuickWindow>
+
+namespace vorrald {
+
+StartupBridge::StartupBridge(StartupProvider& startup, Logger& logger, QObject* parent)
+    : QObject(parent), startup_(startup), logger_(logger) {
+    listener_ = startup_.addListener([this] {
+        isInitialized_ = startup_.isInitialized();
+        emit changed();
+    });
+}
+
+StartupBridge::~StartupBridge() { startup_.removeListener(listener_); }
+
+StartupBridge* StartupBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::startup); }
+
+void StartupBridge::initialize() {
+    // A menu route built again (after a return from the game) must not load the profile twice.
+    if (started_) return;
+    started_ = true;
+    startDetached(startup_.initialize(), logger_, "StartupProvider");
+}
+
+void StartupBridge::initializeAfterFirstFrame(QQuickItem* view) {
+    auto whenShown = [this](QQuickWindow* window) {
+        // The window signals frames from its render thread: queue the start on this one.
+        if (window) connect(window, &QQuickWindow::frameSwapped, this, &StartupBridge::initialize, Qt::QueuedConnection);
+    };
+    if (view->window())
+        whenShown(view->window());
+    else
+        connect(view, &QQuickItem::windowChanged, this, whenShown);
+}
+
+}  // namespace vorrald

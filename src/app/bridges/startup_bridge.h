@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QQuickItem>
+#include <QQmlEngine>
+
+#include "startup/startup_provider.h"
+
+namespace vorrald {
+
+class Logger;
+
+// Start-up, for the views (QML name StartupProvider). `isInitialized` changes only when the holder
+// notifies, after every start-up task has finished, so that the loading screen stays up until then.
+class StartupBridge : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(StartupProvider)
+    QML_SINGLETON
+    Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY changed)
+
+public:
+    StartupBridge(StartupProvider& startup, Logger& logger, QObject* parent = nullptr);
+    ~StartupBridge() override;
+    static StartupBridge* create(QQmlEngine*, QJSEngine*);
+
+    bool isInitialized() const { return isInitialized_; }
+
+    // Starts the start-up work without waiting for it; only the first call does anything.
+    Q_INVOKABLE void initialize();
+    // The same, once `view` has drawn its first frame.
+    Q_INVOKABLE void initializeAfterFirstFrame(QQuickItem* view);
+
+signals:
+    void changed();
+
+private:
+    StartupProvider& startup_;
+    Logger& logger_;
+    BaseProvider::ListenerId listener_;
+    bool started_ = false;
+    bool isInitialized_ = false;
+};
+
+}  // namespace vorrald

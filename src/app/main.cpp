@@ -1,0 +1,69 @@
+// The start of the game: bind Qt, prepare the window, the audio and the shared holders, then show
+// the root view.
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <memory>
+
+#include "app_root.h"
+#include "app_setup.h"
+#include "async/detached.h"
+#include "audio/audio_service.h"
+#include "platform/phone_system_ui.h"
+#include "platform/qt_audio_player.h"
+#include "platform/qt_logger.h"
+#include "platform/qt_scheduler.h"
+
+using namespace vorrald;
+
+namespace {
+
+// The window's ratio until the profile's options are applied at start-up.
+constexpr double startupAspectRatio = 2.0;
+
+std::unique_ptr<AudioPlayerFactory> audioPlayers(Logger& logger) {
+    if (hasAudioOutput()) return std::make_unique<QtAudioPlayerFactory>();
+    logger.log(LogLevel::warning, "no audio output found: the game plays without sound", "AudioService");
+    return std::make_unique<SilentAudioPlayerFactory>();
+}
+
+// Builds the root view and shows its window once the audio is ready.
+Task<void> start(AudioService& audio, AppRoot& root, QQmlApplicationEngine& engine) {
+    co_await audio.initialize();
+    QQuickWindow* window = loadRootView(engine);
+    if (!window) {
+        QCoreApplication::exit(1);
+        co_return;
+    }
+    root.attachWindow(window);
+    if (root.formFactor() == FormFactor::desktop) {
+        co_await root.desktopWindow().setAspectRatio(startupAspectRatio);
+        window->setOpacity(1.0);
+        window->show();
+    } else {
+        enterImmersiveFullScreen(*window);
+        restrictToPortrait();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    prepareApplication();
+
+    QtLogger logger;
+    QtScheduler scheduler;
+    std::unique_ptr<AudioPlayerFactory> players = audioPlayers(logger);
+    AudioService audio(*players, logger);
+    AppRoot root(audio, scheduler, logger, AppSetup{platformFormFactor(), applicationSupportDirectory(), true});
+    QQmlApplicationEngine engine;
+
+    startDetached(start(audio, root, engine), logger, "main");
+    const int code = app.exec();
+
+    // The root view goes first, then the sounds it may still be playing.
+    engine.clearComponentCache();
+    startDetached(audio.dispose(), logger, "AudioService");
+    return code;
+}

@@ -1,0 +1,190 @@
+#include "platform/qt_audio_player.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+#include <functional>
+#include <stdexcept>
+
+namespace vorrald {
+
+namespace {
+
+// Suspends a coroutine until `signal` of `sender` fires and `settled` holds (checked first, so an
+// already settled object does not wait). Resumes at once if the sender is destroyed meanwhile.
+template <class Sender, class Signal>
+auto settledBy(Sender* sender, Signal signal, std::function<bool()> settled) {
+    struct Awaiter {
+        Sender* sender;
+        Signal signal;
+        std::function<bool()> settled;
+        bool await_ready() const { return settled(); }
+        void await_suspend(std::coroutine_handle<> waiting) {
+            struct Wait {
+                QMetaObject::Connection onSignal, onDestroyed;
+            };
+            auto wait = std::make_shared<Wait>();
+            auto finish = [wait, waiting] {
+                QObject::disconnect(wait->onSignal);
+                QObject::disconnect(wait->onDestroyed);
+                waiting.resume();
+            };
+            wait->onSignal = QObject::connect(sender, signal, sender, [finish, check = settled] {
+                if (check()) finish();
+            });
+            wait->onDestroyed = QObject::connect(sender, &QObject::destroyed, sender, finish);
+        }
+        void await_resume() const noexcept {}
+    };
+    return Awaiter{sender, signal, std::move(settled)};
+}
+
+QUrl resourceUrl(const std::string& uri) {
+    static const std::string assetScheme = "asset:///";
+    if (uri.rfind(assetScheme, 0) == 0) return QUrl(QStringLiteral("qrc:/") + QString::fromStdString(uri.substr(assetScheme.size())));
+    return QUrl(QString::fromStdString(uri));
+}
+
+class SoundEffectPlayer final : public AudioPlayer {
+public:
+    void setSource(const std::string& uri, bool) override { effect_.setSource(resourceUrl(uri)); }
+    void setLoopForever() override { effect_.setLoopCount(QSoundEffect::Infinite); }
+    void setVolume(double volume) override { effect_.setVolume(float(volume)); }
+
+    AudioProcessingState state() const override {
+        switch (effect_.status()) {
+            case QSoundEffect::Loading: return AudioProcessingState::loading;
+            case QSoundEffect::Ready: return AudioProcessingState::ready;
+            default: return AudioProcessingState::idle;
+        }
+    }
+    bool isPlaying() const override { return effect_.isPlaying(); }
+
+    Task<void> load() override {
+        QSoundEffect* effect = &effect_;
+        co_await settledBy(effect, &QSoundEffect::statusChanged,
+                           [effect] { return effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error; });
+        if (effect_.status() == QSoundEffect::Error) throw std::runtime_error("cannot load " + effect_.source().toString().toStdString());
+    }
+    Task<void> play() override {
+        effect_.play();
+        co_return;
+    }
+    Task<void> stop() override {
+        effect_.stop();
+        co_return;
+    }
+    // A sound effect has no position: restarting it is stopping and playing again.
+    Task<void> seekToStart() override {
+        if (effect_.isPlaying()) {
+            effect_.stop();
+            effect_.play();
+        }
+        co_return;
+    }
+    Task<void> dispose() override {
+        effect_.stop();
+        co_return;
+    }
+
+private:
+    QSoundEffect effect_;
+};
+
+class MusicPlayer final : public AudioPlayer {
+public:
+    MusicPlayer() { player_.setAudioOutput(&output_); }
+
+    void setSource(const std::string& uri, bool) override { player_.setSource(resourceUrl(uri)); }
+    void setLoopForever() override { player_.setLoops(QMediaPlayer::Infinite); }
+    void setVolume(double volume) override { output_.setVolume(float(volume)); }
+
+    AudioProcessingState state() const override {
+        switch (player_.mediaStatus()) {
+            case QMediaPlayer::LoadingMedia: return AudioProcessingState::loading;
+            case QMediaPlayer::BufferingMedia:
+            case QMediaPlayer::StalledMedia: return AudioProcessingState::buffering;
+            case QMediaPlayer::LoadedMedia:
+            case QMediaPlayer::BufferedMedia: return AudioProcessingState::ready;
+            case QMediaPlayer::EndOfMedia: return AudioProcessingState::completed;
+            default: return AudioProcessingState::idle;
+        }
+    }
+    bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
+
+    Task<void> load() override {
+        QMediaPlayer* player = &player_;
+        co_await settledBy(player, &QMediaPlayer::mediaStatusChanged, [player] {
+            const auto status = player->mediaStatus();
+            return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+                   status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia;
+        });
+        if (player_.mediaStatus() == QMediaPlayer::InvalidMedia || player_.mediaStatus() == QMediaPlayer::NoMedia)
+            throw std::runtime_error("cannot load " + player_.source().toString().toStdString() + ": " +
+                                     player_.errorString().toStdString());
+    }
+    Task<void> play() override {
+        player_.play();
+        co_return;
+    }
+    Task<void> stop() override {
+        player_.stop();
+        co_return;
+    }
+    Task<void> seekToStart() override {
+        player_.setPosition(0);
+        co_return;
+    }
+    Task<void> dispose() override {
+        player_.stop();
+        co_return;
+    }
+
+private:
+    QMediaPlayer player_;
+    QAudioOutput output_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::createPlayer() {
+    // The service sets the source right after creating a player; only the music needs a full
+    // media player, but the factory cannot know the file yet, so it hands out a player that picks
+    // its backend from the source.
+    class ChoosingPlayer final : public AudioPlayer {
+    public:
+        void setSource(const std::string& uri, bool preload) override {
+            const bool isEffect = uri.size() >= 4 && uri.compare(uri.size() - 4, 4, ".wav") == 0;
+            if (isEffect)
+                inner_ = std::make_unique<SoundEffectPlayer>();
+            else
+                inner_ = std::make_unique<MusicPlayer>();
+            inner_->setSource(uri, preload);
+        }
+        void setLoopForever() override { inner().setLoopForever(); }
+        void setVolume(double volume) override { inner().setVolume(volume); }
+        AudioProcessingState state() const override { return inner_ ? inner_->state() : AudioProcessingState::idle; }
+        bool isPlaying() const override { return inner_ && inner_->isPlaying(); }
+        Task<void> load() override { return inner().load(); }
+        Task<void> play() override { return inner().play(); }
+        Task<void> stop() override { return inner().stop(); }
+        Task<void> seekToStart() override { return inner().seekToStart(); }
+        Task<void> dispose() override { return inner().dispose(); }
+
+    private:
+        AudioPlayer& inner() {
+            if (!inner_) throw std::logic_error("audio player used before its source was set");
+            return *inner_;
+        }
+        std::unique_ptr<AudioPlayer> inner_;
+    };
+    return std::make_unique<ChoosingPlayer>();
+}
+
+bool hasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+
+}  // namespace vorrald

@@ -1,0 +1,31 @@
+#include "providers/game_media_query_provider.h"
+
+#include "app_root.h"
+
+namespace vorrald {
+
+GameMediaQueryProvider::GameMediaQueryProvider(OptionsProvider& options, FormFactor formFactor, QObject* parent)
+    : QObject(parent), options_(options), formFactor_(formFactor) {
+    optionsListener_ = options_.addListener([this] { update(); });
+    update();
+}
+
+GameMediaQueryProvider::~GameMediaQueryProvider() { options_.removeListener(optionsListener_); }
+
+GameMediaQueryProvider* GameMediaQueryProvider::create(QQmlEngine*, QJSEngine*) {
+    return AppRoot::singleton(&AppRoot::mediaQuery);
+}
+
+void GameMediaQueryProvider::setWindowSize(double width, double height) {
+    if (windowSize_ == QSizeF(width, height)) return;
+    windowSize_ = QSizeF(width, height);
+    update();
+}
+
+void GameMediaQueryProvider::update() {
+    const Options options = options_.options();
+    media_ = MediaQuery::of(windowSize_, options.aspectRatio, options.uiScaling, formFactor_);
+    emit changed();
+}
+
+}  // namespace vorrald

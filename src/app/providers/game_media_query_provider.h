@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+
+#include "profile/options_provider.h"
+#include "providers/media_query.h"
+
+namespace vorrald {
+
+// The render surface's size and its place in the window, for the root view and the overlay.
+// Recomputed when the options change or the window's size does, before the next frame.
+class GameMediaQueryProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(double windowWidth READ windowWidth NOTIFY changed)
+    Q_PROPERTY(double windowHeight READ windowHeight NOTIFY changed)
+    Q_PROPERTY(double renderWidth READ renderWidth NOTIFY changed)
+    Q_PROPERTY(double renderHeight READ renderHeight NOTIFY changed)
+    Q_PROPERTY(double viewportScaling READ viewportScaling NOTIFY changed)
+    Q_PROPERTY(double viewportX READ viewportX NOTIFY changed)
+    Q_PROPERTY(double viewportY READ viewportY NOTIFY changed)
+    Q_PROPERTY(double uiScaling READ uiScaling NOTIFY changed)
+
+public:
+    GameMediaQueryProvider(OptionsProvider& options, FormFactor formFactor, QObject* parent = nullptr);
+    ~GameMediaQueryProvider() override;
+    static GameMediaQueryProvider* create(QQmlEngine*, QJSEngine*);
+
+    const MediaQuery& media() const { return media_; }
+    double windowWidth() const { return media_.windowSize.width(); }
+    double windowHeight() const { return media_.windowSize.height(); }
+    double renderWidth() const { return media_.renderSize.width(); }
+    double renderHeight() const { return media_.renderSize.height(); }
+    double viewportScaling() const { return media_.viewportScaling; }
+    double viewportX() const { return media_.viewportOffset.x(); }
+    double viewportY() const { return media_.viewportOffset.y(); }
+    double uiScaling() const { return media_.uiScaling; }
+
+    // The window's logical size, from the root view whenever it changes.
+    Q_INVOKABLE void setWindowSize(double width, double height);
+    // A point of the window in render units.
+    Q_INVOKABLE QPointF windowToRender(QPointF windowPoint) const { return media_.windowToRender(windowPoint); }
+
+signals:
+    void changed();
+
+private:
+    void update();
+
+    OptionsProvider& options_;
+    FormFactor formFactor_;
+    BaseProvider::ListenerId optionsListener_;
+    QSizeF windowSize_;
+    MediaQuery media_;
+};
+
+}  // namespace vorrald

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include "providers/menu_pages.h"
+
+namespace vorrald {
+
+class AudioService;
+class Logger;
+class PlayerSaveBridge;
+class StartupBridge;
+
+// The menu route's navigation: which screen is chosen, and the page stack that follows from it and
+// from the profile and start-up state. One per menu route. Screens are named by their page keys
+// ("menu", "game", "options", "catalog", "achievements", "statistics", "help", "credits").
+class MenuProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString screen READ screen NOTIFY changed)
+    Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
+
+public:
+    explicit MenuProvider(QObject* parent = nullptr);
+
+    QString screen() const { return menuPageKey(screen_); }
+    QStringList pages() const { return pages_; }
+
+    // Chooses a screen (an unknown key is ignored), with the swoosh sound.
+    Q_INVOKABLE void setScreen(const QString& screenKey);
+    // The back request of the route: from a screen to the main menu; ignored on the main menu.
+    // Returns whether it was taken.
+    Q_INVOKABLE bool back();
+
+signals:
+    void changed();
+
+private:
+    void rebuild();
+
+    AudioService& audio_;
+    Logger& logger_;
+    PlayerSaveBridge& playerSave_;
+    StartupBridge& startup_;
+    MenuOption screen_ = MenuOption::menu;
+    QStringList pages_;
+};
+
+}  // namespace vorrald

@@ -1,0 +1,33 @@
+#include "providers/tooltip_provider.h"
+
+#include "app_root.h"
+
+namespace vorrald {
+
+TooltipProvider::TooltipProvider(GameMediaQueryProvider& media, FormFactor formFactor, QObject* parent)
+    : QObject(parent), media_(media), width_(formFactor == FormFactor::phone ? 250 : 350) {
+    connect(&media_, &GameMediaQueryProvider::changed, this, [this] {
+        if (isShown()) place();
+    });
+}
+
+TooltipProvider* TooltipProvider::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::tooltips); }
+
+void TooltipProvider::showTooltip(QRectF anchorRect, QQmlComponent* content) {
+    anchorRect_ = anchorRect;
+    content_ = content;
+    place();
+}
+
+void TooltipProvider::hideTooltip() {
+    anchorRect_ = {};
+    content_ = nullptr;
+    emit changed();
+}
+
+void TooltipProvider::place() {
+    placement_ = TooltipPlacement::beside(anchorRect_, media_.media(), width_);
+    emit changed();
+}
+
+}  // namespace vorrald

@@ -1,0 +1,40 @@
+pragma Singleton
+import QtQuick
+
+// The shared palette and type of every screen.
+QtObject {
+    readonly property color ink: "#2A2A2A"
+    readonly property color accent: "#067FD0"
+    readonly property color enemy: "#FF4F4F"
+    readonly property color tileGold: "#E2AA3E"
+    readonly property color pawn: "#F18100"
+    readonly property color surface: "#E8E8E8"
+    readonly property color muted: "#AAAAAA"
+    readonly property color dim: "#777777"
+    readonly property color barrier: "#2A2A2A"
+
+    readonly property string fontFamily: "Lexend"
+    readonly property int textSize: 18
+    readonly property int textWeight: Font.DemiBold
+    readonly property int heaviest: Font.Black
+
+    // Page fades: the standard transition length.
+    readonly property int pageTransitionMs: 300
+
+    // The font of an icon set ("solid", "regular", "brands", "rolePlaying").
+    function iconFamily(set) {
+        return set === "brands" ? "Font Awesome 6 Brands"
+             : set === "rolePlaying" ? "rpg-awesome"
+             : "Font Awesome 6 Free"
+    }
+    function iconWeight(set) {
+        return set === "solid" ? Font.Black : Font.Normal
+    }
+    // A colour with another alpha.
+    function alpha(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
+    // `from` moved `amount` of the way toward `to`.
+    function tint(from, to, amount) {
+        return Qt.rgba(from.r + (to.r - from.r) * amount, from.g + (to.g - from.g) * amount,
+                       from.b + (to.b - from.b) * amount, from.a + (to.a - from.a) * amount)
+    }
+}

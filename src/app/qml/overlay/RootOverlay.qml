@@ -1,0 +1,81 @@
+import QtQuick
+import Vorrald
+
+// The top layer over every screen, in render units, never taking the pointer: "Saving..." while the
+// profile is written, the one tooltip beside its control toward the middle of the screen, and the
+// piece being dragged, centred under the pointer.
+Item {
+    id: overlay
+    enabled: false
+
+    Loader {
+        objectName: "savingIndicator"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        active: PlayerSaveProvider.isInitialized && PlayerSaveProvider.hasProfile && PlayerSaveProvider.isSaving
+        sourceComponent: AnimatedEntry {
+            alignment: Qt.point(1, 1)
+            LoadingIndicator { text: "Saving..." }
+        }
+    }
+
+    Item {
+        id: tooltipLayer
+        objectName: "tooltipLayer"
+        x: TooltipProvider.placedX
+        y: TooltipProvider.alignBottom ? TooltipProvider.placedY - height : TooltipProvider.placedY
+        width: TooltipProvider.width
+        height: tooltipLoader.item ? tooltipLoader.item.height : 0
+        visible: TooltipProvider.isShown
+
+        Loader {
+            id: tooltipLoader
+            width: parent.width
+            // A new tooltip enters afresh; the same one moving stays.
+            property var shownContent: TooltipProvider.content
+            onShownContentChanged: {
+                active = false
+                active = shownContent !== null
+            }
+            active: false
+            sourceComponent: AnimatedEntry {
+                width: tooltipLoader.width
+                height: content.item ? content.item.height : 0
+                alignment: Qt.point(0, -1)
+                distance: 16
+                Loader {
+                    id: content
+                    width: parent.width
+                    sourceComponent: tooltipLoader.shownContent
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "draggedPiece"
+        readonly property point center: GameMediaQueryProvider.windowToRender(dragPosition.value)
+        visible: DragDropProvider.isDragging && DragDropProvider.draggedObject !== undefined
+        width: 72
+        height: 72
+        x: center.x - width / 2
+        y: center.y - height / 2
+        TextIcon {
+            anchors.centerIn: parent
+            icon: DragDropProvider.draggedObject && DragDropProvider.draggedObject.icon ? DragDropProvider.draggedObject.icon : null
+            color: DragDropProvider.draggedObject && DragDropProvider.draggedObject.color ? DragDropProvider.draggedObject.color : Theme.ink
+            size: 56
+        }
+    }
+
+    // Every drag position moves the piece; the drag holder itself only tells of a start and an end.
+    QtObject {
+        id: dragPosition
+        property point value: DragDropProvider.globalPosition
+    }
+    Connections {
+        target: DragDropProvider
+        function onGlobalOffset(position) { dragPosition.value = position }
+    }
+}

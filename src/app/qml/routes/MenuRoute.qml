@@ -1,0 +1,65 @@
+import QtQuick
+import Vorrald
+
+// The menu route's page stack, rebuilt from the navigation, profile and start-up state: the main
+// menu, the chosen screen, the intro while there is no profile, the loading screen while start-up
+// or the profile's creation runs. Pages that come or go fade.
+FocusScope {
+    id: route
+    objectName: "menuRoute"
+    focus: true
+
+    MenuProvider {
+        id: menuProvider
+        objectName: "menuProvider"
+    }
+
+    readonly property string chosenScreen: menuProvider.pages.length > 1 && menuProvider.pages[1] !== "intro" && menuProvider.pages[1] !== "loading"
+                                          ? menuProvider.pages[1] : ""
+
+    // The route's back request (Escape, the system back button or gesture).
+    Keys.onEscapePressed: (event) => { event.accepted = menuProvider.back() }
+    Keys.onBackPressed: (event) => { event.accepted = menuProvider.back() }
+
+    AppPage {
+        key: "menu"
+        shown: true
+        page: Component { MenuScreen { menu: menuProvider } }
+    }
+    // The chosen screen stays on its page while the page fades out.
+    property string lastScreen: ""
+    onChosenScreenChanged: if (chosenScreen !== "") lastScreen = chosenScreen
+
+    AppPage {
+        key: "screen"
+        shown: route.chosenScreen !== ""
+        page: route.lastScreen === "game" ? gamePage : comingSoonPage
+    }
+    Component {
+        id: gamePage
+        GameRoute { menu: menuProvider }
+    }
+    Component {
+        id: comingSoonPage
+        ComingSoonScreen {
+            menu: menuProvider
+            screenKey: route.lastScreen
+        }
+    }
+    AppPage {
+        key: "intro"
+        shown: menuProvider.pages.indexOf("intro") >= 0
+        page: Component { IntroScreen {} }
+    }
+    AppPage {
+        key: "loading"
+        shown: menuProvider.pages.indexOf("loading") >= 0
+        page: Component { LoadingScreen {} }
+    }
+
+    Component.onCompleted: {
+        forceActiveFocus()
+        // Start-up begins once the route has drawn its first frame.
+        StartupProvider.initializeAfterFirstFrame(route)
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import Vorrald
+
+// The main menu: the title, the menu buttons and a welcome for the player, each entering from its
+// side.
+GameMenuScaffold {
+    id: screen
+    property var menu
+
+    readonly property var entries: [
+        { text: "New Round", screen: "game" },
+        { text: "Catalog", screen: "catalog" },
+        { text: "Achievements", screen: "achievements" },
+        { text: "Statistics", screen: "statistics" },
+        { text: "Options", screen: "options" },
+        { text: "Credits", screen: "credits" },
+        { text: "Help", screen: "help" }
+    ]
+
+    AnimatedEntry {
+        id: title
+        alignment: Qt.point(-1, -1)
+        GameTitle {}
+    }
+
+    AnimatedEntry {
+        anchors.top: title.bottom
+        anchors.topMargin: Environment.isDesktop ? 48 : 64
+        alignment: Qt.point(-1, 0)
+        Column {
+            spacing: Environment.isDesktop ? 4 : 12
+            Repeater {
+                model: screen.entries
+                GameTextButton {
+                    required property var modelData
+                    objectName: "menuButton-" + modelData.screen
+                    text: modelData.text
+                    action: function() { screen.menu.setScreen(modelData.screen) }
+                }
+            }
+            Item {
+                visible: Environment.isDesktop
+                width: 1
+                height: 40
+            }
+            GameTextButton {
+                objectName: "menuButton-exit"
+                visible: Environment.isDesktop
+                text: "Exit"
+                action: function() { Qt.quit() }
+            }
+        }
+    }
+
+    AnimatedEntry {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        alignment: Qt.point(1, 1)
+        Row {
+            GameText { text: "Welcome, "; font.pixelSize: 28 }
+            GameText {
+                objectName: "welcomeName"
+                text: PlayerSaveProvider.playerName
+                font.pixelSize: 28
+                font.weight: Theme.heaviest
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import Vorrald
+
+// A description as one paragraph: words in the paragraph's style (emphasis and the strength "X" in
+// the heaviest weight) with inline chips for effects and pieces, one sentence per line. The
+// paragraph itself is assembled in C++ (KindCatalog.descriptionParts).
+ParagraphLayout {
+    id: paragraph
+    property var spans: []
+    property real fontSize: Theme.textSize
+    property int fontWeight: Theme.textWeight
+    property color textColor: Theme.ink
+    property int textAlign: Text.AlignLeft
+
+    alignment: textAlign === Text.AlignHCenter ? Qt.AlignHCenter : textAlign === Text.AlignRight ? Qt.AlignRight : Qt.AlignLeft
+    spacing: space.advanceWidth
+    height: implicitHeight
+
+    TextMetrics {
+        id: space
+        font.family: Theme.fontFamily
+        font.pixelSize: paragraph.fontSize
+        font.weight: paragraph.fontWeight
+        text: " "
+    }
+
+    Repeater {
+        model: KindCatalog.descriptionParts(paragraph.spans)
+        delegate: Loader {
+            required property var modelData
+            readonly property bool spaceBefore: modelData.spaceBefore
+            readonly property bool lineBreak: modelData.kind === "lineBreak"
+            sourceComponent: modelData.kind === "effect" ? effectPart
+                           : modelData.kind === "piece" ? piecePart
+                           : modelData.kind === "lineBreak" ? gapPart : wordPart
+            onLoaded: item.part = modelData
+        }
+    }
+
+    Component {
+        id: wordPart
+        GameText {
+            property var part
+            text: part ? part.text : ""
+            color: paragraph.textColor
+            font.pixelSize: paragraph.fontSize
+            font.weight: part && part.heavy ? Theme.heaviest : paragraph.fontWeight
+        }
+    }
+    Component {
+        id: effectPart
+        EffectChip {
+            property var part
+            effect: part ? part.effect : ({})
+            strength: part ? part.strength : undefined
+            showName: true
+            fontSize: paragraph.fontSize
+            fontWeight: paragraph.fontWeight
+        }
+    }
+    Component {
+        id: piecePart
+        PieceChip {
+            property var part
+            piece: part ? part.piece : ({})
+            fontSize: paragraph.fontSize
+            fontWeight: paragraph.fontWeight
+        }
+    }
+    Component {
+        id: gapPart
+        // The empty line after a sentence, as tall as the font.
+        Item {
+            property var part
+            height: paragraph.fontSize
+        }
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Vorrald
+
+// An icon as a one-character text in its icon font, so it sits in a line of text and takes text
+// styles. `icon` is {text, set}, as the catalogue gives it, or set `glyph` and `set` directly.
+Text {
+    property var icon: null
+    property string glyph: icon ? icon.text : ""
+    property string set: icon ? icon.set : "solid"
+    property real size: Theme.textSize
+
+    text: glyph
+    color: Theme.ink
+    font.family: Theme.iconFamily(set)
+    font.weight: Theme.iconWeight(set)
+    font.pixelSize: size
+    verticalAlignment: Text.AlignVCenter
+    horizontalAlignment: Text.AlignHCenter
+}

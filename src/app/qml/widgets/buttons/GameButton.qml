@@ -1,0 +1,52 @@
+import QtQuick
+import Vorrald
+
+// The behaviour every clickable control shares (press, hover, sounds, tooltip, the pressed flash),
+// kept in C++ by GameButtonState; a control adds its look, drawn from `pressed`, `hovered`,
+// `selected` and `isEnabled`. A button is enabled exactly when it has an `action`.
+Item {
+    id: button
+
+    // Run on tap; a button without one is drawn disabled.
+    property var action: null
+    // The control reacts (chips, tiles and queue items set it although they have no action).
+    property bool isEnabled: action !== null
+    property bool selected: false
+    property bool focused: false
+    property Component tooltip: null
+    readonly property bool pressed: buttonState.pressed
+    readonly property bool hovered: buttonState.hovered
+
+    // Each hover enter (true) and exit (false).
+    signal hover(bool entered)
+
+    GameButtonState {
+        id: buttonState
+        enabled: button.isEnabled
+        tooltip: button.tooltip
+        control: button
+        onTapped: if (button.action) button.action()
+        onHoverChanged: (entered) => button.hover(entered)
+    }
+
+    MouseArea {
+        id: pointer
+        objectName: "pointer"
+        anchors.fill: parent
+        z: 1000
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onPressed: buttonState.tapDown()
+        onReleased: {
+            if (containsMouse) {
+                buttonState.tapUp()
+                buttonState.tap()
+            } else {
+                buttonState.tapCancel()
+            }
+        }
+        onCanceled: buttonState.tapCancel()
+        onEntered: buttonState.setHovered(true)
+        onExited: buttonState.setHovered(false)
+    }
+}

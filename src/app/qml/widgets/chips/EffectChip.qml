@@ -1,0 +1,78 @@
+import QtQuick
+import Vorrald
+
+// An effect: its strength in bold (when given), its icon and, with `showName`, its name, in the
+// effect's colour. The tooltip says whom it targets, what it does and how it stacks.
+GameChip {
+    id: chip
+    // The effect as the catalogue gives it (KindCatalog.effect(name)).
+    property var effect: ({})
+    property var strength: undefined
+    property bool showName: false
+    property int fontWeight: Theme.textWeight
+
+    color: effect.color !== undefined ? effect.color : Theme.ink
+
+    content: Component {
+        Row {
+            property color foreground: chip.color
+            spacing: 4
+            GameText {
+                visible: chip.strength !== undefined
+                text: chip.strength !== undefined ? chip.strength : ""
+                color: parent.foreground
+                font.pixelSize: chip.fontSize
+                font.weight: Theme.heaviest
+            }
+            TextIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                icon: chip.effect.icon
+                color: parent.foreground
+                size: chip.fontSize
+            }
+            GameText {
+                visible: chip.showName
+                text: chip.effect.name || ""
+                color: parent.foreground
+                font.pixelSize: chip.fontSize
+                font.weight: chip.fontWeight
+            }
+        }
+    }
+
+    tooltip: Component {
+        GameTooltip {
+            titleIcon: chip.effect.icon
+            titleText: chip.effect.name
+            titleColor: chip.color
+            category: "Effect"
+            Row {
+                spacing: 6
+                GameText { text: "Targets:" }
+                TextIcon { visible: chip.effect.targetsAllies; glyph: "\uf443"; color: Theme.accent }
+                GameText { visible: chip.effect.targetsAllies; text: "Allies"; color: Theme.accent }
+                GameText { visible: chip.effect.targetsAllies && chip.effect.targetsEnemies; text: "," }
+                TextIcon { visible: chip.effect.targetsEnemies; glyph: "\uf54c"; color: Theme.enemy }
+                GameText { visible: chip.effect.targetsEnemies; text: "Enemies"; color: Theme.enemy }
+                TextIcon { visible: !chip.effect.targetsAllies && !chip.effect.targetsEnemies; glyph: "\uf0c8"; color: Theme.tileGold }
+                GameText { visible: !chip.effect.targetsAllies && !chip.effect.targetsEnemies; text: "Tiles"; color: Theme.tileGold }
+            }
+            RichDescription {
+                width: parent.width
+                spans: chip.effect.description
+            }
+            GameText {
+                visible: chip.effect.hasStrength === true
+                text: "*X = Effect strength"
+                color: Theme.dim
+                font.pixelSize: 14
+            }
+            GameText {
+                visible: chip.effect.doesNotStack === true
+                text: "*Does not stack"
+                color: Theme.dim
+                font.pixelSize: 14
+            }
+        }
+    }
+}

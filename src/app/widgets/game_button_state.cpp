@@ -1,0 +1,78 @@
+#include "widgets/game_button_state.h"
+
+#include "app_root.h"
+
+namespace vorrald {
+
+GameButtonState::GameButtonState(QObject* parent)
+    : QObject(parent),
+      audio_(AppRoot::current().audio()),
+      tooltips_(*AppRoot::current().tooltips()),
+      isPhone_(AppRoot::current().formFactor() == FormFactor::phone) {
+    releaseTimer_.setSingleShot(true);
+    releaseTimer_.setInterval(pressedFlashMs);
+    connect(&releaseTimer_, &QTimer::timeout, this, [this] { setPressed(false); });
+    heldPressTimer_.setSingleShot(true);
+    heldPressTimer_.setInterval(heldPressMs);
+    connect(&heldPressTimer_, &QTimer::timeout, this, [this] {
+        if (pressed_ && tooltip_) showTooltip();
+    });
+}
+
+GameButtonState::~GameButtonState() {
+    // A control that leaves the screen while hovered takes its tooltip with it.
+    if (hovered_ && tooltip_) tooltips_.hideTooltip();
+}
+
+void GameButtonState::tapDown() {
+    setPressed(true);
+    if (enabled_) audio_.playClick();
+}
+
+void GameButtonState::tapUp() { setPressed(false); }
+
+void GameButtonState::tap() {
+    if (enabled_) emit tapped();
+    setPressed(true);
+    releaseTimer_.start();
+}
+
+void GameButtonState::tapCancel() { setPressed(false); }
+
+void GameButtonState::setPressed(bool pressed) {
+    if (pressed_ != pressed) {
+        pressed_ = pressed;
+        emit pressedChanged();
+    }
+    if (!isPhone_) return;
+    if (pressed)
+        heldPressTimer_.start();
+    else {
+        heldPressTimer_.stop();
+        hideTooltip();
+    }
+}
+
+void GameButtonState::setHovered(bool hovered) {
+    emit hoverChanged(hovered);
+    if (hovered_ != hovered) {
+        hovered_ = hovered;
+        emit hoveredChanged();
+    }
+    if (enabled_ && hovered) {
+        audio_.playClickAlt();
+        if (tooltip_) showTooltip();
+    } else if (tooltip_) {
+        hideTooltip();
+    }
+}
+
+void GameButtonState::showTooltip() {
+    if (!control_) return;
+    const QPointF topLeft = control_->mapToScene({0, 0});
+    tooltips_.showTooltip(QRectF(topLeft, QSizeF(control_->width(), control_->height())), tooltip_);
+}
+
+void GameButtonState::hideTooltip() { tooltips_.hideTooltip(); }
+
+}  // namespace vorrald

@@ -1,0 +1,129 @@
+#include "widgets/kind_catalog.h"
+
+#include <QColor>
+
+#include "app_root.h"
+#include "content/effects.h"
+#include "content/piece_data_service.h"
+#include "kinds/effect_data.h"
+#include "kinds/piece_data.h"
+#include "widgets/rich_description.h"
+
+namespace vorrald {
+
+namespace {
+
+QColor colorOf(Argb argb) { return QColor::fromRgba(argb.value); }
+
+const EffectData* findEffect(const QString& name) {
+    for (const EffectData* effect : EffectDataService::instance().effects)
+        if (QString::fromStdString(effect->name) == name) return effect;
+    return nullptr;
+}
+
+const PlayerPieceData* findPiece(const QString& name) {
+    for (const PlayerPieceData* piece : PieceDataService::instance().playerPieces())
+        if (QString::fromStdString(piece->name) == name) return piece;
+    return nullptr;
+}
+
+bool mentionsStrength(const Description& spans) {
+    for (const SpanData& span : spans)
+        if (std::holds_alternative<StrengthSpanData>(span)) return true;
+    return false;
+}
+
+SpanData spanFromMap(const QVariantMap& map) {
+    if (map.contains("lineBreak")) return lineBreak();
+    if (map.contains("strength") && !map.contains("effect")) return strengthSpan();
+    if (map.contains("effect")) {
+        const EffectData* effect = findEffect(map.value("effect").toString());
+        if (!effect) return text(map.value("effect").toString().toStdString());
+        std::optional<int> strength;
+        if (map.contains("strength")) strength = map.value("strength").toInt();
+        return effectSpan(*effect, strength);
+    }
+    if (map.contains("piece")) {
+        const PlayerPieceData* piece = findPiece(map.value("piece").toString());
+        if (!piece) return text(map.value("piece").toString().toStdString());
+        return pieceSpan(*piece);
+    }
+    return TextSpanData{map.value("text").toString().toStdString(), map.value("emphasized").toBool()};
+}
+
+}  // namespace
+
+KindCatalog* KindCatalog::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::catalog); }
+
+QVariantMap KindCatalog::icon(Glyph glyph) {
+    static const char* const sets[] = {"solid", "regular", "brands", "rolePlaying"};
+    const char32_t codePoint = glyph.codePoint;
+    return {{"text", QString::fromUcs4(&codePoint, 1)}, {"set", QString::fromLatin1(sets[int(glyph.set)])}};
+}
+
+QVariantMap KindCatalog::effectView(const EffectData& effect) {
+    return {{"name", QString::fromStdString(effect.name)},
+            {"color", colorOf(effect.color)},
+            {"icon", icon(effect.icon)},
+            {"targetsAllies", effect.targetsAllies},
+            {"targetsEnemies", effect.targetsEnemies},
+            {"description", QVariant::fromValue(effect.description)},
+            {"hasStrength", mentionsStrength(effect.description)},
+            {"doesNotStack", effect.isPersistent && effect.mergeType != EffectMergeType::stack}};
+}
+
+QVariantMap KindCatalog::pieceView(const PlayerPieceData& piece) {
+    const PieceGraphic graphic = piece.buildGraphic();
+    return {{"name", QString::fromStdString(piece.name)},
+            {"summary", QString::fromStdString(piece.summary)},
+            {"color", colorOf(graphic.color)},
+            {"icon", icon(graphic.glyph)},
+            {"description", QVariant::fromValue(piece.description)},
+            {"hasDescription", !piece.description.empty()}};
+}
+
+QVariantMap KindCatalog::effect(const QString& name) const {
+    const EffectData* effect = findEffect(name);
+    return effect ? effectView(*effect) : QVariantMap{};
+}
+
+QVariantMap KindCatalog::piece(const QString& name) const {
+    const PlayerPieceData* piece = findPiece(name);
+    return piece ? pieceView(*piece) : QVariantMap{};
+}
+
+Description KindCatalog::spansFrom(const QVariant& spans) {
+    if (spans.canConvert<Description>() && spans.metaType() == QMetaType::fromType<Description>()) return spans.value<Description>();
+    Description description;
+    for (const QVariant& entry : spans.toList()) description.push_back(spanFromMap(entry.toMap()));
+    return description;
+}
+
+QVariantList KindCatalog::descriptionParts(const QVariant& spans) const {
+    static const char* const kinds[] = {"word", "effect", "piece", "lineBreak"};
+    QVariantList list;
+    for (const DescriptionPart& part : assembleDescription(spansFrom(spans))) {
+        QVariantMap map{{"kind", QString::fromLatin1(kinds[int(part.kind)])},
+                        {"text", part.text},
+                        {"heavy", part.heavy},
+                        {"spaceBefore", part.spaceBefore}};
+        if (part.effect) map.insert("effect", effectView(*part.effect));
+        if (part.strength) map.insert("strength", *part.strength);
+        if (part.piece) map.insert("piece", pieceView(*part.piece));
+        list.push_back(map);
+    }
+    return list;
+}
+
+QString KindCatalog::descriptionText(const QVariant& spans) const {
+    return vorrald::descriptionText(assembleDescription(spansFrom(spans)));
+}
+
+QVariant KindCatalog::pawnsDescription() const {
+    return QVariant::fromValue(Description{
+        text("The primary game currency"), lineBreak(),
+        text("Pawns are gained at the start of each turn and when killing an enemy piece"), lineBreak(),
+        text("Pawns can be spent on buying pieces or upgrading the player's shop and inventory")});
+}
+
+}  // namespace vorrald

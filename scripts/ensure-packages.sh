@@ -6,6 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev
+  # The application: Qt 6 Quick and Multimedia, the QML modules it imports at run time, and
+  # GStreamer's decoders for the music.
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
+  qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtmultimedia
+  qml6-module-qttest gstreamer1.0-plugins-good
 )
 
 missing=()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the game and starts it. The windowed application is not there yet: for now this builds
-# the engine and its tests.
+# Builds the game and starts it in a window (it needs a desktop session). Arguments are passed to
+# the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/ensure-packages.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
-echo "Built. The game's window is not part of this build yet."
+cmake --build --preset release --target vorrald
+exec build/release/src/app/vorrald "$@"

@@ -24,7 +24,7 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       startupHolder_(logger_),
       environment_(setup_.formFactor),
       options_(optionsHolder_),
-      playerSave_(playerSaveHolder_, logger_),
+      playerSave_(playerSaveHolder_, startupHolder_, logger_),
       startup_(startupHolder_, logger_),
       mediaQuery_(optionsHolder_, setup_.formFactor),
       tooltips_(mediaQuery_, setup_.formFactor) {

@@ -5,12 +5,16 @@
 
 namespace vorrald {
 
-PlayerSaveBridge::PlayerSaveBridge(PlayerSaveProvider& playerSave, Logger& logger, QObject* parent)
-    : QObject(parent), playerSave_(playerSave), logger_(logger) {
+PlayerSaveBridge::PlayerSaveBridge(PlayerSaveProvider& playerSave, StartupProvider& startup, Logger& logger, QObject* parent)
+    : QObject(parent), playerSave_(playerSave), startup_(startup), logger_(logger) {
     listener_ = playerSave_.addListener([this] { emit changed(); });
+    startupListener_ = startup_.addListener([this] { emit changed(); });
 }
 
-PlayerSaveBridge::~PlayerSaveBridge() { playerSave_.removeListener(listener_); }
+PlayerSaveBridge::~PlayerSaveBridge() {
+    playerSave_.removeListener(listener_);
+    startup_.removeListener(startupListener_);
+}
 
 PlayerSaveBridge* PlayerSaveBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::playerSave); }
 

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "profile/player_save_provider.h"
+#include "startup/startup_provider.h"
 
 namespace vorrald {
 
@@ -24,7 +25,9 @@ public:
     // The longest player name; longer input is cut.
     static constexpr int maxNameLength = 24;
 
-    PlayerSaveBridge(PlayerSaveProvider& playerSave, Logger& logger, QObject* parent = nullptr);
+    // Views read the profile again when it changes its saving state and when start-up has finished
+    // (loading the profile does not notify by itself).
+    PlayerSaveBridge(PlayerSaveProvider& playerSave, StartupProvider& startup, Logger& logger, QObject* parent = nullptr);
     ~PlayerSaveBridge() override;
     static PlayerSaveBridge* create(QQmlEngine*, QJSEngine*);
 
@@ -51,8 +54,10 @@ signals:
 
 private:
     PlayerSaveProvider& playerSave_;
+    StartupProvider& startup_;
     Logger& logger_;
     BaseProvider::ListenerId listener_;
+    BaseProvider::ListenerId startupListener_;
 };
 
 }  // namespace vorrald

@@ -26,14 +26,23 @@ ParagraphLayout {
 
     Repeater {
         model: KindCatalog.descriptionParts(paragraph.spans)
+        // Chips are loaded by URL: their tooltips hold rich descriptions in turn, and QML refuses
+        // types that name each other.
         delegate: Loader {
             required property var modelData
             readonly property bool spaceBefore: modelData.spaceBefore
             readonly property bool lineBreak: modelData.kind === "lineBreak"
-            sourceComponent: modelData.kind === "effect" ? effectPart
-                           : modelData.kind === "piece" ? piecePart
-                           : modelData.kind === "lineBreak" ? gapPart : wordPart
-            onLoaded: item.part = modelData
+            Component.onCompleted: {
+                if (modelData.kind === "effect")
+                    setSource(Qt.resolvedUrl("chips/EffectChip.qml"), { effect: modelData.effect, strength: modelData.strength,
+                              showName: true, fontSize: paragraph.fontSize, fontWeight: paragraph.fontWeight })
+                else if (modelData.kind === "piece")
+                    setSource(Qt.resolvedUrl("chips/PieceChip.qml"), { piece: modelData.piece, fontSize: paragraph.fontSize,
+                              fontWeight: paragraph.fontWeight })
+                else
+                    sourceComponent = modelData.kind === "lineBreak" ? gapPart : wordPart
+            }
+            onLoaded: if (item.hasOwnProperty("part")) item.part = modelData
         }
     }
 
@@ -45,26 +54,6 @@ ParagraphLayout {
             color: paragraph.textColor
             font.pixelSize: paragraph.fontSize
             font.weight: part && part.heavy ? Theme.heaviest : paragraph.fontWeight
-        }
-    }
-    Component {
-        id: effectPart
-        EffectChip {
-            property var part
-            effect: part ? part.effect : ({})
-            strength: part ? part.strength : undefined
-            showName: true
-            fontSize: paragraph.fontSize
-            fontWeight: paragraph.fontWeight
-        }
-    }
-    Component {
-        id: piecePart
-        PieceChip {
-            property var part
-            piece: part ? part.piece : ({})
-            fontSize: paragraph.fontSize
-            fontWeight: paragraph.fontWeight
         }
     }
     Component {

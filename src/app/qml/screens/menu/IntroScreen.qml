@@ -31,6 +31,7 @@ GameScaffold {
             anchors.horizontalCenter: parent.horizontalCenter
             width: nameField.width
             text: "Continue"
+            fontSize: 32
             shadow: true
             action: PlayerSaveProvider.isValidPlayerName(nameField.text) ? screen.submit : null
         }

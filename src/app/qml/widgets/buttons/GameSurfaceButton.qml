@@ -8,6 +8,7 @@ GameButton {
     id: button
     property Component content
     property string text: ""
+    property real fontSize: Theme.textSize
     property color color: Theme.ink
     property color backgroundColor: "white"
     property bool square: false
@@ -59,6 +60,7 @@ GameButton {
             anchors.centerIn: parent
             text: button.text
             color: button.color
+            font.pixelSize: button.fontSize
         }
         Loader {
             id: loader

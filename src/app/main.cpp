@@ -62,8 +62,7 @@ int main(int argc, char* argv[]) {
     startDetached(start(audio, root, engine), logger, "main");
     const int code = app.exec();
 
-    // The root view goes first, then the sounds it may still be playing.
-    engine.clearComponentCache();
+    // The sounds stop before the players and the root view go away.
     startDetached(audio.dispose(), logger, "AudioService");
     return code;
 }

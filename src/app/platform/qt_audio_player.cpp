@@ -185,6 +185,12 @@ std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::createPlayer() {
     return std::make_unique<ChoosingPlayer>();
 }
 
-bool hasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+bool hasAudioOutput() {
+    // Without a sound server the backend complains while it looks; the caller says it once, plainly.
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool found = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(previous);
+    return found;
+}
 
 }  // namespace vorrald

@@ -162,15 +162,14 @@ bool shootMainMenu(AudioService& audio, Scheduler& scheduler, Logger& logger, co
     return shoot(*run.window(), options, "main-menu");
 }
 
-// A first start: the loading screen, then the intro, empty and with a name typed.
+// A first start: the intro, empty and with a name typed, then the loading screen while the
+// profile is being created (start-up's own loading screen lasts a frame or two).
 bool shootIntro(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
     QTemporaryDir profile;
     GameRun run(audio, scheduler, logger, options, profile.path());
-    if (!run.window() || !waitUntil([&] { return run.frames() > 0; })) return false;
-    bool ok = shoot(*run.window(), options, "loading");
-    ok = waitUntil([&] { return run.pages() == QStringList{"menu", "intro"}; }) && ok;
+    if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu", "intro"}; })) return false;
     pause(600);
-    ok = shoot(*run.window(), options, "intro-empty") && ok;
+    bool ok = shoot(*run.window(), options, "intro-empty");
     auto* field = findInTree<QQuickItem>(run.window()->contentItem(), QStringLiteral("playerNameField"));
     if (!field) {
         std::fprintf(stderr, "no name field on the intro screen\n");
@@ -179,7 +178,11 @@ bool shootIntro(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     field->setProperty("text", QStringLiteral("Ada Lovelace"));
     run.nextFrame();
     pause(100);
-    return shoot(*run.window(), options, "intro-name") && ok;
+    ok = shoot(*run.window(), options, "intro-name") && ok;
+    AppRoot::current().playerSave()->createSave(QStringLiteral("Ada Lovelace"));
+    pause(600);
+    ok = shoot(*run.window(), options, "loading") && ok;
+    return waitUntil([&] { return run.pages() == QStringList{"menu"}; }) && ok;
 }
 
 QList<GameButtonState*> buttonsIn(QQuickWindow& window, const QString& look) {

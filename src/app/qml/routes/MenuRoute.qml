@@ -57,6 +57,14 @@ FocusScope {
         page: Component { LoadingScreen {} }
     }
 
+    // Once the intro leaves, the keys come back to the route (its name field had them).
+    Connections {
+        target: menuProvider
+        function onChanged() {
+            if (menuProvider.pages.indexOf("intro") < 0) route.forceActiveFocus()
+        }
+    }
+
     Component.onCompleted: {
         forceActiveFocus()
         // Start-up begins once the route has drawn its first frame.

@@ -12,9 +12,11 @@ void QtDesktopWindow::attach(QWindow* window) {
     if (window_) window_->installEventFilter(this);
 }
 
+// Sizes are the window's outer frame, title bar included, as the options' arithmetic expects.
 Task<WindowSize> QtDesktopWindow::size() {
     if (!window_) co_return WindowSize{};
-    co_return WindowSize{double(window_->width()), double(window_->height())};
+    const QRect frame = window_->frameGeometry();
+    co_return WindowSize{double(frame.width()), double(frame.height())};
 }
 
 Task<double> QtDesktopWindow::titleBarHeight() {
@@ -35,7 +37,11 @@ Task<void> QtDesktopWindow::unmaximize() {
 }
 
 Task<void> QtDesktopWindow::setSize(WindowSize size) {
-    if (window_) window_->resize(int(std::lround(size.width)), int(std::lround(size.height)));
+    if (window_) {
+        const QMargins frame = window_->frameMargins();
+        window_->resize(int(std::lround(size.width)) - frame.left() - frame.right(),
+                        int(std::lround(size.height)) - frame.top() - frame.bottom());
+    }
     co_return;
 }
 
@@ -48,8 +54,11 @@ bool QtDesktopWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Resize && aspectRatio_ && !correcting_) {
         const Qt::WindowStates states = window_->windowStates();
         const bool free = states & (Qt::WindowFullScreen | Qt::WindowMaximized);
+        // The ratio holds for the outer frame, title bar included.
         const auto* resize = static_cast<QResizeEvent*>(event);
-        const int wanted = int(std::lround(resize->size().width() / *aspectRatio_));
+        const QMargins frame = window_->frameMargins();
+        const int frameWidth = resize->size().width() + frame.left() + frame.right();
+        const int wanted = int(std::lround(frameWidth / *aspectRatio_)) - frame.top() - frame.bottom();
         if (!free && wanted > 0 && std::abs(resize->size().height() - wanted) > 1) {
             correcting_ = true;
             window_->resize(resize->size().width(), wanted);

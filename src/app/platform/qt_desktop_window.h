@@ -28,8 +28,8 @@ protected:
 
 private:
     QPointer<QWindow> window_;
-    // Width over height the window keeps in windowed mode; Qt has no portable hint for it, so a
-    // resize by the user is answered by correcting the height.
+    // Width over height the window's frame keeps in windowed mode; Qt has no portable hint for
+    // it, so a resize by the user is answered by correcting the height.
     std::optional<double> aspectRatio_;
     bool correcting_ = false;
 };

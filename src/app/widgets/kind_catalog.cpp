@@ -93,7 +93,7 @@ QVariantMap KindCatalog::piece(const QString& name) const {
 }
 
 Description KindCatalog::spansFrom(const QVariant& spans) {
-    if (spans.canConvert<Description>() && spans.metaType() == QMetaType::fromType<Description>()) return spans.value<Description>();
+    if (spans.metaType() == QMetaType::fromType<Description>()) return spans.value<Description>();
     Description description;
     for (const QVariant& entry : spans.toList()) description.push_back(spanFromMap(entry.toMap()));
     return description;

@@ -18,6 +18,13 @@ Item {
     visible: opacity > 0
     enabled: shown
 
+    // Opaque to the pointer as well: presses and hover never reach the pages beneath.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+    }
+
     Loader {
         id: loader
         objectName: "page-" + appPage.key

@@ -34,7 +34,9 @@ Item {
         objectName: "pointer"
         anchors.fill: parent
         z: 1000
-        hoverEnabled: true
+        // Only a desktop's pointer hovers. A touch enters the area as it presses, and a phone
+        // shows the tooltip on a held press instead.
+        hoverEnabled: Environment.isDesktop
         cursorShape: Qt.PointingHandCursor
         onPressed: buttonState.tapDown()
         onReleased: {
@@ -46,7 +48,7 @@ Item {
             }
         }
         onCanceled: buttonState.tapCancel()
-        onEntered: buttonState.setHovered(true)
-        onExited: buttonState.setHovered(false)
+        onEntered: if (Environment.isDesktop) buttonState.setHovered(true)
+        onExited: if (Environment.isDesktop) buttonState.setHovered(false)
     }
 }

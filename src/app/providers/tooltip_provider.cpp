@@ -6,8 +6,10 @@ namespace vorrald {
 
 TooltipProvider::TooltipProvider(GameMediaQueryProvider& media, FormFactor formFactor, QObject* parent)
     : QObject(parent), media_(media), width_(formFactor == FormFactor::phone ? 250 : 350) {
+    // The anchor is where the control stood in the old window: after a resize or a change of
+    // scale it means nothing, so the tooltip goes until the control is hovered again.
     connect(&media_, &GameMediaQueryProvider::changed, this, [this] {
-        if (isShown()) place();
+        if (isShown()) hideTooltip();
     });
 }
 

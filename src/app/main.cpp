@@ -32,7 +32,8 @@ Task<void> start(AudioService& audio, AppRoot& root, QQmlApplicationEngine& engi
     co_await audio.initialize();
     QQuickWindow* window = loadRootView(engine);
     if (!window) {
-        QCoreApplication::exit(1);
+        // Queued: this may run before the event loop has started.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
         co_return;
     }
     root.attachWindow(window);

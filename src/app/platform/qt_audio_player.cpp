@@ -6,6 +6,8 @@
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <stdexcept>
@@ -14,8 +16,12 @@ namespace vorrald {
 
 namespace {
 
+// A backend that never reports back must not hold the start of the game: a load gives up after this.
+constexpr int settleTimeoutMs = 5000;
+
 // Suspends a coroutine until `signal` of `sender` fires and `settled` holds (checked first, so an
-// already settled object does not wait). Resumes at once if the sender is destroyed meanwhile.
+// already settled object does not wait), or the time-out passes. Resumes at once if the sender is
+// destroyed meanwhile.
 template <class Sender, class Signal>
 auto settledBy(Sender* sender, Signal signal, std::function<bool()> settled) {
     struct Awaiter {
@@ -28,15 +34,21 @@ auto settledBy(Sender* sender, Signal signal, std::function<bool()> settled) {
                 QMetaObject::Connection onSignal, onDestroyed;
             };
             auto wait = std::make_shared<Wait>();
-            auto finish = [wait, waiting] {
-                QObject::disconnect(wait->onSignal);
-                QObject::disconnect(wait->onDestroyed);
-                waiting.resume();
+            // Whichever comes first ends the wait; the others then find it gone. The coroutine
+            // resumes from the event loop, not from inside the backend's signal.
+            auto finish = [weak = std::weak_ptr<Wait>(wait), waiting] {
+                const auto current = weak.lock();
+                if (!current) return;
+                QObject::disconnect(current->onSignal);
+                QObject::disconnect(current->onDestroyed);
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
             };
-            wait->onSignal = QObject::connect(sender, signal, sender, [finish, check = settled] {
+            // The signal's handler owns the wait until `finish` disconnects it.
+            wait->onSignal = QObject::connect(sender, signal, sender, [wait, finish, check = settled] {
                 if (check()) finish();
             });
-            wait->onDestroyed = QObject::connect(sender, &QObject::destroyed, sender, finish);
+            wait->onDestroyed = QObject::connect(sender, &QObject::destroyed, finish);
+            QTimer::singleShot(settleTimeoutMs, sender, finish);
         }
         void await_resume() const noexcept {}
     };
@@ -68,7 +80,7 @@ public:
         QSoundEffect* effect = &effect_;
         co_await settledBy(effect, &QSoundEffect::statusChanged,
                            [effect] { return effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error; });
-        if (effect_.status() == QSoundEffect::Error) throw std::runtime_error("cannot load " + effect_.source().toString().toStdString());
+        if (effect_.status() != QSoundEffect::Ready) throw std::runtime_error("cannot load " + effect_.source().toString().toStdString());
     }
     Task<void> play() override {
         effect_.play();
@@ -121,9 +133,9 @@ public:
         co_await settledBy(player, &QMediaPlayer::mediaStatusChanged, [player] {
             const auto status = player->mediaStatus();
             return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
-                   status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::NoMedia;
+                   status == QMediaPlayer::InvalidMedia;
         });
-        if (player_.mediaStatus() == QMediaPlayer::InvalidMedia || player_.mediaStatus() == QMediaPlayer::NoMedia)
+        if (state() != AudioProcessingState::ready)
             throw std::runtime_error("cannot load " + player_.source().toString().toStdString() + ": " +
                                      player_.errorString().toStdString());
     }

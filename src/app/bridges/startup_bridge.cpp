@@ -29,7 +29,8 @@ void StartupBridge::initialize() {
 void StartupBridge::initializeAfterFirstFrame(QQuickItem* view) {
     auto whenShown = [this](QQuickWindow* window) {
         // The window signals frames from its render thread: queue the start on this one.
-        if (window) connect(window, &QQuickWindow::frameSwapped, this, &StartupBridge::initialize, Qt::QueuedConnection);
+        if (window) connect(window, &QQuickWindow::frameSwapped, this, &StartupBridge::initialize,
+                           Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     };
     if (view->window())
         whenShown(view->window());

@@ -10,6 +10,7 @@ void DragDropProvider::setDraggedObject(const QVariant& piece, QPointF position)
     draggedObject_ = piece;
     globalPosition_ = position;
     isDragging_ = true;
+    emit globalOffset(position);
     emit changed();
 }
 

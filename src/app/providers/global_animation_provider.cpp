@@ -14,11 +14,25 @@ GlobalAnimationProvider::GlobalAnimationProvider(QObject* parent) : QObject(pare
         pulse_ = value.toDouble();
         emit pulseChanged();
     });
-    animation_.start();
 }
 
 GlobalAnimationProvider* GlobalAnimationProvider::create(QQmlEngine*, QJSEngine*) {
     return AppRoot::singleton(&AppRoot::animation);
 }
+
+void GlobalAnimationProvider::addReader() {
+    if (readers_++ == 0) animation_.start();
+}
+
+void GlobalAnimationProvider::removeReader() {
+    if (--readers_ == 0) animation_.stop();
+}
+
+Pulse::Pulse(QObject* parent) : QObject(parent), provider_(*AppRoot::current().animation()) {
+    connect(&provider_, &GlobalAnimationProvider::pulseChanged, this, &Pulse::valueChanged);
+    provider_.addReader();
+}
+
+Pulse::~Pulse() { provider_.removeReader(); }
 
 }  // namespace vorrald

@@ -7,7 +7,8 @@
 namespace vorrald {
 
 // The one pulse of the whole application: 0 to 1 in 500 ms and back, forever. Views that pulse
-// read it instead of running animations of their own.
+// read it through a `Pulse` instead of running animations of their own. It ticks only while some
+// `Pulse` exists: a running animation keeps Qt Quick drawing frames, which an idle screen must not.
 class GlobalAnimationProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +22,11 @@ public:
     static GlobalAnimationProvider* create(QQmlEngine*, QJSEngine*);
 
     double pulse() const { return pulse_; }
+    bool isRunning() const { return animation_.state() == QAbstractAnimation::Running; }
+
+    // A reader starts the pulse while there was none; the last one to go stops it.
+    void addReader();
+    void removeReader();
 
 signals:
     void pulseChanged();
@@ -28,6 +34,26 @@ signals:
 private:
     QVariantAnimation animation_;
     double pulse_ = 0;
+    int readers_ = 0;
+};
+
+// The pulse's value for one view: `Pulse { id: pulse }` and bind to `pulse.value`.
+class Pulse : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double value READ value NOTIFY valueChanged)
+
+public:
+    explicit Pulse(QObject* parent = nullptr);
+    ~Pulse() override;
+
+    double value() const { return provider_.pulse(); }
+
+signals:
+    void valueChanged();
+
+private:
+    GlobalAnimationProvider& provider_;
 };
 
 }  // namespace vorrald

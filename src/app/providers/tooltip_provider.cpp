@@ -15,16 +15,22 @@ TooltipProvider::TooltipProvider(GameMediaQueryProvider& media, FormFactor formF
 
 TooltipProvider* TooltipProvider::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::tooltips); }
 
-void TooltipProvider::showTooltip(QRectF anchorRect, QQmlComponent* content) {
+void TooltipProvider::showTooltip(QRectF anchorRect, QQmlComponent* content, QObject* owner) {
     anchorRect_ = anchorRect;
     content_ = content;
+    owner_ = owner;
     place();
 }
 
 void TooltipProvider::hideTooltip() {
     anchorRect_ = {};
     content_ = nullptr;
+    owner_ = nullptr;
     emit changed();
+}
+
+void TooltipProvider::hideTooltipOf(QObject* owner) {
+    if (isShown() && owner_ == owner) hideTooltip();
 }
 
 void TooltipProvider::place() {

@@ -38,8 +38,13 @@ public:
     double placedY() const { return placement_.y; }
     bool alignBottom() const { return placement_.alignBottom; }
 
-    Q_INVOKABLE void showTooltip(QRectF anchorRect, QQmlComponent* content);
+    // `owner` is the control's state, for `hideTooltipOf`.
+    Q_INVOKABLE void showTooltip(QRectF anchorRect, QQmlComponent* content, QObject* owner = nullptr);
+    // Hides whatever tooltip is shown.
     Q_INVOKABLE void hideTooltip();
+    // Hides the tooltip only if `owner` showed it. Qt may tell a control that the pointer entered
+    // before telling the previous one it left, and the leaving control must not hide the new tooltip.
+    void hideTooltipOf(QObject* owner);
 
 signals:
     void changed();
@@ -51,6 +56,7 @@ private:
     double width_;
     QRectF anchorRect_;
     QPointer<QQmlComponent> content_;
+    QPointer<QObject> owner_;
     TooltipPlacement placement_;
 };
 

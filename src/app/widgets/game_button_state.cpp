@@ -20,8 +20,8 @@ GameButtonState::GameButtonState(QObject* parent)
 }
 
 GameButtonState::~GameButtonState() {
-    // A control that leaves the screen while hovered takes its tooltip with it.
-    if (hovered_ && tooltip_) tooltips_.hideTooltip();
+    // A control that leaves the screen (hovered, or held on a phone) takes its tooltip with it.
+    tooltips_.hideTooltipOf(this);
 }
 
 void GameButtonState::tapDown() {
@@ -70,9 +70,9 @@ void GameButtonState::setHovered(bool hovered) {
 void GameButtonState::showTooltip() {
     if (!control_) return;
     const QPointF topLeft = control_->mapToScene({0, 0});
-    tooltips_.showTooltip(QRectF(topLeft, QSizeF(control_->width(), control_->height())), tooltip_);
+    tooltips_.showTooltip(QRectF(topLeft, QSizeF(control_->width(), control_->height())), tooltip_, this);
 }
 
-void GameButtonState::hideTooltip() { tooltips_.hideTooltip(); }
+void GameButtonState::hideTooltip() { tooltips_.hideTooltipOf(this); }
 
 }  // namespace vorrald

@@ -4,6 +4,7 @@
 #include "content/effects.h"
 #include "kinds/effect_data.h"
 #include "providers/media_query.h"
+#include "widgets/game_button_state.h"
 #include "support/app_instance.h"
 #include "support/test_registry.h"
 
@@ -115,6 +116,27 @@ private slots:
         QCOMPARE(app.played().size(), 2);
     }
 
+    // Qt may tell the control under the pointer that it entered before telling the previous one
+    // that the pointer left: the leaving control must not take the new tooltip away.
+    void theNextControlKeepsItsTooltipWhateverTheOrderOfEnterAndLeave() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        const auto probe = placeProbe(app);
+        QVERIFY(probe);
+        auto* first = app.item("enabledButton")->findChild<GameButtonState*>();
+        auto* second = app.item("topLeftChip")->findChild<GameButtonState*>();
+        QVERIFY(first && second);
+        TooltipProvider* tooltips = app.root().tooltips();
+
+        first->setHovered(true);
+        const QQmlComponent* firstTooltip = tooltips->content();
+        second->setHovered(true);
+        first->setHovered(false);
+        QVERIFY(tooltips->isShown());
+        QVERIFY(tooltips->content() != firstTooltip);
+        second->setHovered(false);
+        QVERIFY(!tooltips->isShown());
+    }
+
     void phoneShowsTheTooltipWhilePressed() {
         AppInstance app({.formFactor = FormFactor::phone, .windowSize = QSize(540, 1170), .savedPlayerName = "Tess"});
         const auto probe = placeProbe(app);
@@ -197,6 +219,32 @@ private slots:
     }
 };
 
+// Views that pulse share one animation, which runs only while one of them reads it.
+class PulseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void thePulseRunsOnlyWhileAViewReadsIt() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        QVERIFY(app.waitForMainMenu());
+        GlobalAnimationProvider* pulse = app.root().animation();
+        QVERIFY(!pulse->isRunning());
+
+        auto reader = app.addOverlay(R"(
+import QtQuick
+import Vorrald
+Rectangle { width: 10; height: 10; opacity: pulse.value; Pulse { id: pulse } }
+)");
+        QVERIFY(reader);
+        QVERIFY(pulse->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(reader->opacity() > 0.1, appTimeoutMs);
+
+        reader.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!pulse->isRunning(), appTimeoutMs);
+    }
+};
+
 VORRALD_TEST_CASE(ControlsTest)
+VORRALD_TEST_CASE(PulseTest)
 VORRALD_TEST_CASE(TooltipTest)
 #include "controls_test.moc"

@@ -23,6 +23,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => { wheel.accepted = true }
     }
 
     Loader {

@@ -1,6 +1,8 @@
 // The start of the game: bind Qt, prepare the window, the audio and the shared holders, then show
 // the root view.
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <memory>
@@ -20,6 +22,8 @@ namespace {
 
 // The window's ratio until the profile's options are applied at start-up.
 constexpr double startupAspectRatio = 2.0;
+// How long the end of the process waits for a profile write under way.
+constexpr int pendingSaveLimitMs = 5000;
 
 std::unique_ptr<AudioPlayerFactory> audioPlayers(Logger& logger) {
     if (hasAudioOutput()) return std::make_unique<QtAudioPlayerFactory>();
@@ -47,6 +51,17 @@ Task<void> start(AudioService& audio, AppRoot& root, QQmlApplicationEngine& engi
     }
 }
 
+// A profile write still in its one-second delay when the window closes is finished, not lost.
+void finishPendingSave(AppRoot& root) {
+    if (!root.playerSaveHolder().isSaving()) return;
+    QEventLoop loop;
+    QObject::connect(root.playerSave(), &PlayerSaveBridge::changed, &loop, [&] {
+        if (!root.playerSaveHolder().isSaving()) loop.quit();
+    });
+    QTimer::singleShot(pendingSaveLimitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -62,6 +77,7 @@ int main(int argc, char* argv[]) {
 
     startDetached(start(audio, root, engine), logger, "main");
     const int code = app.exec();
+    finishPendingSave(root);
 
     // The sounds stop before the players and the root view go away.
     startDetached(audio.dispose(), logger, "AudioService");

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QSoundEffect>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -16,18 +18,31 @@ namespace vorrald {
 
 namespace {
 
-// A backend that never reports back must not hold the start of the game: a load gives up after this.
-constexpr int settleTimeoutMs = 5000;
+// A backend that never reports back must not hold the start of the game: the first loads of all
+// players share this much time from the factory's creation, and any later load gets as much again.
+constexpr qint64 loadTimeoutMs = 5000;
+
+// How long a player's load may wait: first loads share the start-up budget.
+struct LoadBudget {
+    std::shared_ptr<const QElapsedTimer> sinceStart;
+    bool loadedBefore = false;
+    int nextTimeoutMs() {
+        const qint64 left = loadedBefore ? loadTimeoutMs : std::max<qint64>(0, loadTimeoutMs - sinceStart->elapsed());
+        loadedBefore = true;
+        return int(left);
+    }
+};
 
 // Suspends a coroutine until `signal` of `sender` fires and `settled` holds (checked first, so an
 // already settled object does not wait), or the time-out passes. Resumes at once if the sender is
 // destroyed meanwhile.
 template <class Sender, class Signal>
-auto settledBy(Sender* sender, Signal signal, std::function<bool()> settled) {
+auto settledBy(Sender* sender, Signal signal, std::function<bool()> settled, int timeoutMs) {
     struct Awaiter {
         Sender* sender;
         Signal signal;
         std::function<bool()> settled;
+        int timeoutMs;
         bool await_ready() const { return settled(); }
         void await_suspend(std::coroutine_handle<> waiting) {
             struct Wait {
@@ -48,11 +63,11 @@ auto settledBy(Sender* sender, Signal signal, std::function<bool()> settled) {
                 if (check()) finish();
             });
             wait->onDestroyed = QObject::connect(sender, &QObject::destroyed, finish);
-            QTimer::singleShot(settleTimeoutMs, sender, finish);
+            QTimer::singleShot(timeoutMs, sender, finish);
         }
         void await_resume() const noexcept {}
     };
-    return Awaiter{sender, signal, std::move(settled)};
+    return Awaiter{sender, signal, std::move(settled), timeoutMs};
 }
 
 QUrl resourceUrl(const std::string& uri) {
@@ -63,6 +78,8 @@ QUrl resourceUrl(const std::string& uri) {
 
 class SoundEffectPlayer final : public AudioPlayer {
 public:
+    explicit SoundEffectPlayer(LoadBudget budget) : budget_(std::move(budget)) {}
+
     void setSource(const std::string& uri, bool) override { effect_.setSource(resourceUrl(uri)); }
     void setLoopForever() override { effect_.setLoopCount(QSoundEffect::Infinite); }
     void setVolume(double volume) override { effect_.setVolume(float(volume)); }
@@ -79,7 +96,8 @@ public:
     Task<void> load() override {
         QSoundEffect* effect = &effect_;
         co_await settledBy(effect, &QSoundEffect::statusChanged,
-                           [effect] { return effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error; });
+                           [effect] { return effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error; },
+                           budget_.nextTimeoutMs());
         if (effect_.status() != QSoundEffect::Ready) throw std::runtime_error("cannot load " + effect_.source().toString().toStdString());
     }
     Task<void> play() override {
@@ -104,12 +122,13 @@ public:
     }
 
 private:
+    LoadBudget budget_;
     QSoundEffect effect_;
 };
 
 class MusicPlayer final : public AudioPlayer {
 public:
-    MusicPlayer() { player_.setAudioOutput(&output_); }
+    explicit MusicPlayer(LoadBudget budget) : budget_(std::move(budget)) { player_.setAudioOutput(&output_); }
 
     void setSource(const std::string& uri, bool) override { player_.setSource(resourceUrl(uri)); }
     void setLoopForever() override { player_.setLoops(QMediaPlayer::Infinite); }
@@ -130,11 +149,15 @@ public:
 
     Task<void> load() override {
         QMediaPlayer* player = &player_;
-        co_await settledBy(player, &QMediaPlayer::mediaStatusChanged, [player] {
-            const auto status = player->mediaStatus();
-            return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
-                   status == QMediaPlayer::InvalidMedia;
-        });
+        co_await settledBy(
+            player, &QMediaPlayer::mediaStatusChanged,
+            [player] {
+                const auto status = player->mediaStatus();
+                return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+                       status == QMediaPlayer::InvalidMedia || player->error() != QMediaPlayer::NoError ||
+                       !player->isAvailable();
+            },
+            budget_.nextTimeoutMs());
         if (state() != AudioProcessingState::ready)
             throw std::runtime_error("cannot load " + player_.source().toString().toStdString() + ": " +
                                      player_.errorString().toStdString());
@@ -157,11 +180,14 @@ public:
     }
 
 private:
+    LoadBudget budget_;
     QMediaPlayer player_;
     QAudioOutput output_;
 };
 
 }  // namespace
+
+QtAudioPlayerFactory::QtAudioPlayerFactory() : sinceStart_(std::make_shared<QElapsedTimer>()) { sinceStart_->start(); }
 
 std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::createPlayer() {
     // The service sets the source right after creating a player; only the music needs a full
@@ -169,12 +195,13 @@ std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::createPlayer() {
     // its backend from the source.
     class ChoosingPlayer final : public AudioPlayer {
     public:
+        explicit ChoosingPlayer(std::shared_ptr<const QElapsedTimer> sinceStart) : sinceStart_(std::move(sinceStart)) {}
         void setSource(const std::string& uri, bool preload) override {
             const bool isEffect = uri.size() >= 4 && uri.compare(uri.size() - 4, 4, ".wav") == 0;
             if (isEffect)
-                inner_ = std::make_unique<SoundEffectPlayer>();
+                inner_ = std::make_unique<SoundEffectPlayer>(LoadBudget{sinceStart_});
             else
-                inner_ = std::make_unique<MusicPlayer>();
+                inner_ = std::make_unique<MusicPlayer>(LoadBudget{sinceStart_});
             inner_->setSource(uri, preload);
         }
         void setLoopForever() override { inner().setLoopForever(); }
@@ -192,9 +219,10 @@ std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::createPlayer() {
             if (!inner_) throw std::logic_error("audio player used before its source was set");
             return *inner_;
         }
+        std::shared_ptr<const QElapsedTimer> sinceStart_;
         std::unique_ptr<AudioPlayer> inner_;
     };
-    return std::make_unique<ChoosingPlayer>();
+    return std::make_unique<ChoosingPlayer>(sinceStart_);
 }
 
 bool hasAudioOutput() {

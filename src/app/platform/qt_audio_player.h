@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <memory>
+
 #include "audio/audio_player.h"
 
 namespace vorrald {
@@ -8,7 +11,12 @@ namespace vorrald {
 // the music. "asset:///assets/audio/x" reads the asset from the application's resources.
 class QtAudioPlayerFactory final : public AudioPlayerFactory {
 public:
+    QtAudioPlayerFactory();
     std::unique_ptr<AudioPlayer> createPlayer() override;
+
+private:
+    // The players' first loads together wait at most a few seconds from here.
+    std::shared_ptr<QElapsedTimer> sinceStart_;
 };
 
 // Whether the system has an audio output at all. Without one QtMultimedia only produces errors,

@@ -102,6 +102,19 @@ Window {
                     GameHorizontalDivider { width: 200 }
                 }
                 GameVerticalDivider { height: 120 }
+                Rectangle {
+                    width: 160; height: 72; radius: 8
+                    color: detector.down ? Theme.accent : "white"
+                    GameText { anchors.centerIn: parent; text: "Gesture area" }
+                    CursorGestureDetector {
+                        id: detector
+                        property bool down: false
+                        anchors.fill: parent
+                        onTapDown: down = true
+                        onTapUp: down = false
+                        onTapCancel: down = false
+                    }
+                }
             }
             RichDescription {
                 width: 900

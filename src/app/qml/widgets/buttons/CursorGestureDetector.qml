@@ -1,8 +1,9 @@
 import QtQuick
 
 // A tap detector over its whole area (transparent parts too) with the hand cursor, that lets the
-// pointer reach the controls below; handle whichever of its signals you need.
-MouseArea {
+// pointer reach the controls below (pointer handlers only watch, they do not take the events);
+// handle whichever of its signals you need.
+Item {
     id: detector
 
     signal tap()
@@ -12,21 +13,22 @@ MouseArea {
     signal enter()
     signal exit()
 
-    hoverEnabled: true
-    cursorShape: Qt.PointingHandCursor
-    propagateComposedEvents: true
-
-    onPressed: (mouse) => { detector.tapDown(); mouse.accepted = true }
-    onReleased: (mouse) => {
-        if (containsMouse) {
+    TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+        onPressedChanged: {
+            if (pressed) {
+                detector.tapDown()
+            }
+        }
+        onTapped: {
             detector.tapUp()
             detector.tap()
-        } else {
-            detector.tapCancel()
         }
-        mouse.accepted = false
+        onCanceled: detector.tapCancel()
     }
-    onCanceled: detector.tapCancel()
-    onEntered: detector.enter()
-    onExited: detector.exit()
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+        onHoveredChanged: hovered ? detector.enter() : detector.exit()
+    }
 }

@@ -7,10 +7,8 @@ namespace vorrald {
 namespace {
 AppRoot* currentRoot = nullptr;
 
-bool savesOn(FormFactor) {
-    // Every platform this application is built for (desktop and phone systems) keeps a profile.
-    return true;
-}
+// Every platform this application is built for (desktop and phone systems) keeps a profile.
+constexpr bool profilesAreSaved = true;
 }  // namespace
 
 AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppSetup setup)
@@ -20,7 +18,7 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       setup_(std::move(setup)),
       optionsHolder_(audio_, setup_.formFactor == FormFactor::desktop && setup_.managesWindow ? &window_ : nullptr, logger_),
       saveService_(setup_.supportDirectory.toStdString()),
-      playerSaveHolder_(saveService_, scheduler_, logger_, savesOn(setup_.formFactor)),
+      playerSaveHolder_(saveService_, scheduler_, logger_, profilesAreSaved),
       startupHolder_(logger_),
       environment_(setup_.formFactor),
       options_(optionsHolder_),

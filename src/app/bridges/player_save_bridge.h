@@ -20,6 +20,7 @@ class PlayerSaveBridge : public QObject {
     Q_PROPERTY(QString unreadableProfileReason READ unreadableProfileReason NOTIFY changed)
     Q_PROPERTY(QString unreadableProfileKeptAt READ unreadableProfileKeptAt NOTIFY changed)
     Q_PROPERTY(QString lastSaveError READ lastSaveError NOTIFY changed)
+    Q_PROPERTY(int maxNameLength READ nameLengthLimit CONSTANT)
 
 public:
     // The longest player name; longer input is cut.
@@ -31,6 +32,7 @@ public:
     ~PlayerSaveBridge() override;
     static PlayerSaveBridge* create(QQmlEngine*, QJSEngine*);
 
+    int nameLengthLimit() const { return maxNameLength; }
     bool isInitialized() const { return playerSave_.isInitialized(); }
     bool hasProfile() const { return playerSave_.playerSave().has_value(); }
     QString playerName() const;

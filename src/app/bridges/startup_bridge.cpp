@@ -20,7 +20,6 @@ StartupBridge::~StartupBridge() { startup_.removeListener(listener_); }
 StartupBridge* StartupBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::startup); }
 
 void StartupBridge::initialize() {
-    // A menu route built again (after a return from the game) must not load the profile twice.
     if (started_) return;
     started_ = true;
     startDetached(startup_.initialize(), logger_, "StartupProvider");

@@ -25,15 +25,16 @@ public:
 
     bool isInitialized() const { return isInitialized_; }
 
-    // Starts the start-up work without waiting for it; only the first call does anything.
-    Q_INVOKABLE void initialize();
-    // The same, once `view` has drawn its first frame.
+    // Starts the start-up work, without waiting for it, once `view` has drawn its first frame.
     Q_INVOKABLE void initializeAfterFirstFrame(QQuickItem* view);
 
 signals:
     void changed();
 
 private:
+    // Only the first call does anything: a menu route built again must not load the profile twice.
+    void initialize();
+
     StartupProvider& startup_;
     Logger& logger_;
     BaseProvider::ListenerId listener_;

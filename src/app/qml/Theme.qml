@@ -11,7 +11,6 @@ QtObject {
     readonly property color surface: "#E8E8E8"
     readonly property color muted: "#AAAAAA"
     readonly property color dim: "#777777"
-    readonly property color barrier: "#2A2A2A"
 
     readonly property string fontFamily: "Lexend"
     readonly property int textSize: 18

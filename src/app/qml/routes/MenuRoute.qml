@@ -14,8 +14,7 @@ FocusScope {
         objectName: "menuProvider"
     }
 
-    readonly property string chosenScreen: menuProvider.pages.length > 1 && menuProvider.pages[1] !== "intro" && menuProvider.pages[1] !== "loading"
-                                          ? menuProvider.pages[1] : ""
+    readonly property string chosenScreen: menuProvider.screen !== "menu" ? menuProvider.screen : ""
 
     // The route's back request (Escape, the system back button or gesture).
     Keys.onEscapePressed: (event) => { event.accepted = menuProvider.back() }

@@ -10,6 +10,6 @@ AppPage {
     Rectangle {
         anchors.fill: parent
         z: -1
-        color: Theme.alpha(Theme.barrier, 0.5)
+        color: Theme.alpha(Theme.ink, 0.5)
     }
 }

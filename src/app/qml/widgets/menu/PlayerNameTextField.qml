@@ -7,7 +7,7 @@ import Vorrald
 // dark border while focused. Copy, cut, paste and select-all work as in any text field.
 TextField {
     id: field
-    maximumLength: 24
+    maximumLength: PlayerSaveProvider.maxNameLength
     placeholderText: "Player"
     placeholderTextColor: Theme.muted
     horizontalAlignment: TextInput.AlignHCenter

@@ -1,8 +1,16 @@
 #include "profile/statistics.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vorrald {
+
+std::int64_t saturatingAdd(std::int64_t value, std::int64_t amount) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    if (amount > 0 && value > Limits::max() - amount) return Limits::max();
+    if (amount < 0 && value < Limits::min() - amount) return Limits::min();
+    return value + amount;
+}
 
 UsageCounts::Entry* UsageCounts::find(std::string_view name) {
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == name; });
@@ -21,7 +29,7 @@ std::int64_t UsageCounts::count(std::string_view name) const {
 
 void UsageCounts::increment(std::string_view name) {
     if (Entry* entry = find(name))
-        ++entry->second;
+        entry->second = saturatingAdd(entry->second, 1);
     else
         entries_.emplace_back(std::string(name), 1);
 }

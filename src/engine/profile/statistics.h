@@ -9,6 +9,10 @@
 
 namespace vorrald {
 
+// `value` + `amount`, held at the type's limits instead of wrapping: a profile that has counted
+// close to the limit keeps its largest figures rather than turning them negative.
+std::int64_t saturatingAdd(std::int64_t value, std::int64_t amount);
+
 // Counts by display name, kept in the order in which each name was first counted: the save file
 // writes them in that order and the statistics screen lists them so. A missing name counts 0.
 class UsageCounts {
@@ -16,7 +20,7 @@ public:
     using Entry = std::pair<std::string, std::int64_t>;
 
     std::int64_t count(std::string_view name) const;
-    // Adds one to the name's count; a new name goes to the end.
+    // Adds one to the name's count (held at the limit); a new name goes to the end.
     void increment(std::string_view name);
     // Sets the name's count, keeping its place; a new name goes to the end (how a load rebuilds the
     // file's order).

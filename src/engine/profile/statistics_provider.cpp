@@ -10,8 +10,8 @@
 namespace vorrald {
 
 void StatisticsProvider::add(std::int64_t Statistics::*counter, std::int64_t amount) {
-    round_.*counter += amount;
-    cumulative_.*counter += amount;
+    round_.*counter = saturatingAdd(round_.*counter, amount);
+    cumulative_.*counter = saturatingAdd(cumulative_.*counter, amount);
     notifyListeners();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,54 @@ TEST(StatisticsProvider, MergeKeepsTheLargerPerRoundCountersAndLeavesRoundTotals
     EXPECT_EQ(best.pieceUsage.entries(), (Usage{{"Rook", 30}}));
     EXPECT_TRUE(best.effectUsage.empty());
     EXPECT_EQ(statistics.cumulativeStatistics().roundsPlayed, 2);
+}
+
+TEST(StatisticsProvider, TotalsLoadedNearTheLimitStopAtItInsteadOfWrapping) {
+    constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max();
+    Statistics loaded;
+    for (const auto& counter : statisticsCounters) loaded.*counter.field = limit - 2;
+    loaded.pieceUsage.set("Squire", limit);
+    loaded.effectUsage.set("Poison", limit - 1);
+    StatisticsProvider statistics;
+    statistics.updateCumulativeStatistics(loaded);
+    statistics.updateBestRoundStatistics(loaded);
+
+    statistics.incrementDamageDealt(5);
+    statistics.incrementTurnsSurvived();
+    statistics.incrementTurnsSurvived();
+    statistics.incrementTurnsSurvived();
+    statistics.incrementPieceUsage("Squire");
+    statistics.incrementEffectUsage("Poison");
+    statistics.incrementEffectUsage("Poison");
+
+    const Statistics& totals = statistics.cumulativeStatistics();
+    EXPECT_EQ(totals.damageDealt, limit);
+    EXPECT_EQ(totals.turnsSurvived, limit);
+    EXPECT_EQ(totals.piecesKilled, limit - 2) << "untouched counters keep their loaded value";
+    EXPECT_EQ(totals.pieceUsage.count("Squire"), limit);
+    EXPECT_EQ(totals.effectUsage.count("Poison"), limit);
+    EXPECT_EQ(statistics.roundStatistics().turnsSurvived, 3);
+    statistics.mergeIntoBestRoundStatistics();
+    EXPECT_EQ(statistics.bestRoundStatistics().turnsSurvived, limit - 2) << "the loaded best still beats the round";
+}
+
+TEST(Statistics, SaturatingAddHoldsAtBothLimits) {
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t value, amount, expected;
+    };
+    for (const Case& c : std::vector<Case>{{3, 4, 7},
+                                           {max - 1, 1, max},
+                                           {max - 1, 2, max},
+                                           {max, max, max},
+                                           {min + 1, -2, min},
+                                           {min, -1, min},
+                                           {max, -1, max - 1},
+                                           {min, max, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.value << " + " << c.amount);
+        EXPECT_EQ(saturatingAdd(c.value, c.amount), c.expected);
+    }
 }
 
 TEST(StatisticsProvider, ClearingTheRoundKeepsTheTotals) {

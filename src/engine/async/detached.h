@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "async/scheduler.h"
 #include "async/task.h"
 #include "util/logger.h"
 
@@ -36,6 +37,8 @@ DetachedRun runDetached(Task<T> task, Logger* logger, std::string source) {
     std::exception_ptr error;
     try {
         co_await std::move(task);
+    } catch (const WaitCancelled&) {
+        // Torn down on purpose: nothing went wrong.
     } catch (...) {
         error = std::current_exception();
     }

@@ -2,10 +2,17 @@
 
 #include <chrono>
 #include <coroutine>
+#include <exception>
 
 namespace vorrald {
 
 using Duration = std::chrono::milliseconds;
+
+// Thrown out of a wait whose scheduler has been cancelled: whatever was waiting belongs to
+// something being torn down (a round whose screen is gone) and unwinds instead of going on.
+struct WaitCancelled final : std::exception {
+    const char* what() const noexcept override { return "wait cancelled"; }
+};
 
 // Where the game's waits happen. The engine only ever waits by `co_await scheduler.sleep(d)`;
 // the tests and the simulator use the virtual clock, the application a timer on its event loop.
@@ -24,10 +31,16 @@ public:
             Duration delay;
             bool await_ready() const noexcept { return false; }
             void await_suspend(std::coroutine_handle<> waiting) { scheduler.resumeAfter(delay, waiting); }
-            void await_resume() const noexcept {}
+            void await_resume() const {
+                if (scheduler.isCancelled()) throw WaitCancelled{};
+            }
         };
         return SleepAwaiter{*this, delay};
     }
+
+    // True once the scheduler's waits have been cancelled; every wait then ends by throwing
+    // `WaitCancelled`.
+    virtual bool isCancelled() const { return false; }
 
 protected:
     // Resumes `waiting` once `delay` has passed, after everything already due at that time.

@@ -14,22 +14,30 @@ class PlayerPieceData;
 struct TextSpanData {
     std::string text;
     bool emphasized = false;
+    friend bool operator==(const TextSpanData&, const TextSpanData&) = default;
 };
 // Stands for the strength of the effect being described ("X").
-struct StrengthSpanData {};
+struct StrengthSpanData {
+    friend bool operator==(StrengthSpanData, StrengthSpanData) = default;
+};
 // An inline chip of an effect, with a strength when given.
 struct EffectSpanData {
     const EffectData* effect = nullptr;
     std::optional<int> strength;
+    friend bool operator==(const EffectSpanData&, const EffectSpanData&) = default;
 };
 // An inline chip of a piece kind.
 struct PieceSpanData {
     const PlayerPieceData* piece = nullptr;
+    friend bool operator==(const PieceSpanData&, const PieceSpanData&) = default;
 };
 // Ends a line (drawn as a full stop and a line break).
-struct LineBreakSpanData {};
+struct LineBreakSpanData {
+    friend bool operator==(LineBreakSpanData, LineBreakSpanData) = default;
+};
 
 using SpanData = std::variant<TextSpanData, StrengthSpanData, EffectSpanData, PieceSpanData, LineBreakSpanData>;
+// Descriptions compare by value, so that views can tell a changed one from the same one.
 using Description = std::vector<SpanData>;
 
 inline SpanData text(std::string value) { return TextSpanData{std::move(value), false}; }

@@ -1,8 +1,47 @@
 import QtQuick
 import Vorrald
 
-// The game route. Until the game screen exists it is a page with its title bar; its back button
-// returns to the main menu.
-ComingSoonScreen {
-    screenKey: "game"
+// One visit of the game: a new round, started a second after the route's first frame, with the
+// game screen and the pages the round's state calls for (loading, pause, game over) above it. A
+// back request never removes a page by itself: the round answers it.
+FocusScope {
+    id: route
+    objectName: "gameRoute"
+    focus: true
+
+    // The menu's navigation, to return to the main menu.
+    property var menu: null
+    readonly property alias session: roundSession
+
+    RoundSession {
+        id: roundSession
+        objectName: "roundSession"
+        onLeaveRequested: if (route.menu) route.menu.back()
+    }
+
+    Keys.onEscapePressed: (event) => { roundSession.back(); event.accepted = true }
+    Keys.onBackPressed: (event) => { roundSession.back(); event.accepted = true }
+
+    AppPage {
+        key: "game"
+        shown: true
+        page: Component { GameScreen { session: roundSession } }
+    }
+    AppPage {
+        key: "Loading"
+        shown: roundSession.metaState === "initializing"
+        page: Component { LoadingScreen {} }
+    }
+    AppDialogPage {
+        key: "Paused"
+        shown: roundSession.metaState === "paused"
+        page: Component { PauseScreen { session: roundSession } }
+    }
+    AppDialogPage {
+        key: "GameOver"
+        shown: roundSession.metaState === "won" || roundSession.metaState === "lost"
+        page: Component { GameOverScreen { session: roundSession } }
+    }
+
+    Component.onCompleted: roundSession.startAfterFirstFrame(route)
 }

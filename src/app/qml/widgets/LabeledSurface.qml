@@ -11,6 +11,10 @@ Item {
     property Component tooltip: null
     property var actions: []
     property var actionLabels: []
+    // Tabs drawn from components instead of texts (each given a `foreground` colour).
+    property var actionContents: []
+    property var actionAccessibleNames: []
+    property string labelAccessibleName: label
     property real padding: 16
     property bool labelOnRight: false
     property bool labelAtBottom: false
@@ -44,6 +48,7 @@ Item {
             padding: 8
             action: function() {}
             tooltip: labeled.tooltip
+            accessibleName: labeled.labelAccessibleName
             content: Component {
                 Row {
                     property color foreground
@@ -62,13 +67,15 @@ Item {
             spacing: 8
             layoutDirection: tabs.layoutDirection
             Repeater {
-                model: labeled.actionLabels.length
+                model: Math.max(labeled.actionLabels.length, labeled.actionContents.length)
                 GameSurfaceButton {
                     required property int index
                     padding: 8
                     color: Theme.ink
                     backgroundColor: "white"
-                    text: labeled.actionLabels[index]
+                    text: labeled.actionLabels[index] || ""
+                    content: labeled.actionContents[index] || null
+                    accessibleName: labeled.actionAccessibleNames[index] || text
                     action: labeled.actions[index] || null
                 }
             }

@@ -14,11 +14,26 @@ Item {
     property bool selected: false
     property bool focused: false
     property Component tooltip: null
+    // What a screen reader says, and what the automated drive finds the control by.
+    property string accessibleName: ""
     readonly property bool pressed: buttonState.pressed
     readonly property bool hovered: buttonState.hovered
 
     // Each hover enter (true) and exit (false).
     signal hover(bool entered)
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.selected: selected
+    // A button that cannot be used now reports itself disabled.
+    Accessible.ignored: accessibleName === ""
+    Accessible.onPressAction: {
+        if (!button.isEnabled) return
+        buttonState.tapDown()
+        buttonState.tapUp()
+        buttonState.tap()
+    }
 
     GameButtonState {
         id: buttonState

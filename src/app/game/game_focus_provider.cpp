@@ -1,0 +1,82 @@
+#include "game/game_focus_provider.h"
+
+#include "round/game_meta_provider.h"
+#include "round/game_provider.h"
+#include "rules/game_service.h"
+
+namespace vorrald {
+
+void GameFocusProvider::update(GameMetaProvider& meta, GameProvider& game) {
+    meta_ = &meta;
+    game_ = &game;
+    notifyListeners();
+}
+
+void GameFocusProvider::setSelectedPiece(PiecePtr piece) {
+    if (!piece) selectedPieceCoord_.reset();
+    else if (const BoardPiece* onBoard = piece->asBoardPiece()) selectedPieceCoord_ = onBoard->coord();
+    selectedPiece_ = std::move(piece);
+    changed("setSelectedPiece");
+}
+
+void GameFocusProvider::setFocusedPiece(PiecePtr piece) {
+    if (!piece) focusedPieceCoord_.reset();
+    else if (const BoardPiece* onBoard = piece->asBoardPiece()) focusedPieceCoord_ = onBoard->coord();
+    focusedPiece_ = std::move(piece);
+    changed("setFocusedPiece");
+}
+
+void GameFocusProvider::setFocusedPieceCoord(std::optional<Coord> coord) {
+    focusedPieceCoord_ = coord;
+    changed("setFocusedPieceCoord");
+}
+
+void GameFocusProvider::changed(const char* operation) {
+    notifyListeners();
+    logger_.log(LogLevel::debug, operation, "GameFocusProvider");
+}
+
+bool GameFocusProvider::running() const { return meta_ && meta_->state() == GameMetaState::running; }
+
+BoardPiecePtr GameFocusProvider::actingPiece() const { return game_ ? game_->state().activePiece : nullptr; }
+
+PiecePtr GameFocusProvider::selectedPiece() const { return running() ? actingPiece() : selectedPiece_; }
+PiecePtr GameFocusProvider::focusedPiece() const { return running() ? actingPiece() : focusedPiece_; }
+
+std::optional<Coord> GameFocusProvider::selectedPieceCoord() const {
+    if (!running()) return selectedPieceCoord_;
+    if (const BoardPiecePtr acting = actingPiece()) return acting->coord();
+    return std::nullopt;
+}
+
+std::optional<Coord> GameFocusProvider::focusedPieceCoord() const {
+    if (!running()) return focusedPieceCoord_;
+    if (const BoardPiecePtr acting = actingPiece()) return acting->coord();
+    return std::nullopt;
+}
+
+PiecePtr GameFocusProvider::activePiece() const {
+    PiecePtr selected = selectedPiece();
+    return selected ? selected : focusedPiece();
+}
+
+std::optional<Coord> GameFocusProvider::activePieceCoord() const {
+    const auto selected = selectedPieceCoord();
+    return selected ? selected : focusedPieceCoord();
+}
+
+std::vector<Move> GameFocusProvider::activePieceMoves() const {
+    const PiecePtr piece = activePiece();
+    const auto coord = activePieceCoord();
+    if (actingPiece() || !piece || !coord || !game_) return {};
+    return GameService::instance().getPieceMoves(game_->state().board, *piece->data, *coord);
+}
+
+std::vector<std::vector<Move>> GameFocusProvider::activePieceMoveChains() const {
+    const PiecePtr piece = activePiece();
+    const auto coord = activePieceCoord();
+    if (actingPiece() || !piece || !coord || !game_) return {};
+    return GameService::instance().getPieceMoveChains(game_->state().board, *piece->data, *coord);
+}
+
+}  // namespace vorrald

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "kinds/move.h"
+#include "model/coord.h"
+#include "model/piece.h"
+#include "util/base_provider.h"
+#include "util/logger.h"
+
+namespace vorrald {
+
+class GameMetaProvider;
+class GameProvider;
+
+// Which piece every view of the game screen looks at: the one the player selected, the one under
+// the pointer (or the tile a dragged piece is held over), and the moves to preview. While a turn
+// runs, selection and focus follow the acting piece instead.
+class GameFocusProvider final : public BaseProvider {
+public:
+    explicit GameFocusProvider(Logger& logger) : logger_(logger) {}
+
+    void update(GameMetaProvider& meta, GameProvider& game);
+
+    void setSelectedPiece(PiecePtr piece);
+    void setFocusedPiece(PiecePtr piece);
+    void setFocusedPieceCoord(std::optional<Coord> coord);
+
+    PiecePtr selectedPiece() const;
+    PiecePtr focusedPiece() const;
+    std::optional<Coord> selectedPieceCoord() const;
+    std::optional<Coord> focusedPieceCoord() const;
+    // The selection if any, else the focus.
+    PiecePtr activePiece() const;
+    std::optional<Coord> activePieceCoord() const;
+    // What the active piece would reach from the active coordinate; nothing while a piece acts.
+    std::vector<Move> activePieceMoves() const;
+    std::vector<std::vector<Move>> activePieceMoveChains() const;
+
+private:
+    bool running() const;
+    BoardPiecePtr actingPiece() const;
+    void changed(const char* operation);
+
+    Logger& logger_;
+    GameMetaProvider* meta_ = nullptr;
+    GameProvider* game_ = nullptr;
+    PiecePtr selectedPiece_;
+    std::optional<Coord> selectedPieceCoord_;
+    PiecePtr focusedPiece_;
+    std::optional<Coord> focusedPieceCoord_;
+};
+
+}  // namespace vorrald

@@ -1,0 +1,123 @@
+#include "game/round_report.h"
+
+#include <array>
+#include <utility>
+
+#include "async/detached.h"
+#include "bridges/achievements_bridge.h"
+#include "bridges/statistics_bridge.h"
+#include "profile/achievements_provider.h"
+#include "profile/player_save_provider.h"
+#include "profile/statistics_provider.h"
+
+namespace vorrald {
+
+namespace {
+
+struct RowLabel {
+    std::int64_t Statistics::*counter;
+    const char* label;
+};
+
+constexpr std::array<RowLabel, 8> rowLabels{{
+    {&Statistics::turnsSurvived, "Turns survived:"},
+    {&Statistics::piecesKilled, "Pieces killed:"},
+    {&Statistics::piecesBought, "Pieces bought:"},
+    {&Statistics::piecesLost, "Pieces lost:"},
+    {&Statistics::damageDealt, "Damage dealt:"},
+    {&Statistics::damageTaken, "Damage taken:"},
+    {&Statistics::pawnsGained, "Pawns gained:"},
+    {&Statistics::pawnsSpent, "Pawns spent:"},
+}};
+
+// The merge, then the save, each after the one before. Takes the application's holders, which
+// outlive the round.
+Task<void> recordRound(StatisticsProvider* statistics, PlayerSaveProvider* playerSave) {
+    statistics->mergeIntoBestRoundStatistics();
+    co_await playerSave->save();
+}
+
+}  // namespace
+
+std::vector<RoundStatisticsRow> RoundReport::statisticsRows(const Statistics& round, const Statistics& best) {
+    std::vector<RoundStatisticsRow> rows;
+    rows.reserve(rowLabels.size());
+    for (const RowLabel& row : rowLabels) {
+        const std::int64_t value = round.*row.counter;
+        rows.push_back({QString::fromLatin1(row.label), qint64(value), best.*row.counter < value});
+    }
+    return rows;
+}
+
+void RoundReport::setSession(RoundSession* session) {
+    if (session == session_) return;
+    disconnect(changedConnection_);
+    disconnect(leaveConnection_);
+    subscriptions_.clear();
+    session_ = session;
+    bestAtEnd_.reset();
+    recorded_ = false;
+    if (session_) {
+        const RoundServices& services = session_->services();
+        changedConnection_ = connect(session_, &RoundSession::changed, this, &RoundReport::roundChanged);
+        leaveConnection_ = connect(session_, &RoundSession::leaveRequested, this, &RoundReport::roundLeft);
+        subscriptions_.push_back(Subscription::to(services.statistics, [this] { roundChanged(); }));
+        subscriptions_.push_back(Subscription::to(services.achievements, [this] { roundChanged(); }));
+    }
+    emit sessionChanged();
+    roundChanged();
+}
+
+void RoundReport::roundChanged() {
+    if (session_ && !bestAtEnd_ && session_->meta().finished())
+        bestAtEnd_ = session_->services().statistics.bestRoundStatistics();
+    emit changed();
+}
+
+bool RoundReport::finished() const { return session_ && session_->meta().finished(); }
+
+bool RoundReport::won() const { return session_ && session_->meta().state() == GameMetaState::won; }
+
+QVariantList RoundReport::statistics() const {
+    if (!session_) return {};
+    const StatisticsProvider& statistics = session_->services().statistics;
+    QVariantList list;
+    for (const RoundStatisticsRow& row :
+         statisticsRows(statistics.roundStatistics(), bestAtEnd_ ? *bestAtEnd_ : statistics.bestRoundStatistics()))
+        list.push_back(QVariantMap{{"label", row.label},
+                                   {"value", row.value},
+                                   {"newHigh", row.newHigh},
+                                   {"name", row.label + u' ' + QString::number(row.value)}});
+    return list;
+}
+
+QVariantList RoundReport::pieceUsage() const {
+    return session_ ? StatisticsBridge::usageView(session_->services().statistics.roundStatistics().pieceUsage)
+                    : QVariantList{};
+}
+
+QVariantList RoundReport::effectUsage() const {
+    return session_ ? StatisticsBridge::usageView(session_->services().statistics.roundStatistics().effectUsage)
+                    : QVariantList{};
+}
+
+QVariantList RoundReport::newAchievements() const {
+    QVariantList list;
+    if (!session_) return list;
+    for (const Achievement& achievement : session_->services().achievements.achievements().achievements)
+        if (achievement.isNew) list.push_back(AchievementsBridge::achievementView(achievement));
+    return list;
+}
+
+void RoundReport::continueRound() {
+    if (finished()) session_->back();
+}
+
+void RoundReport::roundLeft() {
+    if (recorded_ || !finished()) return;
+    recorded_ = true;
+    const RoundServices& services = session_->services();
+    startDetached(recordRound(&services.statistics, &services.playerSave), services.logger, "RoundReport");
+}
+
+}  // namespace vorrald

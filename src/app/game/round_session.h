@@ -1,0 +1,188 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QTimer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+#include "game/engine_round.h"
+#include "game/game_focus_provider.h"
+#include "game/keyed_list_model.h"
+#include "game/round_event_signals.h"
+#include "platform/qt_scheduler.h"
+#include "util/subscription.h"
+
+namespace vorrald {
+
+class AchievementsProvider;
+class AudioService;
+class DragDropProvider;
+class Logger;
+class PlayerSaveProvider;
+class StatisticsProvider;
+
+// What a round needs from the application: the shared holders it reports to, the sounds, the
+// log and the drag holder of the screen.
+struct RoundServices {
+    AudioService& audio;
+    Logger& logger;
+    AchievementsProvider& achievements;
+    StatisticsProvider& statistics;
+    PlayerSaveProvider& playerSave;
+    DragDropProvider& dragDrop;
+};
+
+// One visit of the game route: owns the round (its meta state, controller and focus holder, on a
+// scheduler of its own), turns the players' gestures into the controller's actions when their
+// predicates hold, and shows the round to the views as keyed models, plain values and event
+// signals. Views never get the mutable round. Destroying the session cancels the round's
+// pending waits first, so that no timer resumes a round that is gone.
+class RoundSession : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    Q_PROPERTY(QString metaState READ metaState NOTIFY changed)
+    Q_PROPERTY(bool running READ running NOTIFY changed)
+    Q_PROPERTY(int pawns READ pawns NOTIFY changed)
+    Q_PROPERTY(int turnIndex READ turnIndex NOTIFY changed)
+    Q_PROPERTY(bool isPlanning READ isPlanning NOTIFY changed)
+    Q_PROPERTY(bool kingCanMove READ kingCanMove NOTIFY changed)
+    Q_PROPERTY(QVariantMap shop READ shop NOTIFY changed)
+    Q_PROPERTY(QVariantMap inventory READ inventory NOTIFY changed)
+    Q_PROPERTY(QVariantMap board READ board NOTIFY changed)
+    Q_PROPERTY(QVariant selectedPiece READ selectedPiece NOTIFY changed)
+    Q_PROPERTY(QString selectedPieceId READ selectedPieceId NOTIFY changed)
+    Q_PROPERTY(QVariant selectedKind READ selectedKind NOTIFY changed)
+    Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
+    // Seed of the round; -1 draws one from entropy. Read when the round starts.
+    Q_PROPERTY(qint64 seed MEMBER seed_ NOTIFY seedChanged)
+    Q_PROPERTY(KeyedListModel* tiles READ tiles CONSTANT)
+    Q_PROPERTY(KeyedListModel* pieces READ pieces CONSTANT)
+    Q_PROPERTY(KeyedListModel* arrows READ arrows CONSTANT)
+    Q_PROPERTY(KeyedListModel* shopSlots READ shopSlots CONSTANT)
+    Q_PROPERTY(KeyedListModel* inventorySlots READ inventorySlots CONSTANT)
+    Q_PROPERTY(KeyedListModel* queue READ queue CONSTANT)
+    Q_PROPERTY(KeyedListModel* turnChips READ turnChips CONSTANT)
+    Q_PROPERTY(RoundEventSignals* events READ events CONSTANT)
+
+public:
+    static constexpr int startDelayMs = 1000;
+
+    explicit RoundSession(QObject* parent = nullptr);
+    RoundSession(RoundServices services, QObject* parent = nullptr);
+    ~RoundSession() override;
+
+    void classBegin() override {}
+    void componentComplete() override {}
+
+    // Starts the round `startDelayMs` after `view`'s window has drawn its next frame.
+    Q_INVOKABLE void startAfterFirstFrame(QQuickItem* view);
+    // Starts the round now; for tests and tools.
+    void startNow();
+
+    // The screen's actions. Each does nothing when its predicate does not hold.
+    Q_INVOKABLE void selectCoord(int x, int y);
+    Q_INVOKABLE void selectPiece(const QVariant& piece);
+    Q_INVOKABLE void hoverPiece(const QVariant& piece);
+    Q_INVOKABLE void focusCoord(const QVariant& coord);
+    Q_INVOKABLE bool canPlacePiece(int x, int y, const QVariant& piece) const;
+    Q_INVOKABLE void placePiece(int x, int y, const QVariant& piece);
+    Q_INVOKABLE bool canAddPieceToInventory(int slot, const QVariant& piece) const;
+    Q_INVOKABLE void addPieceToInventory(int slot, const QVariant& piece);
+    Q_INVOKABLE void upgradeShop();
+    Q_INVOKABLE void upgradeInventory();
+    Q_INVOKABLE void rerollShop();
+    Q_INVOKABLE void beginTurn();
+    Q_INVOKABLE void exitPressed();
+    // A tap on the board that no tile answers.
+    Q_INVOKABLE void playClick();
+    // A pointer entering a shop or inventory piece.
+    Q_INVOKABLE void playClickAlt();
+    // The back request: resumes while paused, leaves after the round ended (`leaveRequested`),
+    // otherwise pauses (which only takes while idle).
+    Q_INVOKABLE void back();
+    // The pause dialog: resume, or abandon the round (resume, then lose).
+    Q_INVOKABLE void resume();
+    Q_INVOKABLE void abandon();
+
+    QString metaState() const;
+    bool running() const { return meta_.state() == GameMetaState::running; }
+    int pawns() const { return game_.state().pawns; }
+    int turnIndex() const { return game_.state().turnIndex; }
+    bool isPlanning() const { return game_.state().isPlanning; }
+    bool kingCanMove() const { return game_.state().kingCanMove; }
+    QVariantMap shop() const;
+    QVariantMap inventory() const;
+    QVariantMap board() const { return board_; }
+    QVariant selectedPiece() const;
+    QString selectedPieceId() const;
+    QVariant selectedKind() const;
+    bool dragging() const;
+
+    KeyedListModel* tiles() { return &tiles_; }
+    KeyedListModel* pieces() { return &pieces_; }
+    KeyedListModel* arrows() { return &arrows_; }
+    KeyedListModel* shopSlots() { return &shopSlots_; }
+    KeyedListModel* inventorySlots() { return &inventorySlots_; }
+    KeyedListModel* queue() { return &queue_; }
+    KeyedListModel* turnChips() { return &turnChips_; }
+    RoundEventSignals* events() { return &events_; }
+
+    const RoundServices& services() const { return services_; }
+    // The round itself, for tests and tools that set up a situation.
+    GameProvider& round() { return game_; }
+    GameMetaProvider& meta() { return meta_; }
+    GameFocusProvider& focus() { return focus_; }
+    // Rebuilds every model from the round as it is now.
+    void refresh();
+
+signals:
+    void changed();
+    void seedChanged();
+    // The round is over and the player asked to go back: the route returns to the menu.
+    void leaveRequested();
+
+private:
+    PiecePtr findPiece(const QVariant& view) const;
+    void start(Task<void> task);
+
+    void syncTiles(const std::vector<Move>& activeMoves);
+    void syncPieces();
+    void syncArrows();
+    void syncShop();
+    void syncInventory();
+    void syncQueue();
+    void syncTurnChips();
+
+    RoundServices services_;
+    qint64 seed_ = -1;
+    bool started_ = false;
+    QTimer startTimer_;
+    // Declared before the round, so that it is destroyed after it (and cancels its waits first).
+    QtScheduler scheduler_;
+    GameMetaProvider meta_;
+    GameProvider game_;
+    GameFocusProvider focus_;
+    PiecePtr screenSelection_;
+    PiecePtr screenHover_;
+
+    QVariantMap board_;
+    KeyedListModel tiles_;
+    KeyedListModel pieces_;
+    KeyedListModel arrows_;
+    KeyedListModel shopSlots_;
+    KeyedListModel inventorySlots_;
+    KeyedListModel queue_;
+    KeyedListModel turnChips_;
+    RoundEventSignals events_;
+    std::vector<Subscription> subscriptions_;
+    QMetaObject::Connection dragConnection_;
+};
+
+}  // namespace vorrald

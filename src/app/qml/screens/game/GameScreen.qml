@@ -1,0 +1,181 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorrald
+
+// The game screen: the board behind everything; on a desktop the turn bar, the piece queue and the
+// selected piece's detail along the top, the pawns and the shop over the inventory along the
+// bottom; on a phone the queue and the detail at the top and a two-page carousel at the bottom
+// (the turn bar; the pawns, shop and inventory).
+GameScaffold {
+    id: screen
+    objectName: "gameScreen"
+    required property RoundSession session
+
+    readonly property bool desktop: Environment.isDesktop
+    readonly property bool showDetail: session.selectedPieceId !== "" && !session.running
+    property bool showSwipeHint: !Environment.isDesktop
+
+    // Space begins the turn (shown in the button's tooltip).
+    Shortcut {
+        sequence: "Space"
+        enabled: screen.session.isPlanning && screen.session.metaState === "idle"
+        onActivated: screen.session.beginTurn()
+    }
+
+    BoardPanel {
+        anchors.fill: parent
+        session: screen.session
+    }
+
+    // Desktop: while a turn is played, a spinner in the bottom-right corner.
+    Loader {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        active: screen.desktop && screen.session.running
+        enabled: false
+        sourceComponent: AnimatedEntry {
+            alignment: Qt.point(1, 1)
+            LoadingIndicator { text: "Loading..." }
+        }
+    }
+
+    // The top band.
+    Item {
+        id: topBand
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        height: childrenRect.height
+
+        RowLayout {
+            visible: screen.desktop
+            width: parent.width
+            spacing: 16
+            Loader {
+                id: turnBarSlot
+                Layout.alignment: Qt.AlignTop
+                active: screen.desktop
+                sourceComponent: TurnBar { session: screen.session }
+            }
+            Loader {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
+                active: screen.desktop
+                sourceComponent: TurnQueueBar { session: screen.session; width: parent ? parent.width : 0 }
+            }
+            Item {
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: turnBarSlot.item ? Math.max(turnBarSlot.item.width, 360) : 360
+                Layout.preferredHeight: 1
+                DetailPanel {
+                    anchors.right: parent.right
+                    width: parent.width
+                    session: screen.session
+                    shown: screen.showDetail
+                    alignment: Qt.point(1, -1)
+                }
+            }
+        }
+
+        Column {
+            visible: !screen.desktop
+            width: parent.width
+            spacing: 12
+            Loader {
+                width: parent.width
+                active: !screen.desktop
+                sourceComponent: TurnQueueBar { session: screen.session; width: parent ? parent.width : 0 }
+            }
+            DetailPanel {
+                width: parent.width
+                session: screen.session
+                shown: screen.showDetail
+                alignment: Qt.point(0, -1)
+            }
+            Loader {
+                anchors.right: parent.right
+                active: !screen.desktop && screen.session.running
+                sourceComponent: AnimatedEntry {
+                    alignment: Qt.point(1, -1)
+                    LoadingIndicator { text: "Loading..." }
+                }
+            }
+        }
+    }
+
+    // The bottom band, desktop: pawns at the right of the left half, the shop over the inventory
+    // in the middle.
+    Loader {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        active: screen.desktop
+        sourceComponent: AnimatedEntry {
+            alignment: Qt.point(0, 1)
+            width: parent ? parent.width : 0
+            height: bottomBar.height
+            Item {
+                width: parent.width
+                height: bottomBar.height
+                BottomBar {
+                    id: bottomBar
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    session: screen.session
+                }
+                CurrencyBar {
+                    anchors.right: bottomBar.left
+                    anchors.rightMargin: 24
+                    anchors.bottom: parent.bottom
+                    session: screen.session
+                }
+            }
+        }
+    }
+
+    // The bottom band, phone: the carousel.
+    Loader {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        active: !screen.desktop
+        sourceComponent: AnimatedEntry {
+            alignment: Qt.point(0, 1)
+            width: parent ? parent.width : 0
+            Carousel {
+                objectName: "carousel"
+                width: parent.width
+                onPageChanged: screen.showSwipeHint = false
+                pages: [
+                    Component {
+                        Column {
+                            spacing: 12
+                            SwipeHint {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: screen.showSwipeHint
+                            }
+                            TurnBar {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                session: screen.session
+                            }
+                        }
+                    },
+                    Component {
+                        Column {
+                            spacing: 12
+                            CurrencyBar {
+                                anchors.right: parent.right
+                                session: screen.session
+                            }
+                            BottomBar { session: screen.session }
+                        }
+                    }
+                ]
+            }
+        }
+    }
+}

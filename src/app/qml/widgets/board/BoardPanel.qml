@@ -1,0 +1,161 @@
+import QtQuick
+import Vorrald
+
+// The round's board, full screen behind the bars: tile backgrounds, what stands on each tile (a
+// piece, a drop target while a piece is dragged, a King movement target), the targets of the
+// piece under the player's attention and its chain arrows, in a pan-and-zoom area. The layout
+// (visible tiles, extent, targets) comes from the round session; this view only places it.
+Item {
+    id: panel
+    objectName: "boardPanel"
+
+    required property RoundSession session
+    readonly property var board: session.board
+    readonly property int extent: board.extent !== undefined ? board.extent : 3
+    readonly property int span: 2 * extent + 1
+    readonly property real tileSize: 72
+    readonly property int centerX: board.centerX !== undefined ? board.centerX : 0
+    readonly property int centerY: board.centerY !== undefined ? board.centerY : 0
+    readonly property bool dragging: session.dragging
+    // The piece last reported as hovered, by its tile.
+    property string hoveredKey: ""
+
+    function hoverPiece(entered, piece, key) {
+        const next = entered ? key : ""
+        if (next === hoveredKey) return
+        hoveredKey = next
+        session.hoverPiece(entered ? piece : null)
+    }
+
+    PanArea {
+        id: panArea
+        anchors.fill: parent
+        // The board square always spans half the smaller screen side, whatever else is visible.
+        contentScale: panel.span / Math.max(1, panel.board.size || 7)
+        contentSide: panel.span * panel.tileSize
+        onTapped: panel.session.playClick()
+
+        Item {
+            id: origin
+            objectName: "boardOrigin"
+            x: panel.extent * panel.tileSize
+            y: panel.extent * panel.tileSize
+
+            // Tile squares, with what may be done on an empty tile: a drop target while a piece is
+            // dragged, a King movement target between turns.
+            Repeater {
+                model: panel.session.tiles
+                Item {
+                    id: tileCell
+                    required property string key
+                    required property int coordX
+                    required property int coordY
+                    required property bool light
+                    required property bool outer
+                    required property int corners
+                    required property bool placement
+                    required property bool kingTarget
+                    required property string name
+                    objectName: "tile-" + key
+                    x: (coordX - panel.centerX) * panel.tileSize
+                    y: (coordY - panel.centerY) * panel.tileSize
+                    width: panel.tileSize
+                    height: panel.tileSize
+
+                    Accessible.role: Accessible.Button
+                    Accessible.name: name
+                    Accessible.onPressAction: panel.session.selectCoord(coordX, coordY)
+
+                    TileBackground {
+                        anchors.fill: parent
+                        light: tileCell.light
+                        outer: tileCell.outer
+                        corners: tileCell.corners
+                    }
+                    Loader {
+                        anchors.fill: parent
+                        enabled: !panel.session.running
+                        active: tileCell.placement && panel.dragging || tileCell.kingTarget && !panel.dragging
+                        sourceComponent: tileCell.placement && panel.dragging ? dropTarget : movementTarget
+                        Component {
+                            id: dropTarget
+                            TileContentDragTarget {
+                                session: panel.session
+                                coordX: tileCell.coordX
+                                coordY: tileCell.coordY
+                            }
+                        }
+                        Component {
+                            id: movementTarget
+                            TileContentMovement {
+                                objectName: "kingTarget-" + tileCell.key
+                                action: () => panel.session.selectCoord(tileCell.coordX, tileCell.coordY)
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The pieces, each keyed by itself so that a moved piece glides to its new tile.
+            Repeater {
+                model: panel.session.pieces
+                TileContentPiece {
+                    required property string key
+                    required property int coordX
+                    required property int coordY
+                    required property bool isSelected
+                    required property bool isFocused
+                    objectName: "piece-" + key
+                    session: panel.session
+                    pieceId: key
+                    tileX: coordX - panel.centerX
+                    tileY: coordY - panel.centerY
+                    tileSize: panel.tileSize
+                    tileSelected: isSelected
+                    tileFocused: isFocused
+                    enabled: !panel.session.running
+                    action: () => panel.session.selectCoord(coordX, coordY)
+                    onHover: (entered) => panel.hoverPiece(entered, piece, key)
+                }
+            }
+
+            // The targets of the piece under the player's attention.
+            Repeater {
+                model: panel.session.tiles
+                Item {
+                    id: targetCell
+                    required property int coordX
+                    required property int coordY
+                    required property var moves
+                    required property bool pulse
+                    x: (coordX - panel.centerX) * panel.tileSize
+                    y: (coordY - panel.centerY) * panel.tileSize
+                    width: panel.tileSize
+                    height: panel.tileSize
+                    enabled: false
+                    Loader {
+                        anchors.fill: parent
+                        active: moves.length > 0 || item !== null
+                        sourceComponent: TileForeground {
+                            moves: targetCell.moves
+                            pulse: targetCell.pulse
+                        }
+                    }
+                }
+            }
+
+            Repeater {
+                model: panel.session.arrows
+                ChainArrow {
+                    required property real posX
+                    required property real posY
+                    enabled: false
+                    width: panel.tileSize * 0.4
+                    height: width
+                    x: (posX - panel.centerX + 0.5) * panel.tileSize - width / 2
+                    y: (posY - panel.centerY + 0.5) * panel.tileSize - height / 2
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import Vorrald
+
+// A piece on its tile: taps select it, hovering focuses it. It flashes red, green or blue when hit,
+// healed or shielded, floats the icon of an effect it gains, glides to a new tile over 300 ms
+// (toppling while it moves) and drops in from above when it first appears.
+GameButton {
+    id: tile
+    required property RoundSession session
+    required property var piece
+    required property string pieceId
+    // Where the piece is drawn, in tiles from the board's centre.
+    required property real tileX
+    required property real tileY
+    property real tileSize: 72
+
+    readonly property bool moving: glideX.running || glideY.running
+    property bool tileSelected: false
+    property bool tileFocused: false
+    selected: tileSelected && !moving
+    focused: tileFocused && !moving
+    isEnabled: true
+
+    property real drawnX: tileX * tileSize
+    property real drawnY: tileY * tileSize
+    Behavior on drawnX { NumberAnimation { id: glideX; duration: 300; easing.type: Easing.InOutCirc } }
+    Behavior on drawnY { NumberAnimation { id: glideY; duration: 300; easing.type: Easing.InOutCirc } }
+    x: drawnX
+    y: drawnY
+    width: tileSize
+    height: tileSize
+
+    property color overlayColor: "transparent"
+    property var lastEffect: null
+
+    Connections {
+        target: tile.session.events
+        function onPieceFlashed(id, kind) {
+            if (id !== tile.pieceId) return
+            tile.overlayColor = kind === "damage" ? "#C63333" : kind === "heal" ? "#29A23A" : "#27A1DE"
+            flash.restart()
+        }
+        function onPieceEffectRaised(id, effect) {
+            if (id !== tile.pieceId) return
+            tile.lastEffect = effect
+            effectFloat.restart()
+        }
+    }
+    NumberAnimation { id: flash; target: tint; property: "opacity"; from: 0; to: 1; duration: 100 }
+    NumberAnimation { id: effectFloat; target: effectLayer; property: "v"; from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
+
+    AnimatedEntry {
+        anchors.fill: parent
+        alignment: Qt.point(0, -1)
+        distance: 32
+        duration: 200
+
+        AnimatedTopple {
+            width: tile.width
+            height: tile.height
+            topple: tile.moving ? 2 : 0
+            duration: 100
+
+            Item {
+                id: effectLayer
+                anchors.fill: parent
+                property real v: 1
+                visible: tile.lastEffect !== null && effectFloat.running
+                Rectangle {
+                    anchors.fill: parent
+                    color: tile.lastEffect ? tile.lastEffect.color : "transparent"
+                    opacity: 0.25 - 0.25 * effectLayer.v
+                }
+                TextIcon {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -32 * effectLayer.v
+                    icon: tile.lastEffect ? tile.lastEffect.icon : null
+                    color: tile.lastEffect ? tile.lastEffect.color : Theme.ink
+                    size: 36
+                    opacity: 0.5 - 0.5 * effectLayer.v
+                }
+            }
+            PieceWidget {
+                id: widget
+                anchors.fill: parent
+                anchors.margins: 4
+                piece: tile.piece
+                selected: tile.selected
+                pressed: tile.pressed
+                hovered: tile.focused || tile.hovered
+                showRank: true
+                showEffects: true
+            }
+            // The hit tint: the piece painted over in the flash colour while the flash runs.
+            Rectangle {
+                id: tint
+                anchors.fill: parent
+                anchors.margins: 6
+                radius: 8
+                color: tile.overlayColor
+                opacity: 0
+                visible: flash.running
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                radius: 4
+                border.color: Theme.ink
+                border.width: tile.pressed ? 4 : tile.selected ? 3 : 2
+                opacity: tile.selected || tile.pressed || tile.focused || tile.hovered ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 50 } }
+                Behavior on border.width { NumberAnimation { duration: 50 } }
+            }
+        }
+    }
+}

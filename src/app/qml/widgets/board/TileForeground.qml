@@ -1,0 +1,96 @@
+import QtQuick
+import Vorrald
+
+// The targets of the active piece on one tile: a translucent white box tinted by diagonal bands,
+// one per move in its colour (grey when invalid), pulsing when the first move is valid, with each
+// move's strength and icon in the middle.
+Item {
+    id: foreground
+    property var moves: []
+    property bool pulse: false
+
+    readonly property bool shown: moves.length > 0
+    opacity: shown ? 1 : 0
+    scale: shown ? 1 : 0.8
+    visible: opacity > 0
+    Behavior on opacity { NumberAnimation { duration: 200; easing.type: foreground.shown ? Easing.OutCubic : Easing.InCubic } }
+    Behavior on scale { NumberAnimation { duration: 200; easing.type: foreground.shown ? Easing.OutCubic : Easing.InCubic } }
+
+    // The last moves shown, kept while the tile fades out.
+    property var drawn: []
+    onMovesChanged: if (moves.length > 0) drawn = moves
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#44FFFFFF"
+    }
+    Canvas {
+        id: bands
+        anchors.fill: parent
+        opacity: 0.45
+        property var colours: foreground.drawn.map(move => move.color)
+        onColoursChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            const s = width
+            ctx.reset()
+            const n = colours.length
+            for (let i = 0; i < n; ++i) {
+                // The band between the diagonals x + y = 2s i / n and x + y = 2s (i + 1) / n.
+                const a = 2 * s * i / n, b = 2 * s * (i + 1) / n
+                ctx.beginPath()
+                ctx.moveTo(Math.min(a, s), Math.max(0, a - s))
+                ctx.lineTo(Math.max(0, a - s), Math.min(a, s))
+                if (a < s && b > s) ctx.lineTo(0, s)
+                ctx.lineTo(Math.max(0, b - s), Math.min(b, s))
+                ctx.lineTo(Math.min(b, s), Math.max(0, b - s))
+                if (a < s && b > s) ctx.lineTo(s, 0)
+                ctx.closePath()
+                ctx.fillStyle = colours[i]
+                ctx.fill()
+            }
+        }
+    }
+    Pulse { id: pulseValue }
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        visible: foreground.pulse
+        readonly property real v: 0.5 - 0.5 * Math.cos(Math.PI * pulseValue.value)
+        border.color: Qt.rgba(1, 1, 1, 0.5 + 0.5 * v)
+        border.width: 1 + 3 * v
+    }
+    Column {
+        id: labels
+        anchors.centerIn: parent
+        scale: Math.min(1, (foreground.width - 8) / Math.max(1, implicitWidth), (foreground.height - 8) / Math.max(1, implicitHeight))
+        Repeater {
+            model: foreground.drawn
+            ComplexShadow {
+                required property var modelData
+                anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                color: "white"
+                foreground: modelData.color
+                content: Component {
+                    Row {
+                        property color foreground
+                        spacing: 2
+                        GameText {
+                            visible: modelData.strength !== 0
+                            text: modelData.strength
+                            color: parent.foreground
+                            font.weight: Theme.heaviest
+                            font.pixelSize: 20
+                        }
+                        TextIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: modelData.icon
+                            color: parent.foreground
+                            size: 20
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

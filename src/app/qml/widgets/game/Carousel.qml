@@ -1,0 +1,53 @@
+import QtQuick
+import Vorrald
+
+// A horizontally swipeable pager of full-width pages, with a row of page markers below that follow
+// the swipe: the current page's marker is twice as wide and dark.
+Column {
+    id: carousel
+    property list<Component> pages
+    // The fractional page position while swiping.
+    readonly property real page: pager.width > 0 ? pager.contentX / pager.width : 0
+    readonly property int currentPage: pager.currentIndex
+    signal pageChanged(int page)
+    spacing: 8
+
+    ListView {
+        id: pager
+        objectName: "carouselPager"
+        width: carousel.width
+        height: Math.max(1, contentItem.childrenRect.height)
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        boundsBehavior: Flickable.StopAtBounds
+        model: carousel.pages.length
+        onCurrentIndexChanged: carousel.pageChanged(currentIndex)
+        delegate: Item {
+            required property int index
+            width: pager.width
+            height: pageLoader.item ? pageLoader.item.implicitHeight : 0
+            Loader {
+                id: pageLoader
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                sourceComponent: carousel.pages[index]
+            }
+        }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 6
+        Repeater {
+            model: carousel.pages.length
+            Rectangle {
+                required property int index
+                readonly property var marker: CarouselMarkers.marker(carousel.page, index)
+                width: 16 * marker.weight / 1000
+                height: 6
+                radius: 3
+                color: marker.color
+            }
+        }
+    }
+}

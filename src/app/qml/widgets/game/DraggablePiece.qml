@@ -1,0 +1,90 @@
+import QtQuick
+import Vorrald
+
+// A shop or inventory piece that can be tapped, hovered and dragged: the drag starts as soon as
+// the pointer moves, carries the piece itself, and tells the drag holder where it is so that the
+// root overlay draws the piece under the pointer. Drop targets read `piece` from the drag's source.
+Item {
+    id: draggable
+    property var piece: null
+    property bool selected: false
+    property bool reacts: true
+    readonly property bool pressed: pointer.pressed
+    readonly property bool hovered: pointer.containsMouse
+    readonly property bool dragging: pointer.drag.active
+    // Whether the current press has become a drag (then its release is no tap).
+    property bool dragged: false
+
+    signal select(var piece)
+    signal hover(var piece)
+    // A sound for a press or a hover (the slot's owner plays it).
+    signal sound(bool press)
+
+    PieceWidget {
+        anchors.fill: parent
+        piece: draggable.piece
+        selected: draggable.selected
+        pressed: draggable.pressed
+        hovered: draggable.hovered
+        showRank: true
+        showEffects: true
+        // The piece stays in its slot, half transparent, while it is dragged.
+        opacity: draggable.dragging ? 0.5 : 1
+    }
+
+    Item {
+        id: proxy
+        width: 1
+        height: 1
+        property var piece: draggable.piece
+        Drag.keys: ["piece"]
+        Drag.active: pointer.drag.active
+        Drag.hotSpot: Qt.point(0, 0)
+    }
+
+    MouseArea {
+        id: pointer
+        objectName: "pointer"
+        anchors.fill: parent
+        enabled: draggable.reacts && draggable.piece !== null
+        hoverEnabled: Environment.isDesktop
+        cursorShape: Qt.PointingHandCursor
+        drag.target: proxy
+        drag.threshold: 0
+        onPressed: (mouse) => {
+            proxy.x = mouse.x
+            proxy.y = mouse.y
+            draggable.dragged = false
+            draggable.sound(true)
+        }
+        onEntered: {
+            if (!Environment.isDesktop) return
+            draggable.hover(draggable.piece)
+            draggable.sound(false)
+        }
+        onExited: if (Environment.isDesktop) draggable.hover(null)
+        onClicked: if (!draggable.dragged) draggable.select(draggable.piece)
+        onPositionChanged: (mouse) => {
+            if (drag.active) DragDropProvider.updateDraggedObject(mapToItem(null, mouse.x, mouse.y))
+        }
+        drag.onActiveChanged: {
+            if (drag.active) {
+                draggable.dragged = true
+                DragDropProvider.setDraggedObject(draggable.piece, draggable.mapToItem(null, 0, 0))
+                draggable.select(draggable.piece)
+            }
+        }
+        onReleased: {
+            if (!drag.active) return
+            proxy.Drag.drop()
+            DragDropProvider.clearDraggedObject()
+            draggable.select(null)
+        }
+        onCanceled: {
+            if (!proxy.Drag.active) return
+            proxy.Drag.cancel()
+            DragDropProvider.clearDraggedObject()
+            draggable.select(null)
+        }
+    }
+}

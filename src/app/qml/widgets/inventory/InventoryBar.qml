@@ -1,0 +1,65 @@
+import QtQuick
+import Vorrald
+
+// The inventory: its open slots (locked ones show a lock) and the upgrade tab while a level is
+// left. It stays usable while a turn is played.
+LabeledSurface {
+    id: bar
+    objectName: "inventoryBar"
+    required property RoundSession session
+    readonly property var inventory: session.inventory
+    readonly property real slotSize: Environment.isDesktop ? 64 : 56
+
+    label: "Inventory (Lv. " + inventory.level + ")"
+    tooltip: Component {
+        GameTooltip {
+            titleText: "Inventory"
+            RichDescription {
+                width: parent.width
+                spans: [{ text: "Bought pieces can be temporarily stored in the inventory" }, { lineBreak: true },
+                        { text: "Pieces can only be merged inside the inventory" }, { lineBreak: true },
+                        { text: "Inventory size can be increased through upgrades" }]
+            }
+        }
+    }
+    actionContents: inventory.maxed ? [] : [upgradeTab]
+    actions: inventory.maxed ? [] : [inventory.canUpgrade ? () => bar.session.upgradeInventory() : null]
+    actionAccessibleNames: inventory.maxed ? [] : ["Upgrade inventory, " + inventory.upgradePrice + " pawns"]
+    Component {
+        id: upgradeTab
+        UpgradeTabLabel { price: bar.inventory.upgradePrice }
+    }
+
+    Row {
+        spacing: 10
+        Repeater {
+            model: bar.session.inventorySlots
+            Item {
+                id: cell
+                required property int slot
+                required property bool open
+                required property string pieceId
+                required property var piece
+                required property string name
+                width: bar.slotSize
+                height: bar.slotSize
+                Loader {
+                    anchors.fill: parent
+                    active: cell.open
+                    sourceComponent: InventorySlot {
+                        session: bar.session
+                        slot: cell.slot
+                        pieceId: cell.pieceId
+                        piece: cell.piece
+                        name: cell.name
+                    }
+                }
+                LockedSlot {
+                    anchors.centerIn: parent
+                    visible: !cell.open
+                    accessibleName: cell.name
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import Vorrald
+
+// One inventory slot, a drop target for dragged pieces: its frame shows while the dragged piece may
+// go here (to be stored, or merged with the piece already here), and tightens while it hovers;
+// an empty slot previews the piece faintly. A stored piece can be dragged on like a shop piece.
+DropArea {
+    id: inventorySlot
+    required property RoundSession session
+    required property int slot
+    required property string pieceId
+    required property var piece
+    required property string name
+
+    objectName: "inventorySlot-" + slot
+    keys: ["piece"]
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+
+    readonly property var draggedPiece: session.dragging ? DragDropProvider.draggedObject : null
+    readonly property bool acceptable: draggedPiece !== null && session.canAddPieceToInventory(slot, draggedPiece)
+    property var hoveringPiece: null
+
+    onEntered: (drag) => {
+        const piece = drag.source ? drag.source.piece : null
+        const accepted = piece !== null && piece !== undefined && session.canAddPieceToInventory(slot, piece)
+        drag.accepted = accepted
+        hoveringPiece = accepted ? piece : null
+    }
+    onExited: hoveringPiece = null
+    onDropped: (drop) => {
+        const piece = hoveringPiece
+        hoveringPiece = null
+        if (piece && session.canAddPieceToInventory(slot, piece)) {
+            session.addPieceToInventory(slot, piece)
+            drop.accept()
+        }
+    }
+
+    Rectangle {
+        // The diamond behind the inventorySlot.
+        anchors.centerIn: parent
+        width: parent.width * 0.7
+        height: width
+        rotation: 45
+        color: Theme.surface
+        border.color: Theme.alpha(Theme.ink, 0.08)
+        scale: inventorySlot.hoveringPiece ? 1.0 : 1.3
+        Behavior on scale { NumberAnimation { duration: 50 } }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: "transparent"
+        border.color: inventorySlot.acceptable ? Theme.ink : "transparent"
+        border.width: inventorySlot.hoveringPiece ? 4 : 2
+        Behavior on border.width { NumberAnimation { duration: 50 } }
+        Behavior on border.color { ColorAnimation { duration: 50 } }
+    }
+    BlankLine {
+        anchors.centerIn: parent
+        opacity: inventorySlot.piece === null && !inventorySlot.acceptable ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 50 } }
+    }
+    PieceWidget {
+        anchors.fill: parent
+        visible: inventorySlot.piece === null && inventorySlot.hoveringPiece !== null
+        opacity: 0.25
+        piece: inventorySlot.hoveringPiece
+        showRank: true
+        showEffects: true
+    }
+    DraggablePiece {
+        anchors.fill: parent
+        visible: inventorySlot.piece !== null
+        piece: inventorySlot.piece
+        onSelect: (piece) => inventorySlot.session.selectPiece(piece)
+        onHover: (piece) => inventorySlot.session.hoverPiece(piece)
+        onSound: (press) => press ? inventorySlot.session.playClick() : inventorySlot.session.playClickAlt()
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import Vorrald
+
+// The shop: its open slots (locked ones show a lock), a divider and the reroll button with its
+// price; the upgrade tab while a level is left, with its price.
+LabeledSurface {
+    id: bar
+    objectName: "shopBar"
+    required property RoundSession session
+    readonly property var shop: session.shop
+    readonly property real slotSize: Environment.isDesktop ? 64 : 56
+
+    label: "Shop (Lv. " + (shop.level + 1) + ")"
+    labelAccessibleName: label
+    tooltip: Component {
+        GameTooltip {
+            titleText: "Shop"
+            RichDescription {
+                width: parent.width
+                spans: [{ text: "Pieces or shop rerolls can be bought using pawns during the player's turn" }, { lineBreak: true },
+                        { text: "Shop size can be increased through upgrades" }]
+            }
+        }
+    }
+    actionContents: shop.maxed ? [] : [upgradeTab]
+    actions: shop.maxed ? [] : [shop.canUpgrade ? () => bar.session.upgradeShop() : null]
+    actionAccessibleNames: shop.maxed ? [] : ["Upgrade shop, " + shop.upgradePrice + " pawns"]
+    Component {
+        id: upgradeTab
+        UpgradeTabLabel { price: bar.shop.upgradePrice }
+    }
+
+    Row {
+        spacing: 10
+        Repeater {
+            model: bar.session.shopSlots
+            Item {
+                id: cell
+                required property int slot
+                required property bool open
+                required property string pieceId
+                required property var piece
+                required property int price
+                required property bool affordable
+                required property string name
+                width: bar.slotSize
+                height: bar.slotSize
+                Loader {
+                    anchors.fill: parent
+                    active: cell.open
+                    sourceComponent: ShopSlot {
+                        session: bar.session
+                        slot: cell.slot
+                        pieceId: cell.pieceId
+                        piece: cell.piece
+                        price: cell.price
+                        affordable: cell.affordable
+                        name: cell.name
+                        selected: bar.session.selectedPieceId === cell.pieceId && cell.pieceId !== "" && !bar.session.dragging
+                    }
+                }
+                LockedSlot {
+                    anchors.centerIn: parent
+                    visible: !cell.open
+                    accessibleName: cell.name
+                }
+            }
+        }
+        GameVerticalDivider { height: bar.slotSize }
+        Item {
+            width: bar.slotSize
+            height: bar.slotSize
+            PriceTag {
+                anchors.centerIn: parent
+                price: bar.shop.rerollPrice
+                GameIconButton {
+                    objectName: "rerollButton"
+                    glyph: "\uf522"   // dice
+                    size: 26
+                    accessibleName: "Reroll, " + bar.shop.rerollPrice + " pawns"
+                    action: bar.shop.canReroll ? () => bar.session.rerollShop() : null
+                }
+            }
+        }
+    }
+}

@@ -21,6 +21,15 @@ std::uint64_t VirtualScheduler::runUntilIdle() {
     return resumed;
 }
 
+void VirtualScheduler::cancelWaits() {
+    cancelled_ = true;
+    while (!queue_.empty()) {
+        const Wake wake = queue_.top();
+        queue_.pop();
+        wake.waiting.resume();
+    }
+}
+
 std::uint64_t VirtualScheduler::runUntil(Duration time) {
     std::uint64_t resumed = 0;
     while (!queue_.empty() && queue_.top().due <= time) {

@@ -24,6 +24,10 @@ public:
     // Resumes every wait due at or before `time`, then sets the clock to `time`.
     std::uint64_t runUntil(Duration time);
     std::size_t pending() const { return queue_.size(); }
+    // Ends every pending wait at once with `WaitCancelled` (and every later one), so that what
+    // waits unwinds and frees itself before what it refers to is destroyed.
+    void cancelWaits();
+    bool isCancelled() const override { return cancelled_; }
 
 protected:
     void resumeAfter(Duration delay, std::coroutine_handle<> waiting) override;
@@ -40,6 +44,7 @@ private:
     bool resumeNext();
 
     Duration now_{0};
+    bool cancelled_ = false;
     std::uint64_t nextOrder_ = 0;
     std::priority_queue<Wake, std::vector<Wake>, std::greater<>> queue_;
 };

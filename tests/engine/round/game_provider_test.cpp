@@ -365,5 +365,29 @@ TEST_F(Round, TheRoundStaysRunningBetweenThePiecesTurns) {
     EXPECT_EQ(state.turnIndex, 1);
 }
 
+// A screen that goes away mid-turn: its round's waits are cancelled, every coroutine unwinds and
+// frees its frame (the sanitizer build reports any leak or use after free), and nothing is logged.
+TEST(RoundTornDown, MidTurnCancelledWaitsUnwindWithoutResumingTheRound) {
+    RecordingLogger logger;
+    sim::SimWorld world{logger};
+    {
+        sim::RoundSession session{world};
+        session.start(11);
+        // A few pieces, so that the turn is long.
+        for (const Coord c : {Coord{1, 0}, Coord{0, 1}, Coord{-1, 0}})
+            startDetached(session.game().dispatchEvent(
+                              std::make_shared<BoardAddPieceEvent>(BoardPiece::create(kind<PlayerRook1PieceData>(), c))),
+                          logger, "test");
+        session.settle();
+        startDetached(session.game().beginTurn(), logger, "test");
+        world.scheduler.runUntil(world.scheduler.now() + std::chrono::milliseconds(400));
+        ASSERT_GT(session.game().inFlight(), 0);
+        world.scheduler.cancelWaits();
+        EXPECT_EQ(session.game().inFlight(), 0);
+        EXPECT_EQ(world.scheduler.pending(), 0u);
+    }
+    EXPECT_TRUE(logger.messages(LogLevel::error).empty());
+}
+
 }  // namespace
 }  // namespace vorrald

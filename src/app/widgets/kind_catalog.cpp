@@ -1,6 +1,7 @@
 #include "widgets/kind_catalog.h"
 
 #include <QColor>
+#include <QPointF>
 
 #include "app_root.h"
 #include "content/effects.h"
@@ -24,6 +25,15 @@ const EffectData* findEffect(const QString& name) {
 const PlayerPieceData* findPiece(const QString& name) {
     for (const PlayerPieceData* piece : PieceDataService::instance().playerPieces())
         if (QString::fromStdString(piece->name) == name) return piece;
+    return nullptr;
+}
+
+const PieceData* findAnyPiece(const QString& name) {
+    if (const PlayerPieceData* piece = findPiece(name)) return piece;
+    const PieceDataService& service = PieceDataService::instance();
+    for (const auto* list : {&service.enemyPieces, &service.bossPieces})
+        for (const EnemyPieceData* piece : *list)
+            if (QString::fromStdString(piece->name) == name) return piece;
     return nullptr;
 }
 
@@ -69,6 +79,7 @@ QVariantMap KindCatalog::effectView(const EffectData& effect) {
             {"targetsEnemies", effect.targetsEnemies},
             {"description", QVariant::fromValue(effect.description)},
             {"hasStrength", mentionsStrength(effect.description)},
+            {"isPersistent", effect.isPersistent},
             {"doesNotStack", effect.isPersistent && effect.mergeType != EffectMergeType::stack}};
 }
 
@@ -82,6 +93,55 @@ QVariantMap KindCatalog::pieceView(const PlayerPieceData& piece) {
             {"hasDescription", !piece.description.empty()}};
 }
 
+QVariantMap KindCatalog::graphicView(const PieceGraphic& graphic) {
+    QVariantMap view{{"color", colorOf(graphic.color)}, {"icon", icon(graphic.glyph)}};
+    if (const auto& badge = graphic.badge)
+        view.insert("badge", QVariantMap{{"icon", icon(badge->glyph)},
+                                         {"color", colorOf(badge->color)},
+                                         {"size", badge->size},
+                                         {"shadowColor", colorOf(badge->shadowColor)},
+                                         {"shadowOffset", QPointF(badge->shadowOffset.x, badge->shadowOffset.y)},
+                                         {"top", badge->top}});
+    return view;
+}
+
+QVariantMap KindCatalog::pieceKindView(const PieceData& kind) {
+    const PlayerPieceData* player = kind.asPlayerKind();
+    const EnemyPieceData* enemy = kind.asEnemyKind();
+    QVariantList moveEffects;
+    for (const MoveEffect* move : kind.uniqueMoves()) moveEffects.push_back(effectView(*move->effect));
+    QVariantMap view = graphicView(kind.buildGraphic());
+    view.insert({{"name", QString::fromStdString(kind.name)},
+                 {"isPlayer", kind.isPlayerKind()},
+                 {"isStatic", kind.isStatic},
+                 {"summary", QString::fromStdString(kind.summary)},
+                 {"quote", QString::fromStdString(kind.quote.value_or(std::string{}))},
+                 {"description", QVariant::fromValue(kind.description)},
+                 {"hasDescription", !kind.description.empty()},
+                 {"maxHp", kind.maxHp},
+                 {"rank", player ? player->rank : -1},
+                 {"cost", player ? player->cost : -1},
+                 {"bounty", enemy ? enemy->bounty : -1},
+                 {"promotion", player && player->promotion ? QVariant(pieceView(*player->promotion))
+                                                           : QVariant::fromValue(nullptr)},
+                 {"moveEffects", moveEffects}});
+    return view;
+}
+
+QVariantMap KindCatalog::rankView(int rank) {
+    static const char* const letters[] = {"C", "B", "A", "S"};
+    static const QRgb colors[] = {0xFF5BF56D, 0xFF6EAEF1, 0xFFF3BA42, 0xFFF85E4A};
+    if (rank < 0 || rank > 3) return {};
+    return {{"letter", QString::fromLatin1(letters[rank])}, {"color", QColor::fromRgba(colors[rank])}};
+}
+
+QStringList KindCatalog::hpPipsOf(int hp, int maxHp, int shield) {
+    QStringList pips;
+    for (int i = 1; i <= maxHp + shield; ++i)
+        pips.push_back(i <= hp ? QStringLiteral("normal") : i <= maxHp ? QStringLiteral("empty") : QStringLiteral("shield"));
+    return pips;
+}
+
 QVariantMap KindCatalog::effect(const QString& name) const {
     const EffectData* effect = findEffect(name);
     return effect ? effectView(*effect) : QVariantMap{};
@@ -90,6 +150,11 @@ QVariantMap KindCatalog::effect(const QString& name) const {
 QVariantMap KindCatalog::piece(const QString& name) const {
     const PlayerPieceData* piece = findPiece(name);
     return piece ? pieceView(*piece) : QVariantMap{};
+}
+
+QVariantMap KindCatalog::pieceKind(const QString& name) const {
+    const PieceData* kind = findAnyPiece(name);
+    return kind ? pieceKindView(*kind) : QVariantMap{};
 }
 
 Description KindCatalog::spansFrom(const QVariant& spans) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QQmlEngine>
@@ -13,7 +14,9 @@ Q_DECLARE_METATYPE(vorrald::Description)
 namespace vorrald {
 
 class EffectData;
+class PieceData;
 class PlayerPieceData;
+struct PieceGraphic;
 
 // The content's kinds as the views show them: names, colours, icons and descriptions of effects and
 // pieces, by name. Descriptions travel to QML as opaque values and come back to `descriptionParts`.
@@ -31,12 +34,30 @@ public:
     static QVariantMap icon(Glyph glyph);
     static QVariantMap effectView(const EffectData& effect);
     static QVariantMap pieceView(const PlayerPieceData& piece);
+    // {color, icon} and, when the graphic has one, badge {icon, color, size, shadowColor,
+    // shadowOffset (a point), top}; badge sizes are in units of a 24-unit glyph.
+    static QVariantMap graphicView(const PieceGraphic& graphic);
+    // Everything a piece's detail panel shows of its kind (see pieceKind).
+    static QVariantMap pieceKindView(const PieceData& kind);
+    // The letter and colour of a player rank (0 to 3): {letter, color}; empty for any other rank.
+    static QVariantMap rankView(int rank);
+    // One pip per point of `maxHp` + `shield`: "normal" up to `hp`, "empty" up to `maxHp`, then
+    // "shield".
+    static QStringList hpPipsOf(int hp, int maxHp, int shield);
 
     // {name, color, icon, targetsAllies, targetsEnemies, description, hasStrength, doesNotStack};
     // empty for an unknown name.
     Q_INVOKABLE QVariantMap effect(const QString& name) const;
-    // {name, summary, color, icon, description}; empty for an unknown name.
+    // {name, summary, color, icon, description, hasDescription}; empty for an unknown name.
     Q_INVOKABLE QVariantMap piece(const QString& name) const;
+    // Any kind, the player's, the enemy's or the boss: {name, color, icon, badge (only when drawn),
+    // isPlayer, isStatic, summary, quote ("" when none), description, hasDescription, maxHp, rank
+    // (-1 for enemy kinds), cost (-1 for enemy kinds), bounty (-1 for player kinds), promotion (a
+    // `piece` map, or null), moveEffects (effect views of the distinct effects its moves apply)};
+    // empty for an unknown name.
+    Q_INVOKABLE QVariantMap pieceKind(const QString& name) const;
+    Q_INVOKABLE QVariantMap rank(int rank) const { return rankView(rank); }
+    Q_INVOKABLE QStringList hpPips(int hp, int maxHp, int shield) const { return hpPipsOf(hp, maxHp, shield); }
 
     // The parts of a description's paragraph (see assembleDescription) as maps {kind: "word",
     // "effect", "piece" or "lineBreak"; text, heavy, spaceBefore, effect, strength, piece}.

@@ -218,6 +218,20 @@ bool shootControls(AudioService& audio, Scheduler& scheduler, Logger& logger, co
     return shoot(*window, options, "tooltip") && ok;
 }
 
+// The piece views: pieces on tiles in their states, and detail panels.
+bool shootPieces(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
+    QTemporaryDir profile;
+    AppRoot root(audio, scheduler, logger, AppSetup{options.formFactor, profile.path(), false});
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/shots/PieceGallery.qml")));
+    if (engine.rootObjects().isEmpty()) return false;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    window->show();
+    pause(500);
+    return shoot(*window, options, "pieces");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -256,6 +270,7 @@ int main(int argc, char* argv[]) {
     const double peakMb = peakMemoryMegabytes();
     ok = shootIntro(audio, scheduler, logger, options) && ok;
     ok = shootControls(audio, scheduler, logger, options) && ok;
+    ok = shootPieces(audio, scheduler, logger, options) && ok;
     std::printf("startup_to_main_menu_ms=%.0f peak_memory_at_main_menu_mb=%.1f peak_memory_mb=%.1f\n", startupMs, peakMb,
                 peakMemoryMegabytes());
     return ok ? 0 : 1;

@@ -1,0 +1,78 @@
+import QtQuick
+import Vorrald
+
+// One piece wherever pieces are drawn (board tiles, shop and inventory slots, the queue, a dragged
+// piece), filling its size: the graphic, its rank at the top-left, its lasting effects down the
+// right edge and its hit points along the bottom. The graphic tilts back while pressed and leans
+// forward while hovered.
+Item {
+    id: widget
+    // The piece view: {id, name, color, icon, isPlayer, isStatic, rank, hp, maxHp, shield, xp, effects}.
+    property var piece: null
+    property bool selected: false
+    property bool pressed: false
+    property bool hovered: false
+    property bool showRank: true
+    property bool showEffects: true
+
+    implicitWidth: 72
+    implicitHeight: 72
+
+    readonly property bool hasPiece: !!piece && piece.icon !== undefined
+    readonly property real unit: Math.min(width, height)
+    readonly property real margin: Math.max(1, unit * 0.06)
+    readonly property real barHeight: Math.max(3, Math.round(unit * 0.08))
+    readonly property real rankSize: Math.max(8, unit * 0.24)
+    readonly property bool rankShown: showRank && hasPiece && piece.isPlayer === true
+
+    visible: hasPiece
+
+    AnimatedTopple {
+        objectName: "pieceTopple"
+        x: widget.unit * 0.14
+        y: widget.showRank ? widget.unit * 0.2 : widget.unit * 0.1
+        width: widget.width - 2 * x
+        height: widget.height - y - widget.barHeight - 2.5 * widget.margin
+        topple: widget.pressed ? -1 : widget.hovered && !widget.selected ? 1 : 0
+        duration: widget.pressed ? 25 : 100
+        PieceGraphic {
+            anchors.fill: parent
+            view: widget.piece
+        }
+    }
+
+    PieceRank {
+        objectName: "pieceRank"
+        visible: widget.rankShown
+        x: widget.margin
+        y: 0
+        pieceData: widget.piece
+        pluses: widget.hasPiece ? widget.piece.xp || 0 : 0
+        size: widget.rankSize
+    }
+
+    PieceActiveEffects {
+        objectName: "pieceEffects"
+        visible: widget.showEffects
+        // The tile or slot under it takes the pointer.
+        enabled: false
+        anchors.right: parent.right
+        anchors.top: parent.top
+        effects: widget.hasPiece ? widget.piece.effects : []
+        fontSize: Math.max(7, widget.unit * 0.13)
+        chipPadding: Math.max(1, widget.unit * 0.03)
+        spacing: Math.max(1, widget.unit * 0.02)
+    }
+
+    PieceHpBar {
+        objectName: "pieceHpBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: widget.margin
+        width: widget.width * 0.8
+        height: widget.barHeight
+        hp: widget.hasPiece ? widget.piece.hp : 0
+        maxHp: widget.hasPiece ? widget.piece.maxHp : 0
+        shield: widget.hasPiece ? widget.piece.shield || 0 : 0
+    }
+}

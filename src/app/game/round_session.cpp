@@ -238,7 +238,10 @@ void RoundSession::abandon() {
 
 // --- What the views read -------------------------------------------------------------------------
 
-QString RoundSession::metaState() const { return QString::fromStdString(toString(meta_.state())); }
+QString RoundSession::metaState() const {
+    // The state's name without its type ("GameMetaState.idle" reads "idle").
+    return QString::fromStdString(toString(meta_.state())).section(u'.', 1);
+}
 
 QVariantMap RoundSession::shop() const {
     const Shop& shop = game_.state().shop;

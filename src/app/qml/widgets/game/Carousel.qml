@@ -7,7 +7,7 @@ Column {
     id: carousel
     property list<Component> pages
     // The fractional page position while swiping.
-    readonly property real page: pager.width > 0 ? pager.contentX / pager.width : 0
+    readonly property real pagePosition: pager.width > 0 ? pager.contentX / pager.width : 0
     readonly property int currentPage: pager.currentIndex
     signal pageChanged(int page)
     spacing: 8
@@ -42,7 +42,7 @@ Column {
             model: carousel.pages.length
             Rectangle {
                 required property int index
-                readonly property var marker: CarouselMarkers.marker(carousel.page, index)
+                readonly property var marker: CarouselMarkers.marker(carousel.pagePosition, index)
                 width: 16 * marker.weight / 1000
                 height: 6
                 radius: 3

@@ -23,6 +23,8 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       environment_(setup_.formFactor),
       options_(optionsHolder_),
       playerSave_(playerSaveHolder_, startupHolder_, logger_),
+      statistics_(statisticsHolder_),
+      achievements_(achievementsHolder_),
       startup_(startupHolder_, logger_),
       mediaQuery_(optionsHolder_, setup_.formFactor),
       tooltips_(mediaQuery_, setup_.formFactor) {

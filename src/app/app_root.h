@@ -5,9 +5,11 @@
 #include <QString>
 
 #include "audio/audio_service.h"
+#include "bridges/achievements_bridge.h"
 #include "bridges/options_bridge.h"
 #include "bridges/player_save_bridge.h"
 #include "bridges/startup_bridge.h"
+#include "bridges/statistics_bridge.h"
 #include "platform/environment.h"
 #include "platform/qt_desktop_window.h"
 #include "profile/achievements_provider.h"
@@ -77,6 +79,8 @@ public:
     Environment* environment() { return &environment_; }
     OptionsBridge* options() { return &options_; }
     PlayerSaveBridge* playerSave() { return &playerSave_; }
+    StatisticsBridge* statistics() { return &statistics_; }
+    AchievementsBridge* achievements() { return &achievements_; }
     StartupBridge* startup() { return &startup_; }
     DragDropProvider* dragDrop() { return &dragDrop_; }
     TooltipProvider* tooltips() { return &tooltips_; }
@@ -103,6 +107,8 @@ private:
     Environment environment_;
     OptionsBridge options_;
     PlayerSaveBridge playerSave_;
+    StatisticsBridge statistics_;
+    AchievementsBridge achievements_;
     StartupBridge startup_;
     DragDropProvider dragDrop_;
     GameMediaQueryProvider mediaQuery_;

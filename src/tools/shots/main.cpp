@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "app_setup.h"
 #include "async/detached.h"
 #include "audio/audio_service.h"
+#include "events/turn_events.h"
 #include "platform/qt_logger.h"
 #include "platform/qt_scheduler.h"
 #include "profile/player_save.h"
@@ -136,9 +138,9 @@ private:
     std::atomic<int> frames_{0};
 };
 
-void writeProfile(const QString& directory) {
+void writeProfile(const QString& directory, const PlayerSave& save = PlayerSave::create("Ada")) {
     PlayerSaveService service(directory.toStdString());
-    auto task = service.save(PlayerSave::create("Ada"));
+    auto task = service.save(save);
     bool done = false;
     QtLogger logger;
     startDetached([](Task<void> save, bool* finished) -> Task<void> {
@@ -146,6 +148,66 @@ void writeProfile(const QString& directory) {
         *finished = true;
     }(std::move(task), &done), logger, "vorrald-shots");
     waitUntil([&] { return done; });
+}
+
+// A player some rounds in: achievements under way and usage spread over many kinds.
+PlayerSave playerWithRecords() {
+    PlayerSave save = PlayerSave::create("Ada");
+    const std::map<std::string, std::int64_t> progress{
+        {"Get up again", 1}, {"Survivalist", 14}, {"Here to stay", 14}, {"Call me Quarvel", 14}, {"Peashooter", 300},
+        {"Hand cannon", 412}, {"Body cannon", 412}, {"Local brawler", 64}, {"Strongman", 64}, {"Brawnhold", 64},
+        {"Hunter king", 1}, {"Just spare change", 100}, {"Deep pockets", 183}, {"Use my credit", 183}};
+    for (Achievement& achievement : save.achievements.achievements)
+        if (auto found = progress.find(achievement.data->name); found != progress.end()) achievement.progress = found->second;
+
+    const auto counters = [](std::array<std::int64_t, statisticsCounters.size()> values) {
+        Statistics record;
+        for (std::size_t i = 0; i < values.size(); ++i) record.*statisticsCounters[i].field = values[i];
+        return record;
+    };
+    save.bestRoundStatistics = counters({14, 31, 12, 6, 187, 24, 58, 54, 0, 0});
+    save.cumulativeStatistics = counters({64, 96, 41, 23, 412, 77, 190, 183, 1, 7});
+    for (const auto& [name, count] : std::vector<std::pair<std::string, int>>{
+             {"Scout", 48}, {"Rook", 35}, {"Bishop", 27}, {"Squire", 18}, {"Minstrel", 9}, {"Grain", 6}, {"Snake", 3}, {"Herbalist", 2}})
+        save.cumulativeStatistics.pieceUsage.set(name, count);
+    for (const auto& [name, count] : std::vector<std::pair<std::string, int>>{
+             {"Damage", 120}, {"Shield", 44}, {"Heal", 30}, {"Poison", 12}, {"Empower", 9}, {"Regrowth", 4}, {"Slowness", 2}})
+        save.cumulativeStatistics.effectUsage.set(name, count);
+    return save;
+}
+
+// The records screens: the achievements just after a won round (its "NEW!" marks) with one
+// achievement selected, and the statistics.
+bool shootRecords(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
+    QTemporaryDir profile;
+    writeProfile(profile.path(), playerWithRecords());
+    GameRun run(audio, scheduler, logger, options, profile.path());
+    if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return false;
+
+    AchievementsProvider& achievements = AppRoot::current().achievementsHolder();
+    for (int turn = 0; turn < 6; ++turn) achievements.addRoundGameEvent(std::make_shared<EndTurnEvent>());
+    achievements.addRoundGameEvent(std::make_shared<GameWinEvent>());
+    achievements.updateRoundAchievementsProgress();
+
+    run.menu()->setScreen(QStringLiteral("achievements"));
+    pause(900);
+    auto* tile = findInTree<QQuickItem>(run.window()->contentItem(), QStringLiteral("achievementTile-Here to stay"));
+    auto* button = tile ? findInTree<GameButtonState>(tile) : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "no achievement tiles\n");
+        return false;
+    }
+    button->tapDown();
+    button->tapUp();
+    button->tap();
+    pause(700);
+    bool ok = shoot(*run.window(), options, "achievements");
+
+    run.menu()->setScreen(QStringLiteral("menu"));
+    pause(500);
+    run.menu()->setScreen(QStringLiteral("statistics"));
+    pause(900);
+    return shoot(*run.window(), options, "statistics") && ok;
 }
 
 // From the start of the process to the main menu's first frame, with a profile already saved.
@@ -269,6 +331,7 @@ int main(int argc, char* argv[]) {
     bool ok = shootMainMenu(audio, scheduler, logger, options, startupMs);
     const double peakMb = peakMemoryMegabytes();
     ok = shootIntro(audio, scheduler, logger, options) && ok;
+    ok = shootRecords(audio, scheduler, logger, options) && ok;
     ok = shootControls(audio, scheduler, logger, options) && ok;
     ok = shootPieces(audio, scheduler, logger, options) && ok;
     std::printf("startup_to_main_menu_ms=%.0f peak_memory_at_main_menu_mb=%.1f peak_memory_mb=%.1f\n", startupMs, peakMb,

@@ -42,10 +42,7 @@ private slots:
         app.click(app.item("menuButton-" + screen));
         QCOMPARE(app.pages(), (QStringList{"menu", screen}));
         QVERIFY(app.played().contains("swoosh_03.wav"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.page("screen"), appTimeoutMs);
-        QQuickItem* comingSoon = app.item("comingSoon", app.page("screen"));
-        QVERIFY(comingSoon);
-        QTRY_VERIFY_WITH_TIMEOUT(comingSoon->isVisible(), appTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.isPageOpaque("screen"), appTimeoutMs);
 
         app.played().clear();
         if (byEscape) {

@@ -32,11 +32,22 @@ FocusScope {
     AppPage {
         key: "screen"
         shown: route.chosenScreen !== ""
-        page: route.lastScreen === "game" ? gamePage : comingSoonPage
+        page: route.lastScreen === "game" ? gamePage
+            : route.lastScreen === "achievements" ? achievementsPage
+            : route.lastScreen === "statistics" ? statisticsPage
+            : comingSoonPage
     }
     Component {
         id: gamePage
         GameRoute { menu: menuProvider }
+    }
+    Component {
+        id: achievementsPage
+        AchievementsScreen { menu: menuProvider }
+    }
+    Component {
+        id: statisticsPage
+        StatisticsScreen { menu: menuProvider }
     }
     Component {
         id: comingSoonPage

@@ -27,7 +27,8 @@ GameScaffold {
             topPadding: scaffold.sideMargin
             MenuTitleBar {
                 visible: scaffold.title !== ""
-                x: scaffold.leftMargin - 60
+                // The back button hangs into the left margin, but never off the screen.
+                x: Math.max(scaffold.sideMargin / 2, scaffold.leftMargin - 60)
                 title: scaffold.title
                 menu: scaffold.menu
             }

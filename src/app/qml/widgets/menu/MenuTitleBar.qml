@@ -10,6 +10,7 @@ Row {
 
     GameIconButton {
         objectName: "backButton"
+        accessibleName: "Back"
         anchors.verticalCenter: parent.verticalCenter
         glyph: "\uf0a8"
         size: Environment.isDesktop ? 40 : 48

@@ -1,0 +1,147 @@
+#include "widgets/usage_graph.h"
+
+#include <QColor>
+#include <QJSValue>
+#include <algorithm>
+
+#include "app_root.h"
+#include "content/effects.h"
+#include "content/piece_data_service.h"
+#include "kinds/effect_data.h"
+#include "kinds/piece_data.h"
+#include "widgets/kind_catalog.h"
+
+namespace vorrald {
+
+namespace {
+
+// The segment of a graph this wide must be at least about this wide to be read.
+constexpr double narrowestSegment = 32;
+
+const PlayerPieceData* findPlayerPiece(std::string_view name) {
+    for (const PlayerPieceData* piece : PieceDataService::instance().playerPieces())
+        if (piece->name == name) return piece;
+    return nullptr;
+}
+
+const EffectData* findEffect(std::string_view name) {
+    for (const EffectData* effect : EffectDataService::instance().effects)
+        if (effect->name == name) return effect;
+    return nullptr;
+}
+
+bool isPlayerPieceName(std::string_view name) { return findPlayerPiece(name) != nullptr; }
+
+}  // namespace
+
+std::vector<UsageGraphSegment> usageGraphSegments(std::vector<UsageCounts::Entry> entries, double width,
+                                                  const std::function<bool(std::string_view)>& isKnown) {
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<UsageGraphSegment> segments;
+    std::int64_t shown = 0;
+    std::int64_t rest = 0;
+    for (const auto& [name, count] : entries) {
+        if (!isKnown(name)) continue;
+        // shown / count > width / 32, without dividing by a count of 0 (which shows only first).
+        const bool tooNarrow = double(shown) * narrowestSegment > width * double(count);
+        if (tooNarrow) {
+            rest += count;
+        } else {
+            segments.push_back({name, count});
+            shown += count;
+        }
+    }
+    if (rest > 0) segments.push_back({{}, rest});
+    return segments;
+}
+
+std::vector<UsageGraphSegment> pieceUsageSegments(const UsageCounts& usage, double width) {
+    return usageGraphSegments(usage.entries(), width, isPlayerPieceName);
+}
+
+std::vector<UsageGraphSegment> effectUsageSegments(const UsageCounts& usage, double width) {
+    return usageGraphSegments(usage.entries(), width, [](std::string_view name) {
+        if (!findEffect(name)) throw UnknownUsageName("no effect is named \"" + std::string(name) + "\"");
+        return true;
+    });
+}
+
+UsageCounts UsageGraphSegments::usageFrom(const QVariant& value) {
+    const QVariant usage = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    UsageCounts counts;
+    if (usage.metaType().id() == QMetaType::QVariantMap) {
+        const QVariantMap map = usage.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it) counts.set(it.key().toStdString(), it.value().toLongLong());
+        return counts;
+    }
+    for (const QVariant& entry : usage.toList()) {
+        const QVariantMap map = entry.toMap();
+        counts.set(map.value(QStringLiteral("name")).toString().toStdString(), map.value(QStringLiteral("count")).toLongLong());
+    }
+    return counts;
+}
+
+void UsageGraphSegments::setUsage(const QVariant& usage) {
+    usage_ = usage;
+    emit inputChanged();
+    rebuild();
+}
+
+void UsageGraphSegments::setKind(const QString& kind) {
+    if (kind_ == kind) return;
+    kind_ = kind;
+    emit inputChanged();
+    rebuild();
+}
+
+void UsageGraphSegments::setWidth(double width) {
+    if (width_ == width) return;
+    width_ = width;
+    emit inputChanged();
+    rebuild();
+}
+
+void UsageGraphSegments::componentComplete() {
+    building_ = false;
+    rebuild();
+}
+
+void UsageGraphSegments::rebuild() {
+    if (building_) return;
+    const UsageCounts usage = usageFrom(usage_);
+    const bool effects = kind_ == QStringLiteral("effect");
+    std::vector<UsageGraphSegment> segments;
+    if (!effects) {
+        segments = pieceUsageSegments(usage, width_);
+    } else {
+        try {
+            segments = effectUsageSegments(usage, width_);
+        } catch (const UnknownUsageName& error) {
+            // The graph still shows the names it knows; the fault goes to the log.
+            AppRoot::current().logger().log(LogLevel::warning, error.what(), "EffectUsageGraph");
+            segments = usageGraphSegments(usage.entries(), width_, [](std::string_view name) { return findEffect(name) != nullptr; });
+        }
+    }
+
+    QVariantList list;
+    for (const UsageGraphSegment& segment : segments) {
+        QVariantMap view{{"name", QString::fromStdString(segment.name)},
+                         {"value", qint64(segment.value)},
+                         {"isRest", segment.isRest()}};
+        if (segment.isRest()) {
+            view.insert("icon", QVariant());
+        } else if (effects) {
+            const EffectData* effect = findEffect(segment.name);
+            view.insert("icon", KindCatalog::icon(effect->icon));
+            view.insert("color", QColor::fromRgba(effect->color.value));
+        } else {
+            view.insert("icon", KindCatalog::icon(findPlayerPiece(segment.name)->buildGraphic().glyph));
+        }
+        list.push_back(view);
+    }
+    if (list == segments_) return;
+    segments_ = list;
+    emit segmentsChanged();
+}
+
+}  // namespace vorrald

@@ -1,0 +1,289 @@
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+#include "events/turn_events.h"
+#include "profile/player_save.h"
+#include "support/app_instance.h"
+#include "support/test_registry.h"
+
+using namespace vorrald;
+using namespace vorrald::testing;
+
+Q_DECLARE_METATYPE(vorrald::FormFactor)
+
+namespace {
+
+QByteArray profileText(const PlayerSave& save) { return QByteArray::fromStdString(writePlayerSave(save)); }
+
+// A player who survived 12 turns in all and has won nothing yet.
+PlayerSave twelveTurnsSurvived() {
+    PlayerSave save = PlayerSave::create("Tess");
+    for (Achievement& achievement : save.achievements.achievements)
+        if (achievement.data->name == "Survivalist") achievement.progress = 12;
+    return save;
+}
+
+// A record with these counters, in the save file's order.
+Statistics counters(const std::array<std::int64_t, statisticsCounters.size()>& values) {
+    Statistics record;
+    for (std::size_t i = 0; i < values.size(); ++i) record.*statisticsCounters[i].field = values[i];
+    return record;
+}
+
+// A player with three rounds behind them; every counter holds a value of its own, so that a
+// label shown with another counter's value stands out.
+PlayerSave threeRoundsPlayed() {
+    PlayerSave save = PlayerSave::create("Tess");
+    save.bestRoundStatistics = counters({17, 25, 9, 4, 12, 7, 30, 28, 0, 0});
+    Statistics& total = save.cumulativeStatistics;
+    total = counters({41, 60, 22, 11, 95, 33, 80, 75, 1, 3});
+    // An enemy's name among the pieces is no player piece: the graph leaves it out.
+    total.pieceUsage.set("Cannon", 1);
+    total.pieceUsage.set("Rook", 30);
+    total.pieceUsage.set("Frog", 9);
+    total.pieceUsage.set("Scout", 50);
+    total.effectUsage.set("Heal", 4);
+    total.effectUsage.set("Damage", 12);
+    return save;
+}
+
+const QStringList threeRoundsEntries{
+    "Highest Round Statistics: Most turns survived: 17", "Highest Round Statistics: Most pieces killed: 25",
+    "Highest Round Statistics: Most pieces bought: 9",   "Highest Round Statistics: Most pieces lost: 4",
+    "Highest Round Statistics: Damage dealt: 12",        "Highest Round Statistics: Damage taken: 7",
+    "Highest Round Statistics: Pawns gained: 30",        "Highest Round Statistics: Pawns spent: 28",
+    "Cumulative Statistics: Turns survived: 41",         "Cumulative Statistics: Pieces killed: 60",
+    "Cumulative Statistics: Pieces bought: 22",          "Cumulative Statistics: Pieces lost: 11",
+    "Cumulative Statistics: Damage dealt: 95",           "Cumulative Statistics: Damage taken: 33",
+    "Cumulative Statistics: Pawns gained: 80",           "Cumulative Statistics: Pawns spent: 75",
+    "Cumulative Statistics: Rounds won: 1",              "Cumulative Statistics: Rounds played: 3"};
+
+// The main menu, then the screen of that key, faded in.
+bool openScreen(AppInstance& app, const QString& screen) {
+    if (!app.isReady() || !app.waitForMainMenu()) return false;
+    QMetaObject::invokeMethod(app.menu(), "setScreen", Q_ARG(QString, screen));
+    return QTest::qWaitFor([&] { return app.isPageOpaque(QStringLiteral("screen")); }, appTimeoutMs);
+}
+
+void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+    if (!item->isVisible()) return;
+    visit(item);
+    for (QQuickItem* child : item->childItems()) walk(child, visit);
+}
+
+QList<QQuickItem*> shown(QQuickItem* scope, const QString& objectName) {
+    QList<QQuickItem*> found;
+    walk(scope, [&](QQuickItem* item) {
+        if (item->objectName() == objectName) found << item;
+    });
+    return found;
+}
+
+QString textOf(QQuickItem* scope, const QString& objectName) {
+    const QList<QQuickItem*> items = shown(scope, objectName);
+    return items.isEmpty() ? QString() : items.first()->property("text").toString();
+}
+
+QString accessibleNameOf(QQuickItem* item) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QAccessible::Role accessibleRoleOf(QQuickItem* item) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    return face ? face->role() : QAccessible::NoRole;
+}
+
+// The statistics entries as a screen reader names them, in the order of the view.
+QStringList statisticsEntries(QQuickItem* scope) {
+    static const QRegularExpression entry(QStringLiteral("^(Highest Round|Cumulative) Statistics: "));
+    QStringList names;
+    walk(scope, [&](QQuickItem* item) {
+        if (accessibleRoleOf(item) != QAccessible::StaticText) return;
+        const QString name = accessibleNameOf(item);
+        if (entry.match(name).hasMatch()) names << name;
+    });
+    return names;
+}
+
+// A usage graph's segments as "name value", the gathered rest as "... value".
+QStringList segmentsOf(QQuickItem* graph) {
+    QStringList segments;
+    for (const QVariant& segment : graph->property("segments").toList()) {
+        const QVariantMap map = segment.toMap();
+        segments << (map.value("text").toString() == "..." ? QStringLiteral("...") : map.value("name").toString()) + ' ' +
+                        map.value("value").toString();
+    }
+    return segments;
+}
+
+QQuickItem* tileOf(AppInstance& app, const QString& achievement) {
+    return app.item("achievementTile-" + achievement, app.page("screen"));
+}
+
+bool pressTile(AppInstance& app, const QString& achievement) {
+    QQuickItem* tile = tileOf(app, achievement);
+    if (!tile || !app.waitUntilStill(tile)) return false;
+    app.click(tile);
+    return true;
+}
+
+const Achievement& achievementNamed(AppInstance& app, const std::string& name) {
+    for (const Achievement& achievement : app.root().achievementsHolder().achievements().achievements)
+        if (achievement.data->name == name) return achievement;
+    throw std::logic_error("no achievement " + name);
+}
+
+// The end of a won round of `turns` turns, as the game meta state reports it.
+void winRound(AchievementsProvider& achievements, int turns) {
+    achievements.clearRoundGameEvents();
+    achievements.markAllAchievementsAsSeen();
+    for (int turn = 0; turn < turns; ++turn) achievements.addRoundGameEvent(std::make_shared<EndTurnEvent>());
+    achievements.addRoundGameEvent(std::make_shared<GameWinEvent>());
+    achievements.updateRoundAchievementsProgress();
+}
+
+}  // namespace
+
+class RecordsScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    void aNewProfileShowsAnEmptyRecord() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        QVERIFY(openScreen(app, "achievements"));
+        QQuickItem* screen = app.page("screen");
+        QCOMPARE(accessibleNameOf(app.item("backButton", screen)), QStringLiteral("Back"));
+        QQuickItem* completion = app.item("completionLabel", screen);
+        QCOMPARE(completion->property("text").toString(), QStringLiteral("0%"));
+        QCOMPARE(accessibleRoleOf(completion), QAccessible::StaticText);
+        QCOMPARE(accessibleNameOf(completion), QStringLiteral("Completion Progress: 0%"));
+        QCOMPARE(completion->property("color").value<QColor>(), QColor(0xFF2A2A2A));
+        QCOMPARE(shown(screen, "newMark"), QList<QQuickItem*>{});
+        QVERIFY(shown(screen, "achievementDetails").isEmpty());
+        int tiles = 0;
+        walk(screen, [&](QQuickItem* item) {
+            if (!item->objectName().startsWith("achievementTile-")) return;
+            ++tiles;
+            QCOMPARE(item->property("color").value<QColor>(), QColor(0xFF777777));
+        });
+        QCOMPARE(tiles, 19);
+
+        QMetaObject::invokeMethod(app.menu(), "setScreen", Q_ARG(QString, "menu"));
+        QMetaObject::invokeMethod(app.menu(), "setScreen", Q_ARG(QString, "statistics"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.item("pieceUsageGraph", app.page("screen")), appTimeoutMs);
+        screen = app.page("screen");
+        const QStringList entries = statisticsEntries(screen);
+        QCOMPARE(entries.size(), 18);
+        for (const QString& entry : entries) QVERIFY2(entry.endsWith(": 0"), qPrintable(entry));
+        QCOMPARE(segmentsOf(app.item("pieceUsageGraph", screen)), QStringList{});
+        QCOMPARE(segmentsOf(app.item("effectUsageGraph", screen)), QStringList{});
+    }
+
+    // Selecting takes the "NEW!" mark away for good; selecting again only clears the selection.
+    void theNewMarkLastsUntilTheFirstSelection() {
+        AppInstance app({.saveFileText = profileText(twelveTurnsSurvived())});
+        QVERIFY(openScreen(app, "achievements"));
+        QQuickItem* screen = app.page("screen");
+
+        // A yes-or-no achievement says so; a counted one shows how far it is.
+        QVERIFY(pressTile(app, "Novice"));
+        QCOMPARE(textOf(screen, "detailsName"), QStringLiteral("Novice"));
+        QCOMPARE(textOf(screen, "detailsState"), QStringLiteral("Not achieved"));
+        QVERIFY(shown(screen, "detailsProgress").isEmpty());
+        QVERIFY(pressTile(app, "Survivalist"));
+        QCOMPARE(textOf(screen, "detailsProgress"), QStringLiteral("12 / 20"));
+        QVERIFY(shown(screen, "detailsState").isEmpty());
+        QCOMPARE(tileOf(app, "Survivalist")->property("selected").toBool(), true);
+        QCOMPARE(tileOf(app, "Novice")->property("selected").toBool(), false);
+
+        // A won round of 8 turns completes both while the screen is open.
+        winRound(app.root().achievementsHolder(), 8);
+        QCOMPARE(textOf(screen, "completionLabel"), QStringLiteral("10%"));
+        QCOMPARE(textOf(screen, "detailsProgress"), QStringLiteral("20 / 20"));
+        QCOMPARE(shown(screen, "newMark").size(), 2);
+        QCOMPARE(accessibleNameOf(tileOf(app, "Novice")), QStringLiteral("Novice, new"));
+        QCOMPARE(accessibleRoleOf(tileOf(app, "Novice")), QAccessible::Button);
+
+        QVERIFY(pressTile(app, "Novice"));
+        QCOMPARE(textOf(screen, "detailsState"), QStringLiteral("Achieved"));
+        QVERIFY(!achievementNamed(app, "Novice").isNew);
+        QVERIFY(achievementNamed(app, "Survivalist").isNew);
+        QCOMPARE(shown(screen, "newMark").size(), 1);
+        QCOMPARE(accessibleNameOf(tileOf(app, "Novice")), QStringLiteral("Novice"));
+
+        QVERIFY(pressTile(app, "Novice"));
+        QVERIFY(shown(screen, "achievementDetails").isEmpty());
+        QVERIFY(!achievementNamed(app, "Novice").isNew);
+        QCOMPARE(shown(screen, "newMark").size(), 1);
+
+        // Another visit starts without a selection.
+        QVERIFY(pressTile(app, "Novice"));
+        QMetaObject::invokeMethod(app.menu(), "setScreen", Q_ARG(QString, "menu"));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.page("screen"), appTimeoutMs);
+        QVERIFY(openScreen(app, "achievements"));
+        QVERIFY(shown(app.page("screen"), "achievementDetails").isEmpty());
+    }
+
+    // What the game-over dialog shows of a round: chips of the achievements it completed.
+    void chipsShowTheAchievementsARoundCompleted() {
+        AppInstance app({.saveFileText = profileText(twelveTurnsSurvived())});
+        QVERIFY(app.isReady() && app.waitForMainMenu());
+        winRound(app.root().achievementsHolder(), 8);
+        const auto chips = app.addOverlay(R"(
+import QtQuick
+import Vorrald
+Row {
+    x: 200; y: 200
+    Repeater {
+        model: AchievementsProvider.newAchievements
+        AchievementChip { required property var modelData; objectName: "chip"; achievement: modelData }
+    }
+    AchievementChip { objectName: "kingChip"; achievement: AchievementsProvider.achievement("Hunter king") }
+}
+)");
+        QVERIFY(chips);
+        QList<QQuickItem*> unlocked = shown(chips.get(), "chip");
+        QCOMPARE(unlocked.size(), 2);
+        QCOMPARE(accessibleNameOf(unlocked[0]), QStringLiteral("Novice"));
+        QCOMPARE(accessibleNameOf(unlocked[1]), QStringLiteral("Survivalist"));
+        QCOMPARE(unlocked[0]->property("color").value<QColor>(), QColor(0xFF067FD0));
+
+        // Its tooltip describes it, the King's chip among the words.
+        QQuickItem* king = app.item("kingChip", chips.get());
+        QCOMPARE(king->property("color").value<QColor>(), QColor(0xFF2A2A2A));
+        app.hover(king);
+        QTRY_VERIFY(app.root().tooltips()->isShown());
+    }
+
+    void statisticsShowTheSavedRecords_data() {
+        QTest::addColumn<FormFactor>("formFactor");
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("desktop") << FormFactor::desktop << QSize(1920, 1080);
+        QTest::newRow("phone") << FormFactor::phone << QSize(540, 1170);
+    }
+
+    void statisticsShowTheSavedRecords() {
+        QFETCH(FormFactor, formFactor);
+        QFETCH(QSize, windowSize);
+        AppInstance app({.formFactor = formFactor, .windowSize = windowSize, .saveFileText = profileText(threeRoundsPlayed())});
+        QVERIFY(openScreen(app, "statistics"));
+        QQuickItem* screen = app.page("screen");
+
+        QCOMPARE(statisticsEntries(screen), threeRoundsEntries);
+        // Even a phone's narrow graph leaves room for the two leaders.
+        QCOMPARE(segmentsOf(app.item("pieceUsageGraph", screen)), (QStringList{"Scout 50", "Rook 30", "... 1"}));
+        QCOMPARE(segmentsOf(app.item("effectUsageGraph", screen)), (QStringList{"Damage 12", "Heal 4"}));
+
+        // The screen follows the holder.
+        app.root().statisticsHolder().incrementRoundsPlayed();
+        QVERIFY(statisticsEntries(screen).contains("Cumulative Statistics: Rounds played: 4"));
+    }
+};
+
+VORRALD_TEST_CASE(RecordsScreensTest)
+#include "records_screens_test.moc"

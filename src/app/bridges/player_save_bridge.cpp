@@ -7,13 +7,21 @@ namespace vorrald {
 
 PlayerSaveBridge::PlayerSaveBridge(PlayerSaveProvider& playerSave, StartupProvider& startup, Logger& logger, QObject* parent)
     : QObject(parent), playerSave_(playerSave), startup_(startup), logger_(logger) {
-    listener_ = playerSave_.addListener([this] { emit changed(); });
+    listener_ = playerSave_.addListener([this] { playerSaveChanged(); });
     startupListener_ = startup_.addListener([this] { emit changed(); });
 }
 
 PlayerSaveBridge::~PlayerSaveBridge() {
     playerSave_.removeListener(listener_);
     startup_.removeListener(startupListener_);
+}
+
+void PlayerSaveBridge::playerSaveChanged() {
+    // The holder tells only that saving started or ended; an end with an error is a failure.
+    const bool ended = wasSaving_ && !playerSave_.isSaving();
+    wasSaving_ = playerSave_.isSaving();
+    emit changed();
+    if (ended && playerSave_.lastSaveError()) emit saveFailed();
 }
 
 PlayerSaveBridge* PlayerSaveBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::playerSave); }

@@ -53,13 +53,19 @@ public:
 
 signals:
     void changed();
+    // A write of the profile (a save or a creation) has just ended without writing it; the reason
+    // is `lastSaveError`, and the log has it too.
+    void saveFailed();
 
 private:
+    void playerSaveChanged();
+
     PlayerSaveProvider& playerSave_;
     StartupProvider& startup_;
     Logger& logger_;
     BaseProvider::ListenerId listener_;
     BaseProvider::ListenerId startupListener_;
+    bool wasSaving_ = false;
 };
 
 }  // namespace vorrald

@@ -23,10 +23,12 @@
 #include "async/detached.h"
 #include "audio/audio_service.h"
 #include "events/turn_events.h"
+#include "game/round_session.h"
 #include "platform/qt_logger.h"
 #include "platform/qt_scheduler.h"
 #include "profile/player_save.h"
 #include "profile/player_save_service.h"
+#include "profile/statistics_provider.h"
 #include "providers/menu_provider.h"
 #include "widgets/game_button_state.h"
 
@@ -294,6 +296,85 @@ bool shootPieces(AudioService& audio, Scheduler& scheduler, Logger& logger, cons
     return shoot(*window, options, "pieces");
 }
 
+// The round's bars and dialogs: the turn bar with the tooltip of a turn that expands the board and
+// of the boss's turn, the queue while a turn runs, the pause dialog, and the game-over dialog of a
+// won and of a lost round.
+bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
+    QTemporaryDir profile;
+    writeProfile(profile.path());
+    GameRun run(audio, scheduler, logger, options, profile.path());
+    if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return false;
+    QQuickItem* content = run.window()->contentItem();
+    RoundSession* session = nullptr;
+    const auto startRound = [&] {
+        // The last round's route goes first, or the menu would bring it back.
+        if (!waitUntil([&] { return !findInTree<RoundSession>(content); })) return false;
+        run.menu()->setScreen(QStringLiteral("game"));
+        return waitUntil([&] {
+            session = findInTree<RoundSession>(content);
+            return session && session->meta().state() == GameMetaState::idle;
+        });
+    };
+    if (!startRound()) {
+        std::fprintf(stderr, "the round did not start\n");
+        return false;
+    }
+    pause(900);  // the loading page's fade and the bars' entrances
+
+    // Hovers a turn's chip (on a phone, where nothing hovers, as a held press would show it).
+    GameButtonState* hovered = nullptr;
+    const auto showTurnTooltip = [&](int turnIndex, int chip) {
+        if (hovered) hovered->setHovered(false);
+        session->round().state().turnIndex = turnIndex;
+        session->refresh();
+        run.nextFrame();
+        QQuickItem* item = findInTree<QQuickItem>(content, QStringLiteral("turnChip-%1").arg(chip));
+        hovered = item ? findInTree<GameButtonState>(item) : nullptr;
+        if (hovered) hovered->setHovered(true);
+        pause(400);
+        return hovered != nullptr;
+    };
+    bool ok = showTurnTooltip(1, 4) && shoot(*run.window(), options, "turn-bar-expanding");
+    ok = showTurnTooltip(22, 24) && shoot(*run.window(), options, "turn-bar-boss") && ok;
+    if (hovered) hovered->setHovered(false);
+    session->round().state().turnIndex = 0;
+    session->refresh();
+
+    // The first turn brings the first wave; the second is played with it on the board.
+    for (int turn = 0; turn < 2; ++turn) {
+        session->beginTurn();
+        if (!waitUntil([&] { return session->running(); })) return false;
+        if (turn == 0 && !waitUntil([&] { return session->meta().state() == GameMetaState::idle; }, 30000)) return false;
+    }
+    pause(700);
+    ok = shoot(*run.window(), options, "queue-running") && ok;
+    if (!waitUntil([&] { return session->meta().state() == GameMetaState::idle; }, 30000)) return false;
+
+    session->exitPressed();
+    pause(700);
+    ok = shoot(*run.window(), options, "pause") && ok;
+    session->resume();
+
+    StatisticsProvider& statistics = AppRoot::current().statisticsHolder();
+    for (const char* piece : {"Scout", "Scout", "Archer", "Scout", "Duchess"}) statistics.incrementPieceUsage(piece);
+    for (int i = 0; i < 4; ++i) statistics.incrementPiecesKilled();
+    statistics.incrementPiecesBought();
+    statistics.incrementDamageDealt(11);
+    // Won as the controller wins, so that the win's achievement is unlocked with it.
+    startDetached(session->round().dispatchEvent(makeEvent<GameWinEvent>()), logger, "vorrald-shots");
+    pause(900);
+    ok = shoot(*run.window(), options, "game-over-won") && ok;
+
+    // Leaving records the round, so the next one compares with it.
+    session->back();
+    if (!waitUntil([&] { return run.pages() == QStringList{"menu"}; }) || !startRound()) return false;
+    pause(900);
+    statistics.incrementPiecesKilled();
+    session->meta().lose();
+    pause(900);
+    return shoot(*run.window(), options, "game-over-lost") && ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -333,6 +414,7 @@ int main(int argc, char* argv[]) {
     ok = shootIntro(audio, scheduler, logger, options) && ok;
     ok = shootRecords(audio, scheduler, logger, options) && ok;
     ok = shootControls(audio, scheduler, logger, options) && ok;
+    ok = shootRound(audio, scheduler, logger, options) && ok;
     ok = shootPieces(audio, scheduler, logger, options) && ok;
     std::printf("startup_to_main_menu_ms=%.0f peak_memory_at_main_menu_mb=%.1f peak_memory_mb=%.1f\n", startupMs, peakMb,
                 peakMemoryMegabytes());

@@ -2,8 +2,9 @@ import QtQuick
 import Vorrald
 
 // The top layer over every screen, in render units, never taking the pointer: "Saving..." while the
-// profile is written, the one tooltip beside its control toward the middle of the screen, and the
-// piece being dragged, centred under the pointer.
+// profile is written (for a while after a failed write, a notice that it failed), the one tooltip
+// beside its control toward the middle of the screen, and the piece being dragged, centred under
+// the pointer.
 Item {
     id: overlay
     enabled: false
@@ -18,6 +19,40 @@ Item {
             alignment: Qt.point(1, 1)
             LoadingIndicator { text: "Saving..." }
         }
+    }
+
+    // A write that failed says so for a while in the same corner, so that it never passes for a
+    // save; the log keeps the reason.
+    Loader {
+        objectName: "saveFailedNotice"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        active: saveFailure.running && !PlayerSaveProvider.isSaving
+        sourceComponent: AnimatedEntry {
+            alignment: Qt.point(1, 1)
+            Surface {
+                padding: 12
+                Row {
+                    spacing: 10
+                    TextIcon { anchors.verticalCenter: parent.verticalCenter; glyph: "\uf071"; color: Theme.enemy }
+                    GameText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Could not save your profile"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+    }
+    Timer {
+        id: saveFailure
+        interval: 4000
+    }
+    Connections {
+        target: PlayerSaveProvider
+        function onSaveFailed() { saveFailure.restart() }
     }
 
     Item {

@@ -1,0 +1,72 @@
+import QtQuick
+import Vorrald
+
+// The pause dialog: abandon the round ("Yes", which loses it) or go back to it ("Cancel", as the
+// back request does).
+Item {
+    id: screen
+    objectName: "pauseScreen"
+    required property RoundSession session
+
+    AnimatedEntry {
+        anchors.centerIn: parent
+        alignment: Qt.point(0, 1)
+
+        LabeledSurface {
+            width: Math.min(screen.width - 32, 560)
+            label: "Game Paused"
+            padding: 24
+
+            Column {
+                width: parent.width
+                spacing: 12
+
+                // Room below the label's tab.
+                Item { width: 1; height: 4 }
+                GameText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: "Do you wish to abandon the game?"
+                    font.pixelSize: 24
+                    font.weight: Font.Bold
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                GameText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: "All your round progress will be lost!"
+                    color: Theme.dim
+                    font.pixelSize: 16
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Item { width: 1; height: 4 }
+                Row {
+                    id: choices
+                    width: parent.width
+                    spacing: 16
+                    readonly property real choiceWidth: (width - spacing) / 2
+                    GameSurfaceButton {
+                        objectName: "abandonButton"
+                        width: choices.choiceWidth
+                        text: "Yes"
+                        shadow: true
+                        accessibleName: "Yes"
+                        action: () => screen.session.abandon()
+                    }
+                    GameSurfaceButton {
+                        objectName: "resumeButton"
+                        width: choices.choiceWidth
+                        text: "Cancel"
+                        shadow: true
+                        accessibleName: "Cancel"
+                        action: () => screen.session.resume()
+                    }
+                }
+            }
+        }
+    }
+}

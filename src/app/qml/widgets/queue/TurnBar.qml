@@ -1,0 +1,103 @@
+import QtQuick
+import Vorrald
+
+// The turn bar: the pause (exit) button, the current turn's number and the button that begins the
+// next turn; below, the current turn's chip, a caret, and the chips of the next three turns.
+Surface {
+    id: bar
+    objectName: "turnBar"
+    required property RoundSession session
+    readonly property bool idle: session.metaState === "idle"
+
+    padding: 12
+
+    Column {
+        id: column
+        spacing: 0
+        // Wide enough for two-digit turns, so that the bar keeps its width as the round goes on.
+        width: Math.max(header.implicitWidth, chips.implicitWidth, 260)
+
+        Item {
+            width: column.width
+            height: header.implicitHeight
+            Row {
+                id: header
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                GameExitButton {
+                    objectName: "pauseButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 24
+                    accessibleName: "Pause"
+                    action: bar.idle ? () => bar.session.exitPressed() : null
+                    tooltip: Component { GameTooltip { titleText: "Pause (Esc)" } }
+                }
+                GameText {
+                    objectName: "turnLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Turn " + bar.session.turnIndex
+                    font.pixelSize: 32
+                    font.weight: Font.Bold
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                GameIconButton {
+                    objectName: "beginTurnButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: "\uf04b"   // play
+                    size: 24
+                    accessibleName: "Begin turn"
+                    action: bar.session.isPlanning && bar.idle ? () => bar.session.beginTurn() : null
+                    tooltip: Component { GameTooltip { titleText: "Begin turn (Space)" } }
+                }
+            }
+        }
+
+        GameHorizontalDivider { width: column.width }
+
+        Item {
+            width: column.width
+            height: chips.implicitHeight
+            Row {
+                id: chips
+                objectName: "turnChips"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 6
+                Repeater {
+                    model: bar.session.turnChips
+                    // The current turn's chip is followed by the caret.
+                    Row {
+                        id: entry
+                        // The row's key is the turn's index in the schedule.
+                        required property string key
+                        required property bool current
+                        required property string name
+                        required property string kind
+                        required property color color
+                        required property bool expandsBoard
+                        required property int wavePoints
+                        required property var description
+                        spacing: 6
+                        TurnChip {
+                            objectName: "turnChip-" + entry.key
+                            turnNumber: Number(entry.key)
+                            turnName: entry.name
+                            kind: entry.kind
+                            turnColor: entry.color
+                            expandsBoard: entry.expandsBoard
+                            wavePoints: entry.wavePoints
+                            description: entry.description
+                            current: entry.current
+                        }
+                        TextIcon {
+                            visible: entry.current
+                            anchors.verticalCenter: parent.verticalCenter
+                            glyph: "\uf0da"   // caret-right
+                            color: Theme.muted
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

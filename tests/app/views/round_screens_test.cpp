@@ -1,0 +1,340 @@
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <functional>
+
+#include "async/detached.h"
+#include "events/turn_events.h"
+#include "game/round_report.h"
+#include "game/round_session.h"
+#include "profile/player_save.h"
+#include "profile/statistics_provider.h"
+#include "providers/tooltip_provider.h"
+#include "support/app_instance.h"
+#include "support/test_registry.h"
+
+using namespace vorrald;
+using namespace vorrald::testing;
+
+namespace {
+
+void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+    if (!item || !item->isVisible()) return;
+    visit(item);
+    for (QQuickItem* child : item->childItems()) walk(child, visit);
+}
+
+QString accessibleNameOf(QQuickItem* item) {
+    QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// What a screen reader reads under `scope`: the names of the visible texts and controls.
+QStringList accessibleNamesIn(QQuickItem* scope) {
+    QStringList names;
+    walk(scope, [&](QQuickItem* item) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+        if (face && !face->text(QAccessible::Name).isEmpty() &&
+            (face->role() == QAccessible::StaticText || face->role() == QAccessible::Button))
+            names << face->text(QAccessible::Name);
+    });
+    return names;
+}
+
+// The visible texts under `scope`, in the order of the view.
+QStringList textsIn(QQuickItem* scope) {
+    QStringList texts;
+    walk(scope, [&](QQuickItem* item) {
+        if (item->inherits("QQuickText")) texts << item->property("text").toString();
+    });
+    return texts;
+}
+
+// The visible items under `scope` whose names start with `prefix`, by name.
+QStringList shownNames(QQuickItem* scope, const QString& prefix) {
+    QStringList names;
+    walk(scope, [&](QQuickItem* item) {
+        if (item->objectName().startsWith(prefix)) names << item->objectName();
+    });
+    return names;
+}
+
+bool isEnabledButton(QQuickItem* button) { return button && button->property("isEnabled").toBool(); }
+
+// A returning player's round, started from the main menu and waiting for the first turn, with the
+// loading page gone.
+RoundSession* startRound(AppInstance& app) {
+    if (!app.isReady() || !app.waitForMainMenu()) return nullptr;
+    QQuickItem* entry = app.item("menuButton-game");
+    if (!entry || !app.waitUntilStill(entry)) return nullptr;
+    app.click(entry);
+    RoundSession* session = nullptr;
+    const bool started = QTest::qWaitFor(
+        [&] {
+            QQuickItem* route = app.item("gameRoute");
+            session = route ? qobject_cast<RoundSession*>(route->property("session").value<QObject*>()) : nullptr;
+            return session && session->meta().state() == GameMetaState::idle && !app.page("Loading") &&
+                   app.item("pauseButton");
+        },
+        appTimeoutMs);
+    return started && app.waitUntilStill(app.item("pauseButton")) ? session : nullptr;
+}
+
+bool clickWhenStill(AppInstance& app, const QString& objectName) {
+    QQuickItem* control = app.item(objectName);
+    if (!control || !app.waitUntilStill(control)) return false;
+    app.click(control);
+    return true;
+}
+
+// The game route's page of that key holds its view and has faded in.
+bool waitForRoutePage(AppInstance& app, const QString& key) {
+    return QTest::qWaitFor([&] { return app.isPageOpaque(key); }, appTimeoutMs);
+}
+
+// The profile on disk, once it satisfies `holds`.
+bool waitForSavedProfile(AppInstance& app, const std::function<bool(const PlayerSave&)>& holds) {
+    return QTest::qWaitFor(
+        [&] {
+            QFile file(app.saveFilePath());
+            if (!file.open(QIODevice::ReadOnly)) return false;
+            try {
+                return holds(readPlayerSave(file.readAll().toStdString()));
+            } catch (const std::exception&) {
+                return false;
+            }
+        },
+        appTimeoutMs);
+}
+
+bool backToMainMenu(AppInstance& app) {
+    return QTest::qWaitFor([&] { return app.pages() == QStringList{"menu"} && !app.page("screen"); }, appTimeoutMs);
+}
+
+}  // namespace
+
+class RoundScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    // The statistics rows of the game-over report, without a view.
+    void rowsAreNewHighsOnlyAboveTheBestRound() {
+        Statistics round;
+        round.turnsSurvived = 3;
+        round.piecesKilled = 4;
+        round.damageDealt = 12;
+        round.pawnsSpent = 7;
+        Statistics best;
+        best.piecesKilled = 4;   // equal: not a new high
+        best.damageDealt = 20;   // above: not a new high
+        best.pawnsSpent = 6;     // below: a new high
+        best.roundsPlayed = 99;  // round totals are not rows
+
+        const auto rows = RoundReport::statisticsRows(round, best);
+        const std::vector<RoundStatisticsRow> expected{
+            {"Turns survived:", 3, true}, {"Pieces killed:", 4, false}, {"Pieces bought:", 0, false},
+            {"Pieces lost:", 0, false},   {"Damage dealt:", 12, false}, {"Damage taken:", 0, false},
+            {"Pawns gained:", 0, false},  {"Pawns spent:", 7, true},
+        };
+        QCOMPARE(rows.size(), expected.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].label, expected[i].label);
+            QCOMPARE(rows[i].value, expected[i].value);
+            QVERIFY2(rows[i].newHigh == expected[i].newHigh, qPrintable(rows[i].label));
+        }
+
+        // A first round: every counter above 0 beats the empty best round, a 0 does not.
+        for (const RoundStatisticsRow& row : RoundReport::statisticsRows(round, Statistics::raw()))
+            QVERIFY2(row.newHigh == (row.value > 0), qPrintable(row.label));
+    }
+
+    void theTurnBarShowsTheCurrentTurnAndTheNextThree() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        RoundSession* session = startRound(app);
+        QVERIFY(session);
+        QQuickItem* bar = app.item("turnBar");
+
+        QCOMPARE(accessibleNameOf(app.item("turnLabel")), QStringLiteral("Turn 0"));
+        QCOMPARE(accessibleNameOf(app.item("pauseButton")), QStringLiteral("Pause"));
+        QCOMPARE(accessibleNameOf(app.item("beginTurnButton")), QStringLiteral("Begin turn"));
+        QVERIFY(isEnabledButton(app.item("pauseButton")));
+        QVERIFY(isEnabledButton(app.item("beginTurnButton")));
+        QCOMPARE(shownNames(bar, "turnChip-"), (QStringList{"turnChip-0", "turnChip-1", "turnChip-2", "turnChip-3"}));
+        QCOMPARE(accessibleNameOf(app.item("turnChip-0")), QStringLiteral("Current turn: Enemy Wave"));
+        QCOMPARE(accessibleNameOf(app.item("turnChip-1")), QStringLiteral("Coming turn 1: Peace"));
+
+        // The chips follow the turn: the second turn's bar reaches the first turn that expands the
+        // board, which wears the badge and says so in its tooltip.
+        session->round().state().turnIndex = 1;
+        session->refresh();
+        QCOMPARE(accessibleNameOf(app.item("turnLabel")), QStringLiteral("Turn 1"));
+        QCOMPARE(shownNames(bar, "turnChip-"), (QStringList{"turnChip-1", "turnChip-2", "turnChip-3", "turnChip-4"}));
+        QCOMPARE(accessibleNameOf(app.item("turnChip-4")), QStringLiteral("Coming turn 4: Enemy Wave, the board expands"));
+        QCOMPARE(shownNames(bar, "expandBadge").size(), 1);
+        QVERIFY(shownNames(app.item("turnChip-4"), "expandBadge").size() == 1);
+
+        QQuickItem* expanding = app.item("turnChip-4");
+        QVERIFY(app.waitUntilStill(expanding));
+        app.hover(expanding);
+        QVERIFY(app.root().tooltips()->isShown());
+        QTRY_VERIFY_WITH_TIMEOUT(textsIn(app.item("tooltipLayer")).contains("The board expands!"), appTimeoutMs);
+
+        // The boss's tooltip tells its wave points; the last entry stands alone before the caret.
+        session->round().state().turnIndex = 22;
+        session->refresh();
+        QCOMPARE(shownNames(bar, "turnChip-"), (QStringList{"turnChip-22", "turnChip-23", "turnChip-24", "turnChip-25"}));
+        QQuickItem* boss = app.item("turnChip-24");
+        QVERIFY(app.waitUntilStill(boss));
+        app.hover(boss);
+        QTRY_VERIFY_WITH_TIMEOUT(textsIn(app.item("tooltipLayer")).contains("Boss Wave"), appTimeoutMs);
+        const QStringList tooltip = textsIn(app.item("tooltipLayer"));
+        const qsizetype points = tooltip.indexOf("Wave points: ");
+        QVERIFY2(points >= 0 && tooltip.value(points + 1) == "30", qPrintable(tooltip.join(" | ")));
+        QVERIFY(!tooltip.contains("The board expands!"));
+
+        const int last = int(session->round().state().turns.size()) - 1;
+        session->round().state().turnIndex = last;
+        session->refresh();
+        QCOMPARE(shownNames(bar, "turnChip-"), QStringList{QStringLiteral("turnChip-%1").arg(last)});
+    }
+
+    void theQueueSelectsFocusesAndIgnoresThePointerDuringATurn() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        RoundSession* session = startRound(app);
+        QVERIFY(session);
+        QQuickItem* queue = app.item("turnQueueBar");
+        QVERIFY(queue);
+        QVERIFY(accessibleNamesIn(queue).contains("Piece Queue"));
+        const QStringList items = shownNames(queue, "queueItem-");
+        QVERIFY(!items.isEmpty());
+        QQuickItem* first = app.item(items.first());
+        QCOMPARE(accessibleNameOf(first), QStringLiteral("Queue 1: King"));
+        const QString kingId = items.first().mid(QStringLiteral("queueItem-").size());
+
+        QVERIFY(app.waitUntilStill(first));
+        app.hover(first);
+        QTRY_VERIFY(first->property("focused").toBool());
+        app.click(first);
+        QCOMPARE(session->selectedPieceId(), kingId);
+        QVERIFY(first->property("selected").toBool());
+        app.click(first);
+        QCOMPARE(session->selectedPieceId(), QString());
+        QVERIFY(!first->property("selected").toBool());
+
+        // During the turn the buttons are off and the queue does not take the pointer.
+        app.click(app.item("beginTurnButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(session->running(), appTimeoutMs);
+        QVERIFY(!isEnabledButton(app.item("beginTurnButton")));
+        QVERIFY(!isEnabledButton(app.item("pauseButton")));
+        QVERIFY(!app.item("queueItems")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!session->running(), appTimeoutMs);
+        QVERIFY(app.item("queueItems")->isEnabled());
+        QCOMPARE(accessibleNameOf(app.item("turnLabel")), QStringLiteral("Turn 1"));
+    }
+
+    // Pausing and going back, then abandoning, then the back request on the lost round: it
+    // returns to the menu and saves the round into the best round.
+    void pauseResumesOrAbandonsAndBackLeavesTheLostRound() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        RoundSession* session = startRound(app);
+        QVERIFY(session);
+        app.root().statisticsHolder().incrementPiecesBought();
+        app.root().statisticsHolder().incrementPiecesBought();
+
+        QVERIFY(clickWhenStill(app, "pauseButton"));
+        QVERIFY(waitForRoutePage(app, "Paused"));
+        const QStringList dialog = accessibleNamesIn(app.page("Paused"));
+        for (const char* name : {"Game Paused", "Yes", "Cancel"}) QVERIFY2(dialog.contains(name), name);
+        QVERIFY(clickWhenStill(app, "resumeButton"));
+        QVERIFY(session->meta().state() == GameMetaState::idle);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.page("Paused"), appTimeoutMs);
+
+        QVERIFY(clickWhenStill(app, "pauseButton"));
+        QVERIFY(waitForRoutePage(app, "Paused"));
+        QVERIFY(clickWhenStill(app, "abandonButton"));
+        QVERIFY(session->meta().state() == GameMetaState::lost);
+        QVERIFY(waitForRoutePage(app, "GameOver"));
+        QCOMPARE(accessibleNameOf(app.item("outcomeTitle")), QStringLiteral("You lost!"));
+        const QStringList lost = accessibleNamesIn(app.page("GameOver"));
+        QVERIFY(lost.contains("Pieces bought: 2"));
+        QVERIFY(!lost.contains("Unlocked achievements:"));
+
+        QTest::keyClick(app.window(), Qt::Key_Escape);
+        QVERIFY(backToMainMenu(app));
+        QVERIFY(waitForSavedProfile(app, [](const PlayerSave& save) {
+            return save.bestRoundStatistics.piecesBought == 2 && save.cumulativeStatistics.roundsPlayed == 1;
+        }));
+    }
+
+    void aWonRoundReportsNewHighsAndContinueSavesTheMergedBest() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        RoundSession* session = startRound(app);
+        QVERIFY(session);
+        StatisticsProvider& statistics = app.root().statisticsHolder();
+        for (int i = 0; i < 3; ++i) statistics.incrementPiecesKilled();
+        statistics.incrementDamageDealt(5);
+        statistics.incrementEffectUsage("Poison");
+        // The best round so far: beaten on kills, equalled on damage dealt, above on the rest.
+        Statistics best;
+        for (const auto& counter : statisticsCounters) best.*counter.field = 1000;
+        best.piecesKilled = 1;
+        best.damageDealt = 5;
+        statistics.updateBestRoundStatistics(best);
+
+        // Won as the controller wins a round, so that the win's achievement is unlocked with it.
+        startDetached(session->round().dispatchEvent(makeEvent<GameWinEvent>()), app.root().logger(), "test");
+        QVERIFY(waitForRoutePage(app, "GameOver"));
+        QQuickItem* screen = app.page("GameOver");
+        QCOMPARE(accessibleNameOf(app.item("outcomeTitle")), QStringLiteral("You won!"));
+        const QStringList names = accessibleNamesIn(screen);
+        QVERIFY(names.contains("Pieces killed: 3"));
+        QVERIFY(names.contains("Damage dealt: 5"));
+        QCOMPARE(names.count("New High!"), 1);
+        const qsizetype killed = names.indexOf("Pieces killed: 3");
+        QCOMPARE(names.value(killed + 1), QStringLiteral("New High!"));
+        // Nothing was bought; an effect was applied.
+        QCOMPARE(names.count("None"), 1);
+        QVERIFY(names.indexOf("None") < names.indexOf("Favorite effects:"));
+        const qsizetype unlocked = names.indexOf("Unlocked achievements:");
+        QVERIFY(unlocked > 0);
+        QCOMPARE(names.value(unlocked + 1), QStringLiteral("Novice"));
+
+        QVERIFY(clickWhenStill(app, "continueButton"));
+        // The report still compares with the best round from before the merge.
+        QCOMPARE(accessibleNamesIn(screen).count("New High!"), 1);
+        QCOMPARE(statistics.bestRoundStatistics().piecesKilled, 3);
+        QVERIFY(backToMainMenu(app));
+        QVERIFY(waitForSavedProfile(app, [](const PlayerSave& save) {
+            const Statistics& saved = save.bestRoundStatistics;
+            return saved.piecesKilled == 3 && saved.damageDealt == 5 && saved.turnsSurvived == 1000 &&
+                   save.cumulativeStatistics.roundsWon == 1;
+        }));
+        QVERIFY(!app.item("saveFailedNotice")->property("item").value<QQuickItem*>());
+    }
+
+    void aSaveThatFailsIsToldAndTheRoundStillLeaves() {
+        AppInstance app({.savedPlayerName = "Tess", .expectLoggedProblems = true});
+        RoundSession* session = startRound(app);
+        QVERIFY(session);
+        session->meta().lose();
+        QVERIFY(waitForRoutePage(app, "GameOver"));
+        // A folder where the profile goes: the write cannot replace it.
+        QVERIFY(QFile::remove(app.saveFilePath()));
+        QVERIFY(QDir().mkpath(app.saveFilePath() + "/blocked"));
+
+        QVERIFY(app.waitUntilStill(app.item("continueButton")));
+        QTest::keyClick(app.window(), Qt::Key_Return);  // the same as "Continue"
+        QVERIFY(backToMainMenu(app));
+        QQuickItem* notice = app.item("saveFailedNotice");
+        QTRY_VERIFY_WITH_TIMEOUT(notice->property("item").value<QQuickItem*>(), appTimeoutMs);
+        QVERIFY(accessibleNamesIn(notice).contains("Could not save your profile"));
+        QVERIFY(!app.root().playerSaveHolder().lastSaveError()->empty());
+        QVERIFY(app.loggedProblems().join('\n').contains("could not save the profile"));
+    }
+};
+
+VORRALD_TEST_CASE(RoundScreensTest)
+#include "round_screens_test.moc"

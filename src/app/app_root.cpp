@@ -26,8 +26,10 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       statistics_(statisticsHolder_),
       achievements_(achievementsHolder_),
       startup_(startupHolder_, logger_),
+      dragDrop_(nullptr),
       mediaQuery_(optionsHolder_, setup_.formFactor),
-      tooltips_(mediaQuery_, setup_.formFactor) {
+      tooltips_(mediaQuery_, setup_.formFactor),
+      animation_(nullptr) {
     playerSaveHolder_.update(optionsHolder_, achievementsHolder_, statisticsHolder_);
     startupHolder_.update({&playerSaveHolder_});
     currentRoot = this;

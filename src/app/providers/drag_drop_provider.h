@@ -18,7 +18,9 @@ class DragDropProvider : public QObject {
     Q_PROPERTY(QPointF globalPosition READ globalPosition NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    // Not default-constructible: QML would otherwise build a second holder of its own instead
+    // of asking `create` for the application's.
+    explicit DragDropProvider(QObject* parent) : QObject(parent) {}
     static DragDropProvider* create(QQmlEngine*, QJSEngine*);
 
     QVariant draggedObject() const { return draggedObject_; }

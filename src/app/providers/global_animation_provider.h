@@ -18,7 +18,9 @@ class GlobalAnimationProvider : public QObject {
 public:
     static constexpr int halfPeriodMs = 500;
 
-    explicit GlobalAnimationProvider(QObject* parent = nullptr);
+    // Not default-constructible: QML would otherwise build a second holder of its own instead
+    // of asking `create` for the application's.
+    explicit GlobalAnimationProvider(QObject* parent);
     static GlobalAnimationProvider* create(QQmlEngine*, QJSEngine*);
 
     double pulse() const { return pulse_; }

@@ -15,6 +15,13 @@ Item {
     // Whether the current press has become a drag (then its release is no tap).
     property bool dragged: false
 
+    onDraggingChanged: {
+        if (!dragging) return
+        dragged = true
+        DragDropProvider.setDraggedObject(piece, mapToItem(null, 0, 0))
+        select(piece)
+    }
+
     signal select(var piece)
     signal hover(var piece)
     // A sound for a press or a hover (the slot's owner plays it).
@@ -66,13 +73,6 @@ Item {
         onClicked: if (!draggable.dragged) draggable.select(draggable.piece)
         onPositionChanged: (mouse) => {
             if (drag.active) DragDropProvider.updateDraggedObject(mapToItem(null, mouse.x, mouse.y))
-        }
-        drag.onActiveChanged: {
-            if (drag.active) {
-                draggable.dragged = true
-                DragDropProvider.setDraggedObject(draggable.piece, draggable.mapToItem(null, 0, 0))
-                draggable.select(draggable.piece)
-            }
         }
         onReleased: {
             if (!drag.active) return

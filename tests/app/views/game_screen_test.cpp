@@ -1,0 +1,303 @@
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+#include "content/player_family_pieces.h"
+#include "kinds/kind.h"
+#include "game/round_session.h"
+#include "model/piece.h"
+#include "support/app_instance.h"
+#include "support/round_fixture.h"
+#include "support/test_registry.h"
+
+
+using namespace vorrald;
+using namespace vorrald::testing;
+
+namespace {
+
+// A returning player's new round, started and waiting for the player.
+struct RoundOnScreen {
+    AppInstance app;
+    RoundSession* session = nullptr;
+
+    explicit RoundOnScreen(AppConfig config = {.savedPlayerName = "Tess"}) : app(std::move(config)) {}
+
+    [[nodiscard]] bool open() {
+        if (!app.isReady() || !app.waitForMainMenu()) return false;
+        QQuickItem* entry = app.item("menuButton-game");
+        if (!entry || !app.waitUntilStill(entry)) return false;
+        app.click(entry);
+        if (!QTest::qWaitFor([&] { return app.item("gameRoute") != nullptr; }, appTimeoutMs)) return fail("no route");
+        session = app.item("gameRoute")->property("session").value<RoundSession*>();
+        if (!session) return fail("no session");
+        if (!QTest::qWaitFor([&] { return session->metaState() == "idle"; }, appTimeoutMs)) return fail(qPrintable(session->metaState() + " " + QString::number(session->round().inFlight()) + " " + QString::number(session->round().state().shop.openSlots)));
+        // The loading page has faded out.
+        return QTest::qWaitFor([&] { return !app.item("loadingScreen"); }, appTimeoutMs) || fail("still loading");
+    }
+    bool fail(const char* why) {
+        qWarning("%s %s", why, qPrintable(app.loggedProblems().join('|')));
+        return false;
+    }
+    QQuickItem* item(const QString& name) const { return app.item(name); }
+    QString accessibleName(QQuickItem* item) const {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    }
+    QQuickItem* tile(int x, int y) const { return item(QStringLiteral("tile-%1,%2").arg(x).arg(y)); }
+
+    // Every item of the view whose accessible name matches, in tree order.
+    QList<QQuickItem*> named(const QRegularExpression& pattern) const {
+        QList<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (pattern.match(accessibleName(at)).hasMatch() && at->isVisible()) found.push_back(at);
+            for (QQuickItem* child : at->childItems()) walk(child);
+        };
+        walk(app.window()->contentItem());
+        return found;
+    }
+    QStringList names(const QRegularExpression& pattern) const {
+        QStringList texts;
+        for (QQuickItem* at : named(pattern)) texts.push_back(accessibleName(at));
+        return texts;
+    }
+    int pawnNotifications() const { return item("pawnNotifications")->property("count").toInt(); }
+
+    // Presses on `from`, moves the pointer to `to` in small steps and releases it there.
+    void drag(QPoint from, QPoint to) {
+        QTest::mousePress(app.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 12; ++step) {
+            QTest::mouseMove(app.window(), from + (to - from) * step / 12);
+            QTest::qWait(10);
+        }
+        QTest::mouseRelease(app.window(), Qt::LeftButton, {}, to);
+        QTest::qWait(20);
+    }
+    QPoint centreOfTile(Coord c) const { return app.centreOf(tile(c.x, c.y)); }
+    QPoint centreOfShopSlot(int slot) const { return app.centreOf(item(QStringLiteral("shopSlot-%1").arg(slot))); }
+    QPoint centreOfInventorySlot(int slot) const {
+        return app.centreOf(item(QStringLiteral("inventorySlot-%1").arg(slot)));
+    }
+    // Lets the round's dispatches end.
+    [[nodiscard]] bool settle() {
+        return QTest::qWaitFor([&] { return session->round().inFlight() == 0 && session->metaState() == "idle"; }, appTimeoutMs);
+    }
+    // Puts `kind` into every open shop slot, with pawns to spend: a fixture only the rules could
+    // otherwise give after many turns.
+    void stockShop(const PlayerPieceData& kind, int pawns) {
+        testing::stockShop(session->round().state(), kind, pawns);
+        session->refresh();
+        // The new pieces drop into their slots.
+        QTest::qWait(400);
+    }
+};
+
+}  // namespace
+
+class GameScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    void aNewRoundShowsTheBoardAndTheBars() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        QCOMPARE(round.session->tiles()->count(), 49);
+        QCOMPARE(round.named(QRegularExpression("^Tile -?\\d+, -?\\d+: ")).size(), 49);
+        QVERIFY(round.accessibleName(round.tile(0, 0)).startsWith("Tile 0, 0: King, "));
+        QCOMPARE(round.accessibleName(round.tile(3, 3)), QStringLiteral("Tile 3, 3: empty"));
+        // The corners of the visible area are rounded, inner tiles are square.
+        QCOMPARE(round.session->tiles()->get(round.session->tiles()->indexOf("-3,-3")).value("corners").toInt(), 1);
+        QCOMPARE(round.session->tiles()->get(round.session->tiles()->indexOf("0,0")).value("corners").toInt(), 0);
+        QCOMPARE(round.session->tiles()->get(round.session->tiles()->indexOf("3,0")).value("outer").toBool(), true);
+
+        for (const char* name : {"Shop (Lv. 1)", "Upgrade shop, 3 pawns", "Reroll, 3 pawns", "Inventory (Lv. 0)",
+                                 "Upgrade inventory, 3 pawns", "Pawns: 3", "+3 / turn", "Begin turn", "Pause", "Turn 0"})
+            QVERIFY2(round.named(QRegularExpression("^" + QRegularExpression::escape(name) + "$")).size() == 1, name);
+        QCOMPARE(round.names(QRegularExpression("^Shop slot \\d: (locked|empty)$")),
+                 (QStringList{"Shop slot 3: locked", "Shop slot 4: locked", "Shop slot 5: locked"}));
+        QCOMPARE(round.named(QRegularExpression("^Shop slot [12]: .+, \\d+ pawns$")).size(), 2);
+        QCOMPARE(round.names(QRegularExpression("^Inventory slot")),
+                 (QStringList{"Inventory slot 1: empty", "Inventory slot 2: empty", "Inventory slot 3: locked",
+                              "Inventory slot 4: locked", "Inventory slot 5: locked", "Inventory slot 6: locked"}));
+        QCOMPARE(round.session->board().value("extent").toInt(), 3);
+        // The King may move to the free tiles around him.
+        QTRY_VERIFY(round.item("kingTarget-1,0") && round.item("kingTarget--1,-1"));
+    }
+
+    void buyingByDragOntoTheBoard() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        stockCheapShop(round);
+        const Coord target = round.session->round().getPiecePlacementCoords().front();
+        const QString kind = QString::fromStdString(shopPiece(round.session->round().state(), 0)->data->name);
+
+        round.drag(round.centreOfShopSlot(0), round.centreOfTile(target));
+        QVERIFY(round.settle());
+        QTRY_VERIFY(round.accessibleName(round.tile(target.x, target.y)).startsWith(
+            QStringLiteral("Tile %1, %2: %3, ").arg(target.x).arg(target.y).arg(kind)));
+        QCOMPARE(round.session->pawns(), 0);
+        QVERIFY(round.named(QRegularExpression("^Pawns: 0$")).size() == 1);
+        QCOMPARE(round.pawnNotifications(), 1);
+        QCOMPARE(round.accessibleName(round.item("shopSlot-0")), QStringLiteral("Shop slot 1: empty"));
+        // Each notification lives about a second.
+        QTRY_COMPARE_WITH_TIMEOUT(round.pawnNotifications(), 0, 3000);
+    }
+
+    void aRefusedDropChangesNothing() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        stockCheapShop(round);
+        const QString before = round.accessibleName(round.item("shopSlot-0"));
+        // A tile far from every placement tile, and the King's own tile.
+        for (const Coord target : {Coord{3, 3}, Coord{0, 0}}) {
+            round.drag(round.centreOfShopSlot(0), round.centreOfTile(target));
+            QVERIFY(round.settle());
+            QCOMPARE(round.session->pawns(), 3);
+            QCOMPARE(round.accessibleName(round.item("shopSlot-0")), before);
+            QCOMPARE(round.session->round().state().board.pieces().size(), 1u);
+        }
+        // A piece the player cannot afford cannot even be picked up.
+        round.session->round().state().pawns = 2;
+        round.session->refresh();
+        round.drag(round.centreOfShopSlot(0), round.centreOfInventorySlot(0));
+        QVERIFY(round.settle());
+        QCOMPARE(round.accessibleName(round.item("inventorySlot-0")), QStringLiteral("Inventory slot 1: empty"));
+        QVERIFY(!round.item("shopSlot-0")->isEnabled());
+    }
+
+    void buyingIntoTheInventoryAndMergingPromotes() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        const auto& rook = kind<PlayerRook1PieceData>();
+        int bought = 0;
+        // Identical pieces dropped on one slot merge there until they rank up.
+        while (!inventoryPiece(round.session->round().state(), 0) ||
+               inventoryPiece(round.session->round().state(), 0)->data->asPlayerKind()->rank == 0) {
+            QVERIFY(bought < 6);
+            round.stockShop(rook, 30);
+            round.drag(round.centreOfShopSlot(0), round.centreOfInventorySlot(0));
+            QVERIFY(round.settle());
+            ++bought;
+        }
+        QCOMPARE(bought, 4);
+        const QVariantMap piece = round.session->inventorySlots()->get(0).value("piece").toMap();
+        QCOMPARE(piece.value("rank").toInt(), 1);
+        QVERIFY(round.accessibleName(round.item("inventorySlot-0")).startsWith("Inventory slot 1: "));
+        // Dragging the stored piece onto its own slot is not acceptable there.
+        QVERIFY(!round.session->canAddPieceToInventory(0, piece));
+    }
+
+    void theKingMovesOncePerPlanningPhase() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        QTRY_VERIFY(round.item("kingTarget-1,0"));
+        QQuickItem* target = round.item("kingTarget-1,0");
+        QVERIFY(round.app.waitUntilStill(target));
+        round.app.click(target);
+        QVERIFY(round.settle());
+        QTRY_VERIFY(round.accessibleName(round.tile(1, 0)).startsWith("Tile 1, 0: King, "));
+        QVERIFY(!round.session->kingCanMove());
+        // The board follows the King; no more targets this planning phase.
+        QCOMPARE(round.session->board().value("centerX").toInt(), 1);
+        QTRY_VERIFY(!round.item("kingTarget-2,0"));
+        round.app.click(round.tile(2, 1));
+        QVERIFY(round.settle());
+        QVERIFY(round.accessibleName(round.tile(1, 0)).startsWith("Tile 1, 0: King, "));
+    }
+
+    void selectingDeselectingAndHoveringShowTargets() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        const auto targets = [&] {
+            int count = 0;
+            for (int i = 0; i < round.session->tiles()->count(); ++i)
+                count += !round.session->tiles()->get(i).value("moves").toList().isEmpty();
+            return count;
+        };
+        QCOMPARE(targets(), 0);
+        QQuickItem* king = round.item("piece-" + round.session->tiles()->get(round.session->tiles()->indexOf("0,0")).value("pieceId").toString());
+        QVERIFY(king);
+        round.app.click(king);
+        QTRY_VERIFY(round.item("pieceDetail"));
+        QVERIFY(round.session->selectedPieceId() != "");
+        QVERIFY(targets() > 0);
+        // The King's movement targets make way for his targets while he is selected.
+        QVERIFY(!round.item("kingTarget-1,0"));
+        // A second tap deselects; the pointer still on the King keeps his targets in view.
+        round.app.click(king);
+        QTRY_COMPARE(round.session->selectedPieceId(), QString());
+        QVERIFY(targets() > 0);
+        round.app.hover(QPoint(5, 500));
+        QTRY_COMPARE(targets(), 0);
+        QTRY_VERIFY(round.item("kingTarget-1,0"));
+
+        // Selecting a board piece, then tapping a shop piece, previews the shop piece from the
+        // board piece's tile.
+        round.app.click(king);
+        QTRY_VERIFY(round.session->selectedPieceId() != "");
+        const auto shownMoves = [&] {
+            QVariantList all;
+            for (int i = 0; i < round.session->tiles()->count(); ++i) all.push_back(round.session->tiles()->get(i).value("moves"));
+            return all;
+        };
+        const QVariantList kingMoves = shownMoves();
+        round.stockShop(kind<PlayerRook1PieceData>(), 3);
+        round.app.click(round.item("shopSlot-0"));
+        QTRY_VERIFY(round.session->selectedPieceId() == round.session->shopSlots()->get(0).value("pieceId").toString());
+        QTRY_VERIFY(targets() > 0 && shownMoves() != kingMoves);
+    }
+
+    void aTurnShowsTheActingPieceAndIgnoresThePointer() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        QQuickItem* begin = round.named(QRegularExpression("^Begin turn$")).value(0);
+        QVERIFY(begin);
+        round.app.click(begin);
+        QTRY_VERIFY(round.session->running());
+        bool sawActing = false;
+        while (round.session->running()) {
+            const BoardPiecePtr acting = round.session->round().state().activePiece;
+            if (acting) {
+                sawActing = true;
+                QCOMPARE(round.session->selectedPieceId(), QString::fromStdString(acting->id()));
+                QVERIFY(!round.item("piece-" + QString::fromStdString(acting->id()))->isEnabled());
+                QVERIFY(!round.item("pieceDetail"));
+            }
+            QTest::qWait(20);
+        }
+        QVERIFY(sawActing);
+        QVERIFY(round.settle());
+        QCOMPARE(round.session->turnIndex(), 1);
+        QCOMPARE(round.session->pawns(), 6);
+    }
+
+    void leavingMidTurnIsClean() {
+        {
+            RoundOnScreen round;
+            QVERIFY(round.open());
+            round.session->beginTurn();
+            QTRY_VERIFY(round.session->running());
+            QTest::qWait(150);
+        }
+        // The round ended while its last waits are pending; leaving then disposes of it.
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        round.session->beginTurn();
+        QTRY_VERIFY(round.session->running());
+        round.session->meta().lose();
+        round.session->back();
+        QTRY_VERIFY_WITH_TIMEOUT(!round.app.item("gameRoute"), appTimeoutMs);
+        QTest::qWait(600);
+        QCOMPARE(round.app.pages(), QStringList{"menu"});
+    }
+
+private:
+    // A shop whose first piece costs what the player has.
+    static void stockCheapShop(RoundOnScreen& round) { round.stockShop(kind<PlayerRook1PieceData>(), 3); }
+};
+
+VORRALD_TEST_CASE(GameScreenTest)
+#include "game_screen_test.moc"

@@ -274,6 +274,22 @@ private slots:
         QCOMPARE(round.session->pawns(), 6);
     }
 
+    void theBackRequestPausesAndResumes() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        QTest::keyClick(round.app.window(), Qt::Key_Escape);
+        QTRY_COMPARE(round.session->metaState(), QStringLiteral("paused"));
+        QTest::keyClick(round.app.window(), Qt::Key_Escape);
+        QTRY_COMPARE(round.session->metaState(), QStringLiteral("idle"));
+        // During a turn the request only notifies: pausing takes only while idle.
+        round.session->beginTurn();
+        QTRY_VERIFY(round.session->running());
+        QTest::keyClick(round.app.window(), Qt::Key_Escape);
+        QCOMPARE(round.session->metaState(), QStringLiteral("running"));
+        QVERIFY(round.settle());
+        QCOMPARE(round.app.pages(), (QStringList{"menu", "game"}));
+    }
+
     void leavingMidTurnIsClean() {
         {
             RoundOnScreen round;

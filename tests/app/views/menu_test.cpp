@@ -11,6 +11,8 @@ Q_DECLARE_METATYPE(vorrald::FormFactor)
 namespace {
 
 const QStringList screens{"game", "catalog", "achievements", "statistics", "options", "credits", "help"};
+// The menu screens that a back request leaves; the game's route answers it itself (it pauses).
+const QStringList menuScreens{"catalog", "achievements", "statistics", "options", "credits", "help"};
 
 // A returning player on the main menu, its entries settled in their places.
 bool reachMainMenu(AppInstance& app) {
@@ -26,7 +28,7 @@ private slots:
     void eachEntryOpensItsScreenAndBackReturns_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("byEscape");
-        for (const QString& screen : screens) {
+        for (const QString& screen : menuScreens) {
             QTest::addRow("%s, back by Escape", qPrintable(screen)) << screen << true;
             QTest::addRow("%s, back by the back button", qPrintable(screen)) << screen << false;
         }

@@ -19,6 +19,8 @@ GameScaffold {
             text: "What is your name?"
             font.pixelSize: 56
             font.weight: Font.Bold
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         PlayerNameTextField {
             id: nameField

@@ -6,6 +6,8 @@ import Vorrald
 // a thin border; hovered also tints the fill toward blue. Pressed: a thicker border.
 GameButton {
     id: button
+    // A button with a label is named by it, unless it says otherwise.
+    accessibleName: text
     property Component content
     property string text: ""
     property real fontSize: Theme.textSize

@@ -5,6 +5,8 @@ import Vorrald
 // larger when pressed, a quarter ink when disabled.
 GameButton {
     id: button
+    // A button with a label is named by it, unless it says otherwise.
+    accessibleName: text
     property string text
     property real fontSize: 36
 

@@ -9,6 +9,7 @@ TextField {
     id: field
     maximumLength: PlayerSaveProvider.maxNameLength
     placeholderText: "Player"
+    Accessible.name: "Player name"
     placeholderTextColor: Theme.muted
     horizontalAlignment: TextInput.AlignHCenter
     color: Theme.ink

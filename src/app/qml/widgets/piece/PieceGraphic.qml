@@ -15,12 +15,15 @@ Item {
     implicitHeight: 48
 
     // The outline at a reference size of 100 gives the size at which the glyph fills the item.
+    // Read from the view, not from the drawn glyph: the glyph's font changes size with the
+    // outline, and reading it back would loop.
+    readonly property string iconSet: view && view.icon ? view.icon.set : "solid"
     TextMetrics {
         id: outline
-        font.family: glyph.font.family
-        font.weight: glyph.font.weight
+        font.family: Theme.iconFamily(graphic.iconSet)
+        font.weight: Theme.iconWeight(graphic.iconSet)
         font.pixelSize: 100
-        text: glyph.text
+        text: graphic.view && graphic.view.icon ? graphic.view.icon.text : ""
     }
     FontMetrics {
         id: line

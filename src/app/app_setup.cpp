@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "platform/accessible_control.h"
 #include "platform/fonts.h"
 
 Q_IMPORT_QML_PLUGIN(VorraldPlugin)
@@ -22,6 +23,7 @@ void prepareApplication() {
     // The plain style draws nothing of its own over the game's controls.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     loadGameFonts();
+    installAccessibleControls();
 }
 
 QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {

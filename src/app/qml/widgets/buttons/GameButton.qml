@@ -26,7 +26,8 @@ Item {
     Accessible.name: accessibleName
     Accessible.focusable: true
     Accessible.selected: selected
-    // A button that cannot be used now reports itself disabled.
+    // A nameless button is decoration to a screen reader. A named one that cannot be used now
+    // reports itself disabled (platform/accessible_control).
     Accessible.ignored: accessibleName === ""
     Accessible.onPressAction: {
         if (!button.isEnabled) return

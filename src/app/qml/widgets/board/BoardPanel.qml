@@ -17,6 +17,9 @@ Item {
     readonly property int centerX: board.centerX !== undefined ? board.centerX : 0
     readonly property int centerY: board.centerY !== undefined ? board.centerY : 0
     readonly property bool dragging: session.dragging
+    // Read once here: the session notifies all its properties at once, many times a turn, and
+    // hundreds of tiles reading it directly would each be evaluated again every time.
+    readonly property bool running: session.running
     // The piece last reported as hovered, by its tile.
     property string hoveredKey: ""
 
@@ -74,7 +77,7 @@ Item {
                     }
                     Loader {
                         anchors.fill: parent
-                        enabled: !panel.session.running
+                        enabled: !panel.running
                         active: tileCell.placement && panel.dragging || tileCell.kingTarget && !panel.dragging
                         sourceComponent: tileCell.placement && panel.dragging ? dropTarget : movementTarget
                         Component {
@@ -113,7 +116,7 @@ Item {
                     tileSize: panel.tileSize
                     tileSelected: isSelected
                     tileFocused: isFocused
-                    enabled: !panel.session.running
+                    enabled: !panel.running
                     action: () => panel.session.selectCoord(coordX, coordY)
                     onHover: (entered) => panel.hoverPiece(entered, piece, key)
                 }

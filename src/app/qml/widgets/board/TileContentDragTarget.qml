@@ -38,7 +38,7 @@ DropArea {
         anchors.fill: parent
         anchors.margins: 3
         radius: 6
-        color: Theme.alpha("#5A7FA0", 0.25)
+        color: "#405A7FA0"   // the Spawn colour at 25 %
         border.color: "#5A7FA0"
         border.width: 2
         scale: target.acceptedPiece ? 1.08 : 1

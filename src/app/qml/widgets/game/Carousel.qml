@@ -22,7 +22,13 @@ Column {
         highlightRangeMode: ListView.StrictlyEnforceRange
         boundsBehavior: Flickable.StopAtBounds
         model: carousel.pages.length
-        onCurrentIndexChanged: carousel.pageChanged(currentIndex)
+        // Its first index, set as it fills, is no change of page.
+        property int shownPage: 0
+        onCurrentIndexChanged: {
+            if (currentIndex < 0 || currentIndex === shownPage) return
+            shownPage = currentIndex
+            carousel.pageChanged(currentIndex)
+        }
         delegate: Item {
             required property int index
             width: pager.width

@@ -9,7 +9,11 @@ Column {
     required property RoundSession session
     spacing: 6
 
-    function pawnColor(amount) { return amount > 0 ? Theme.pawn : amount === 0 ? "#5F5F6A" : "#CF3B3B" }
+    // Typed colours: Theme.tint and Theme.alpha read channels, which a colour string lacks.
+    readonly property color nonePawnColor: "#5F5F6A"
+    readonly property color owedPawnColor: "#CF3B3B"
+    readonly property color white: "white"
+    function pawnColor(amount) { return amount > 0 ? Theme.pawn : amount === 0 ? nonePawnColor : owedPawnColor }
 
     ListModel { id: changes }
     Connections {
@@ -52,7 +56,7 @@ Column {
                 width: row.implicitWidth + 20
                 height: parent.height
                 radius: 8
-                color: Theme.alpha(Theme.tint(bar.pawnColor(notification.amount), "white", 0.5), 0.25)
+                color: Theme.alpha(Theme.tint(bar.pawnColor(notification.amount), bar.white, 0.5), 0.25)
                 Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
                 Row {
                     id: row

@@ -53,11 +53,14 @@ Item {
         id: pointer
         objectName: "pointer"
         anchors.fill: parent
-        enabled: draggable.reacts && draggable.piece !== null
+        enabled: draggable.reacts && !!draggable.piece
         hoverEnabled: Environment.isDesktop
         cursorShape: Qt.PointingHandCursor
         drag.target: proxy
         drag.threshold: 0
+        // Moved from the press, so that the drop lands under the pointer (a smoothed drag would
+        // lose the first move's distance).
+        drag.smoothed: false
         onPressed: (mouse) => {
             proxy.x = mouse.x
             proxy.y = mouse.y

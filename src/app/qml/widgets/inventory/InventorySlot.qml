@@ -38,9 +38,9 @@ DropArea {
     }
 
     Rectangle {
-        // The diamond behind the inventorySlot.
+        // The diamond behind the slot; at its larger scale its corners still stay inside the frame.
         anchors.centerIn: parent
-        width: parent.width * 0.7
+        width: parent.width * 0.5
         height: width
         rotation: 45
         color: Theme.surface
@@ -57,14 +57,15 @@ DropArea {
         Behavior on border.width { NumberAnimation { duration: 50 } }
         Behavior on border.color { ColorAnimation { duration: 50 } }
     }
+    // An empty slot's `piece` is undefined (the model's empty value), hence tests of truth below.
     BlankLine {
         anchors.centerIn: parent
-        opacity: inventorySlot.piece === null && !inventorySlot.acceptable ? 1 : 0
+        opacity: !inventorySlot.piece && !inventorySlot.acceptable ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 50 } }
     }
     PieceWidget {
         anchors.fill: parent
-        visible: inventorySlot.piece === null && inventorySlot.hoveringPiece !== null
+        visible: !inventorySlot.piece && inventorySlot.hoveringPiece !== null
         opacity: 0.25
         piece: inventorySlot.hoveringPiece
         showRank: true
@@ -72,7 +73,7 @@ DropArea {
     }
     DraggablePiece {
         anchors.fill: parent
-        visible: inventorySlot.piece !== null
+        visible: !!inventorySlot.piece
         piece: inventorySlot.piece
         onSelect: (piece) => inventorySlot.session.selectPiece(piece)
         onHover: (piece) => inventorySlot.session.hoverPiece(piece)

@@ -18,11 +18,11 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: name
     // Reported disabled when its piece cannot be bought now.
-    enabled: piece === null || affordable
+    enabled: !piece || affordable
 
     BlankLine {
         anchors.centerIn: parent
-        visible: shopSlot.piece === null
+        visible: !shopSlot.piece
     }
 
     // Keyed by the piece: a new piece in the slot replays its entrance.

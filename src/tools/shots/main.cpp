@@ -1,22 +1,33 @@
-// vorrald-shots DIR [--phone]: renders the start of the game and the shared controls offscreen with
-// the software renderer and writes PNG files to DIR, for looking at the screens without a display.
-// Prints the time from the start of the process to the first frame of the main menu and the peak
-// memory.
+// vorrald-shots DIR [--phone]: renders the start of the game, the shared controls and the game screen
+// offscreen with the software renderer and writes PNG files to DIR, for looking at the screens
+// without a display. Prints the time from the start of the process to the first frame of the main
+// menu and the peak memory.
+// vorrald-shots --bench DIR [--phone] [--turns N]: plays N whole turns on the busiest board and
+// prints the frame times, the intervals between frames, the peak memory and the board's delegates
+// created per turn; the frames go to DIR/frames.csv.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 
 #include "app_root.h"
 #include "app_setup.h"
@@ -30,6 +41,7 @@
 #include "profile/player_save_service.h"
 #include "profile/statistics_provider.h"
 #include "providers/menu_provider.h"
+#include "round_setup.h"
 #include "widgets/game_button_state.h"
 
 using namespace vorrald;
@@ -82,15 +94,24 @@ void findAllInTree(QQuickItem* item, QList<T*>& found) {
     for (QQuickItem* child : item->childItems()) findAllInTree(child, found);
 }
 
-// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it held.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it held. The loop
+// sleeps between events and looks at `done` every `pollMs`: a spinning loop would take a core from
+// the frames it waits for.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000, int pollMs = 5) {
+    if (done()) return true;
     QElapsedTimer timer;
     timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(pollMs);
+    bool held = false;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        held = done();
+        if (held || timer.elapsed() > timeoutMs) loop.quit();
+    });
+    poll.start();
+    loop.exec();
+    return held;
 }
 
 void pause(int ms) {
@@ -375,6 +396,398 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     return shoot(*run.window(), options, "game-over-lost") && ok;
 }
 
+// --- The game screen ---------------------------------------------------------------------------
+
+// Opens a new round from the main menu of `run` and waits for the player's first turn.
+RoundSession* openRound(GameRun& run) {
+    QQuickItem* content = run.window()->contentItem();
+    if (!waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return nullptr;
+    run.menu()->setScreen(QStringLiteral("game"));
+    RoundSession* session = nullptr;
+    const bool idle = waitUntil([&] {
+        session = findInTree<RoundSession>(content);
+        return session && session->meta().state() == GameMetaState::idle;
+    });
+    return idle ? session : nullptr;
+}
+
+// Waits until the round's dispatches have ended and it waits for the player (or has ended).
+bool settle(RoundSession& session, int timeoutMs = 20000, int pollMs = 5) {
+    return waitUntil([&] { return session.round().inFlight() == 0 && session.meta().state() != GameMetaState::running; },
+                     timeoutMs, pollMs);
+}
+
+// Dispatches every event at once, as a round's waves do, and waits for them to end.
+bool dispatchAll(RoundSession& session, const std::vector<EventPtr>& events, Logger& logger) {
+    for (const EventPtr& event : events) startDetached(session.round().dispatchEvent(event), logger, "vorrald-shots");
+    return settle(session, 60000);
+}
+
+QQuickItem* itemNamed(QQuickWindow& window, const QString& name) { return findInTree<QQuickItem>(window.contentItem(), name); }
+
+QPoint centreOf(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
+
+// Presses on `from` and moves the pointer to `to` in small steps, leaving the button down.
+void dragTo(QQuickWindow& window, QPoint from, QPoint to) {
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(&window, from + (to - from) * step / 12);
+        pause(10);
+    }
+}
+
+// On a phone the shop and the inventory are on the carousel's second page, the turn bar on the first.
+void showCarouselPage(QQuickWindow& window, int page) {
+    if (QQuickItem* pager = itemNamed(window, QStringLiteral("carouselPager"))) {
+        pager->setProperty("currentIndex", page);
+        // The pager glides to the page at its highlight's pace.
+        waitUntil([&] { return std::abs(pager->property("contentX").toReal() - page * pager->width()) < 0.5; }, 3000);
+        pause(200);
+    }
+}
+
+// A new round; a Rook beside the King selected, with its targets and chain arrows; a shop piece
+// held over a placement tile (the preview) and over an inventory slot with the same kind (a merge);
+// a turn with hits and effect floats; and a late round's board of 13 x 13 with 60 pieces, every
+// second one with a lasting effect.
+bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
+    QTemporaryDir profile;
+    writeProfile(profile.path());
+    GameRun run(audio, scheduler, logger, options, profile.path());
+    if (!run.window()) return false;
+    QQuickWindow& window = *run.window();
+    RoundSession* session = openRound(run);
+    if (!session) {
+        std::fprintf(stderr, "the round did not start\n");
+        return false;
+    }
+    const bool phone = options.formFactor == FormFactor::phone;
+    pause(900);  // the loading page's fade and the bars' entrances
+    bool ok = shoot(window, options, phone ? "round-new-page1" : "round-new");
+    if (phone) {
+        showCarouselPage(window, 1);
+        ok = shoot(window, options, "round-new-page2") && ok;
+        showCarouselPage(window, 0);
+    }
+
+    if (!dispatchAll(*session, shots::skirmishEvents(), logger)) return false;
+    pause(400);
+    session->selectCoord(1, 0);
+    pause(700);
+    ok = shoot(window, options, "round-selected") && ok;
+    session->selectCoord(1, 0);
+
+    // A drag from the shop held over a placement tile, then dropped there.
+    if (phone) showCarouselPage(window, 1);
+    shots::stockShop(session->round().state(), shots::scoutKind(), 12);
+    session->refresh();
+    pause(500);
+    const std::vector<Coord> placements = session->round().getPiecePlacementCoords();
+    QQuickItem* slot = itemNamed(window, QStringLiteral("shopSlot-0"));
+    QQuickItem* tile = placements.empty() ? nullptr
+                                          : itemNamed(window, QStringLiteral("tile-%1,%2").arg(placements.front().x).arg(placements.front().y));
+    if (!slot || !tile) {
+        std::fprintf(stderr, "no shop slot or placement tile\n");
+        return false;
+    }
+    dragTo(window, centreOf(slot), centreOf(tile));
+    pause(300);
+    ok = shoot(window, options, "round-drag-preview") && ok;
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, centreOf(tile));
+    if (!settle(*session)) return false;
+    pause(250);  // the piece drops in; the spending shows above the pawns
+    ok = shoot(window, options, "round-placed") && ok;
+
+    // The same kind in the inventory: the shop's piece held over it merges.
+    shots::storeInInventory(session->round().state(), shots::scoutKind());
+    shots::stockShop(session->round().state(), shots::scoutKind(), 12);
+    session->refresh();
+    pause(500);
+    QQuickItem* inventorySlot = itemNamed(window, QStringLiteral("inventorySlot-0"));
+    slot = itemNamed(window, QStringLiteral("shopSlot-0"));
+    if (!slot || !inventorySlot) {
+        std::fprintf(stderr, "no inventory slot\n");
+        return false;
+    }
+    dragTo(window, centreOf(slot), centreOf(inventorySlot));
+    pause(300);
+    ok = shoot(window, options, "round-drag-merge") && ok;
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, centreOf(inventorySlot));
+    if (!settle(*session)) return false;
+    pause(1200);  // the pawn notifications leave
+
+    // A turn, caught while a piece flashes and an effect's icon floats.
+    if (phone) showCarouselPage(window, 0);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastFlash = -10000, lastFloat = -10000;
+    const auto flashed = QObject::connect(session->events(), &RoundEventSignals::pieceFlashed, [&] { lastFlash = clock.elapsed(); });
+    const auto floated = QObject::connect(session->events(), &RoundEventSignals::pieceEffectRaised, [&] { lastFloat = clock.elapsed(); });
+    session->beginTurn();
+    // The tint rises over 100 ms and the float lasts 500 ms: caught late in the one, early in the other.
+    const auto flashing = [&] { return clock.elapsed() - lastFlash >= 50 && clock.elapsed() - lastFlash < 90; };
+    bool caught = waitUntil([&] { return flashing() && clock.elapsed() - lastFloat < 350; }, 20000) ||
+                  waitUntil([&] { return flashing() || !session->running(); }, 20000);
+    QObject::disconnect(flashed);
+    QObject::disconnect(floated);
+    ok = caught && shoot(window, options, "round-turn") && ok;
+    if (!settle(*session, 60000)) return false;
+    pause(1200);
+
+    // The late round: a board of 13 x 13 with 60 pieces, half of them under a lasting effect.
+    shots::BusyBoard busy = shots::busyBoard(session->round().state(), 13, 60);
+    session->round().updatePieceMoves();
+    session->refresh();
+    if (!dispatchAll(*session, busy.pieces, logger) || !dispatchAll(*session, busy.effects, logger)) return false;
+    pause(900);
+    ok = shoot(window, options, "round-busy") && ok;
+    std::printf("busy board: %zu pieces\n", session->round().state().board.pieces().size());
+    return ok;
+}
+
+
+// --- The frame-time benchmark ------------------------------------------------------------------
+
+struct BenchOptions {
+    int turns = 3;
+};
+
+// The application, timing each event it delivers from the event loop while asked to: what runs
+// between two frames is what makes a frame late.
+class TimedApplication : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+    struct Cost {
+        int count = 0;
+        double totalMs = 0;
+        double maxMs = 0;
+    };
+    static inline bool recording = false;
+    // Events that took at least `slowMs`, by receiver class and event type.
+    static constexpr double slowMs = 4;
+    static inline std::map<QString, Cost> slow;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!recording || depth_ > 0) return QGuiApplication::notify(receiver, event);
+        ++depth_;
+        QElapsedTimer timer;
+        timer.start();
+        const int type = int(event->type());
+        const QString name = QString::fromLatin1(receiver->metaObject()->className());
+        const bool result = QGuiApplication::notify(receiver, event);
+        --depth_;
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (ms >= slowMs) {
+            Cost& cost = slow[name + QStringLiteral(" event %1").arg(type)];
+            ++cost.count;
+            cost.totalMs += ms;
+            cost.maxMs = std::max(cost.maxMs, ms);
+        }
+        return result;
+    }
+
+private:
+    int depth_ = 0;
+};
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t index = std::min(values.size() - 1, std::size_t(p / 100.0 * double(values.size())));
+    return values[index];
+}
+
+// The software render loop's own breakdown of each frame (whole milliseconds), read from its log.
+struct RenderLoopLog {
+    static inline QtMessageHandler previous = nullptr;
+    static inline bool recording = false;
+    static inline std::array<double, 4> sums{};  // polish, sync, render, swap
+    static inline int frames = 0;
+
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (context.category && qstrcmp(context.category, "qt.scenegraph.time.renderloop") == 0) {
+            if (!recording) return;
+            static const QRegularExpression parts(QStringLiteral("polish=(\\d+), sync=(\\d+), render=(\\d+), swap=(\\d+)"));
+            if (const QRegularExpressionMatch match = parts.match(message); match.hasMatch()) {
+                for (int i = 0; i < 4; ++i) sums[std::size_t(i)] += match.captured(i + 1).toDouble();
+                ++frames;
+            }
+            return;
+        }
+        if (previous) previous(type, context, message);
+    }
+};
+
+// Times each frame of the window from the update request that starts it (polish, sync, render)
+// to the swap, and the interval between swaps; counts the board's delegates as they appear.
+class FrameMeter : public QObject {
+public:
+    explicit FrameMeter(QQuickWindow& window) : window_(window) {
+        clock_.start();
+        window.installEventFilter(this);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, this, [this] { swapped(); }, Qt::DirectConnection);
+    }
+    void setRecording(bool on) {
+        recording_ = on;
+        lastSwap_ = -1;
+    }
+    const std::vector<double>& frameTimes() const { return frameTimes_; }
+    const std::vector<double>& intervals() const { return intervals_; }
+    // Board delegates seen for the first time since the last call, by the kind of delegate.
+    std::map<QString, int> takeCreated() { return std::exchange(created_, {}); }
+    void scanBoard() {
+        QQuickItem* origin = itemNamed(window_, QStringLiteral("boardOrigin"));
+        if (!origin) return;
+        for (QQuickItem* child : origin->childItems()) {
+            auto found = seen_.find(child);
+            if (found != seen_.end() && !found->second.isNull()) continue;
+            seen_[child] = child;
+            const QString name = child->objectName();
+            const QString kind = name.startsWith(QStringLiteral("tile-"))    ? QStringLiteral("tiles")
+                                 : name.startsWith(QStringLiteral("piece-")) ? QStringLiteral("pieces")
+                                 : qstrcmp(child->metaObject()->className(), "QQuickRepeater") == 0
+                                     ? QString()
+                                     : QStringLiteral("targets and arrows");
+            if (!kind.isEmpty()) ++created_[kind];
+        }
+    }
+    void writeCsv(const QString& path) const {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        file.write("frame_ms,interval_ms\n");
+        for (std::size_t i = 0; i < frameTimes_.size(); ++i)
+            file.write(QByteArray::number(frameTimes_[i], 'f', 3) + ',' +
+                       (i < intervals_.size() + 1 && i > 0 ? QByteArray::number(intervals_[i - 1], 'f', 3) : QByteArray()) + '\n');
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
+            frameStart_ = clock_.nsecsElapsed();
+        return false;
+    }
+
+private:
+    void swapped() {
+        const qint64 now = clock_.nsecsElapsed();
+        if (recording_) {
+            if (frameStart_ >= 0) frameTimes_.push_back(double(now - frameStart_) / 1e6);
+            if (lastSwap_ >= 0) intervals_.push_back(double(now - lastSwap_) / 1e6);
+            lastSwap_ = now;
+        }
+        frameStart_ = -1;
+        scanBoard();
+    }
+
+    QQuickWindow& window_;
+    QElapsedTimer clock_;
+    bool recording_ = false;
+    qint64 frameStart_ = -1;
+    qint64 lastSwap_ = -1;
+    std::vector<double> frameTimes_;
+    std::vector<double> intervals_;
+    std::map<QQuickItem*, QPointer<QQuickItem>> seen_;
+    std::map<QString, int> created_;
+};
+
+// Sets up the busiest board (13 x 13, 60 pieces, lasting effects on half of them) and plays whole
+// turns on it, timing every frame drawn while they run.
+bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, const BenchOptions& bench) {
+    QTemporaryDir profile;
+    writeProfile(profile.path());
+    GameRun run(audio, scheduler, logger, options, profile.path());
+    if (!run.window()) return false;
+    QQuickWindow& window = *run.window();
+    RoundSession* session = openRound(run);
+    if (!session) {
+        std::fprintf(stderr, "the round did not start\n");
+        return false;
+    }
+    pause(900);
+    shots::BusyBoard busy = shots::busyBoard(session->round().state(), 13, 60);
+    session->round().updatePieceMoves();
+    session->refresh();
+    if (!dispatchAll(*session, busy.pieces, logger) || !dispatchAll(*session, busy.effects, logger)) return false;
+    pause(900);
+
+    FrameMeter meter(window);
+    meter.scanBoard();
+    meter.takeCreated();
+    std::printf("board: %zu pieces, size %d\n", session->round().state().board.pieces().size(),
+                session->round().state().board.size);
+
+    // What one notification of the round costs the views when nothing changed: the models' rows
+    // rebuilt and compared, and every binding on the session evaluated again.
+    {
+        QElapsedTimer timer;
+        timer.start();
+        constexpr int refreshes = 50;
+        for (int i = 0; i < refreshes; ++i) session->refresh();
+        std::printf("refresh_ms=%.2f (the session's models and bindings, nothing changed)\n",
+                    double(timer.nsecsElapsed()) / 1e6 / refreshes);
+    }
+
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
+    RenderLoopLog::previous = qInstallMessageHandler(&RenderLoopLog::handler);
+    QElapsedTimer wall;
+    wall.start();
+    int played = 0;
+    // Every notification of the round's holders rebuilds the session's models.
+    int refreshes = 0;
+    QObject::connect(session, &RoundSession::changed, [&] { ++refreshes; });
+    for (int turn = 0; turn < bench.turns; ++turn) {
+        if (session->meta().finished()) {
+            std::fprintf(stderr, "the round ended (%s) after turn %d\n", qPrintable(session->metaState()), turn);
+            break;
+        }
+        meter.setRecording(true);
+        RenderLoopLog::recording = true;
+        TimedApplication::recording = true;
+        session->beginTurn();
+        if (!waitUntil([&] { return session->running(); }, 5000) || !settle(*session, 180000, 50)) {
+            std::fprintf(stderr, "turn %d did not end\n", turn + 1);
+            break;
+        }
+        pause(500);  // the turn's last animations
+        meter.setRecording(false);
+        RenderLoopLog::recording = false;
+        TimedApplication::recording = false;
+        ++played;
+        QStringList created;
+        for (const auto& [kind, count] : meter.takeCreated()) created.push_back(QStringLiteral("%1 %2").arg(count).arg(kind));
+        std::printf("turn %d: %zu pieces after it, %d refreshes, delegates created: %s\n", turn + 1,
+                    session->round().state().board.pieces().size(), std::exchange(refreshes, 0),
+                    qPrintable(created.isEmpty() ? QStringLiteral("none") : created.join(QStringLiteral(", "))));
+        pause(300);
+    }
+    qInstallMessageHandler(RenderLoopLog::previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    const std::vector<double>& frames = meter.frameTimes();
+    const std::vector<double>& intervals = meter.intervals();
+    const auto late = std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 25.0; });
+    std::printf("turns=%d frames=%zu seconds=%.1f\n", played, frames.size(), double(wall.elapsed()) / 1000.0);
+    std::printf("frame_ms p50=%.2f p95=%.2f p99=%.2f max=%.2f\n", percentile(frames, 50), percentile(frames, 95),
+                percentile(frames, 99), percentile(frames, 100));
+    std::printf("interval_ms p50=%.2f p95=%.2f p99=%.2f max=%.2f late_over_25ms=%.2f%%\n", percentile(intervals, 50),
+                percentile(intervals, 95), percentile(intervals, 99), percentile(intervals, 100),
+                intervals.empty() ? 0.0 : 100.0 * double(late) / double(intervals.size()));
+    if (RenderLoopLog::frames > 0) {
+        const auto mean = [](double sum) { return sum / RenderLoopLog::frames; };
+        std::printf("render_loop_mean_ms polish=%.2f sync=%.2f render=%.2f swap=%.2f (whole ms per frame, %d frames)\n",
+                    mean(RenderLoopLog::sums[0]), mean(RenderLoopLog::sums[1]), mean(RenderLoopLog::sums[2]),
+                    mean(RenderLoopLog::sums[3]), RenderLoopLog::frames);
+    }
+    std::vector<std::pair<QString, TimedApplication::Cost>> slow(TimedApplication::slow.begin(), TimedApplication::slow.end());
+    std::sort(slow.begin(), slow.end(), [](const auto& a, const auto& b) { return a.second.totalMs > b.second.totalMs; });
+    for (std::size_t i = 0; i < slow.size() && i < 8; ++i)
+        std::printf("slow_events %s: %d over %.0f ms, %.0f ms in all, max %.1f ms\n", qPrintable(slow[i].first),
+                    slow[i].second.count, TimedApplication::slowMs, slow[i].second.totalMs, slow[i].second.maxMs);
+    std::printf("peak_memory_mb=%.1f\n", peakMemoryMegabytes());
+    meter.writeCsv(QDir(options.directory).filePath(QStringLiteral("frames.csv")));
+    return played == bench.turns && shoot(window, options, "bench-board");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -382,23 +795,36 @@ int main(int argc, char* argv[]) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     ShotOptions options;
+    BenchOptions bench;
+    bool benchmark = false;
+    // Renders one group only (a function's name without "shoot", e.g. "Game"); for looking at one screen.
+    QString only;
+    const char* usage = "usage: vorrald-shots DIR [--phone] [--only GROUP]\n"
+                        "       vorrald-shots --bench DIR [--phone] [--turns N]\n";
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
+        const QString next = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
         if (arg == QStringLiteral("--phone"))
             options.formFactor = FormFactor::phone;
+        else if (arg == QStringLiteral("--bench"))
+            benchmark = true;
+        else if (arg == QStringLiteral("--turns") && next.toInt() > 0)
+            bench.turns = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (arg == QStringLiteral("--only") && !next.isEmpty())
+            only = QString::fromLocal8Bit(argv[++i]).toLower();
         else if (options.directory.isEmpty() && !arg.startsWith(u'-'))
             options.directory = arg;
         else {
-            std::fprintf(stderr, "usage: vorrald-shots DIR [--phone]\n");
+            std::fprintf(stderr, "%s", usage);
             return 2;
         }
     }
     if (options.directory.isEmpty()) {
-        std::fprintf(stderr, "usage: vorrald-shots DIR [--phone]\n");
+        std::fprintf(stderr, "%s", usage);
         return 2;
     }
 
-    QGuiApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     prepareApplication();
     QDir().mkpath(options.directory);
 
@@ -408,14 +834,21 @@ int main(int argc, char* argv[]) {
     AudioService audio(players, logger);
     startDetached(audio.initialize(), logger, "vorrald-shots");
 
-    double startupMs = -1;
-    bool ok = shootMainMenu(audio, scheduler, logger, options, startupMs);
-    const double peakMb = peakMemoryMegabytes();
-    ok = shootIntro(audio, scheduler, logger, options) && ok;
-    ok = shootRecords(audio, scheduler, logger, options) && ok;
-    ok = shootControls(audio, scheduler, logger, options) && ok;
-    ok = shootRound(audio, scheduler, logger, options) && ok;
-    ok = shootPieces(audio, scheduler, logger, options) && ok;
+    if (benchmark) return runBench(audio, scheduler, logger, options, bench) ? 0 : 1;
+
+    const auto wanted = [&](const char* group) { return only.isEmpty() || only == QLatin1String(group); };
+    double startupMs = -1, peakMb = -1;
+    bool ok = true;
+    if (wanted("mainmenu")) {
+        ok = shootMainMenu(audio, scheduler, logger, options, startupMs);
+        peakMb = peakMemoryMegabytes();
+    }
+    if (wanted("intro")) ok = shootIntro(audio, scheduler, logger, options) && ok;
+    if (wanted("records")) ok = shootRecords(audio, scheduler, logger, options) && ok;
+    if (wanted("controls")) ok = shootControls(audio, scheduler, logger, options) && ok;
+    if (wanted("round")) ok = shootRound(audio, scheduler, logger, options) && ok;
+    if (wanted("game")) ok = shootGame(audio, scheduler, logger, options) && ok;
+    if (wanted("pieces")) ok = shootPieces(audio, scheduler, logger, options) && ok;
     std::printf("startup_to_main_menu_ms=%.0f peak_memory_at_main_menu_mb=%.1f peak_memory_mb=%.1f\n", startupMs, peakMb,
                 peakMemoryMegabytes());
     return ok ? 0 : 1;

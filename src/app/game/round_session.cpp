@@ -83,8 +83,8 @@ RoundSession::RoundSession(RoundServices services, QObject* parent)
     focus_.update(meta_, game_);
     events_.listen(game_.gameEventStream());
     for (BaseProvider* holder : std::initializer_list<BaseProvider*>{&meta_, &game_, &focus_})
-        subscriptions_.push_back(Subscription::to(*holder, [this] { refresh(); }));
-    dragConnection_ = connect(&services_.dragDrop, &DragDropProvider::changed, this, &RoundSession::refresh);
+        subscriptions_.push_back(Subscription::to(*holder, [this] { requestRefresh(); }));
+    dragConnection_ = connect(&services_.dragDrop, &DragDropProvider::changed, this, &RoundSession::requestRefresh);
     startTimer_.setSingleShot(true);
     startTimer_.setInterval(startDelayMs);
     connect(&startTimer_, &QTimer::timeout, this, &RoundSession::startNow);
@@ -281,7 +281,26 @@ bool RoundSession::dragging() const {
     return services_.dragDrop.isDragging() && services_.dragDrop.draggedObject().isValid();
 }
 
+void RoundSession::requestRefresh() {
+    // A turn notifies many times between two frames: the views need the round only as it is once
+    // the event loop comes back.
+    if (refreshPending_) return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        refreshPending_ = false;
+        refresh();
+    }, Qt::QueuedConnection);
+}
+
+const QVariantMap& RoundSession::viewOf(const Piece& piece) {
+    auto [at, added] = views_.try_emplace(&piece);
+    if (added) at->second = pieceView(piece);
+    return at->second;
+}
+
 void RoundSession::refresh() {
+    // Each piece's view is built once per refresh (the board and the queue both show it).
+    views_.clear();
     const std::vector<Move> moves = focus_.activePieceMoves();
     syncTiles(moves);
     syncPieces();
@@ -352,7 +371,7 @@ void RoundSession::syncPieces() {
         rows.push_back({{"key", QString::fromStdString(piece->id())},
                         {"coordX", c.x},
                         {"coordY", c.y},
-                        {"piece", pieceView(*piece)},
+                        {"piece", viewOf(*piece)},
                         {"isSelected", selectedCoord && *selectedCoord == c},
                         {"isFocused", focusedOnBoard && focusedOnBoard->coord() == c},
                         {"name", pieceHealthText(*piece)}});
@@ -432,7 +451,7 @@ void RoundSession::syncQueue() {
     for (const BoardPiecePtr& piece : game_.state().queue) {
         ++position;
         rows.push_back({{"key", QString::fromStdString(piece->id())},
-                        {"piece", pieceView(*piece)},
+                        {"piece", viewOf(*piece)},
                         {"isStatic", piece->data->isStatic},
                         {"isSelected", selected && *selected == *piece},
                         {"isFocused", focused && *focused == *piece},

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "game/engine_round.h"
 #include "game/game_focus_provider.h"
@@ -141,6 +142,8 @@ public:
     GameFocusProvider& focus() { return focus_; }
     // Rebuilds every model from the round as it is now.
     void refresh();
+    // The same, once, when the event loop comes back (the holders' notifications call this).
+    void requestRefresh();
 
 signals:
     void changed();
@@ -152,6 +155,7 @@ private:
     PiecePtr findPiece(const QVariant& view) const;
     void start(Task<void> task);
 
+    const QVariantMap& viewOf(const Piece& piece);
     void syncTiles(const std::vector<Move>& activeMoves);
     void syncPieces();
     void syncArrows();
@@ -163,6 +167,7 @@ private:
     RoundServices services_;
     qint64 seed_ = -1;
     bool started_ = false;
+    bool refreshPending_ = false;
     QTimer startTimer_;
     // Declared before the round, so that it is destroyed after it (and cancels its waits first).
     QtScheduler scheduler_;
@@ -173,6 +178,7 @@ private:
     PiecePtr screenHover_;
 
     QVariantMap board_;
+    std::unordered_map<const Piece*, QVariantMap> views_;
     KeyedListModel tiles_;
     KeyedListModel pieces_;
     KeyedListModel arrows_;

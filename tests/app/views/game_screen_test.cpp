@@ -183,8 +183,8 @@ private slots:
             ++bought;
         }
         QCOMPARE(bought, 4);
+        QTRY_COMPARE(round.session->inventorySlots()->get(0).value("piece").toMap().value("rank").toInt(), 1);
         const QVariantMap piece = round.session->inventorySlots()->get(0).value("piece").toMap();
-        QCOMPARE(piece.value("rank").toInt(), 1);
         QVERIFY(round.accessibleName(round.item("inventorySlot-0")).startsWith("Inventory slot 1: "));
         // Dragging the stored piece onto its own slot is not acceptable there.
         QVERIFY(!round.session->canAddPieceToInventory(0, piece));

@@ -280,16 +280,35 @@ QList<GameButtonState*> buttonsIn(QQuickWindow& window, const QString& look) {
     return found;
 }
 
+// A gallery view of the tool's own (not the game's root view) over an application root with a
+// profile folder of its own, shown.
+class GalleryRun {
+public:
+    GalleryRun(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, const QString& url)
+        : root_(audio, scheduler, logger, AppSetup{options.formFactor, profile_.path(), false}) {
+        engine_.addImportPath(QStringLiteral("qrc:/"));
+        engine_.load(QUrl(url));
+        if (engine_.rootObjects().isEmpty()) return;
+        window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().constFirst());
+        if (window_) window_->show();
+    }
+    AppRoot& root() { return root_; }
+    // Null when the view did not load.
+    QQuickWindow* window() const { return window_; }
+
+private:
+    QTemporaryDir profile_;
+    AppRoot root_;
+    QQmlApplicationEngine engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
 // The gallery of the shared controls in each look, and a tooltip open beside a chip.
 bool shootControls(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
-    QTemporaryDir profile;
-    AppRoot root(audio, scheduler, logger, AppSetup{options.formFactor, profile.path(), false});
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/shots/Gallery.qml")));
-    if (engine.rootObjects().isEmpty()) return false;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    window->show();
+    GalleryRun gallery(audio, scheduler, logger, options, QStringLiteral("qrc:/shots/Gallery.qml"));
+    QQuickWindow* window = gallery.window();
+    if (!window) return false;
+    AppRoot& root = gallery.root();
     pause(700);
     for (GameButtonState* button : buttonsIn(*window, "hovered")) button->setHovered(true);
     for (GameButtonState* button : buttonsIn(*window, "pressed")) button->tapDown();
@@ -305,14 +324,9 @@ bool shootControls(AudioService& audio, Scheduler& scheduler, Logger& logger, co
 
 // The piece views: pieces on tiles in their states, and detail panels.
 bool shootPieces(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
-    QTemporaryDir profile;
-    AppRoot root(audio, scheduler, logger, AppSetup{options.formFactor, profile.path(), false});
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/shots/PieceGallery.qml")));
-    if (engine.rootObjects().isEmpty()) return false;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    window->show();
+    GalleryRun gallery(audio, scheduler, logger, options, QStringLiteral("qrc:/shots/PieceGallery.qml"));
+    QQuickWindow* window = gallery.window();
+    if (!window) return false;
     pause(500);
     return shoot(*window, options, "pieces");
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "profile/achievements_json.h"
+#include "profile/player_name.h"
 #include "profile/statistics_json.h"
 
 namespace vorrald {
@@ -32,7 +33,11 @@ PlayerSave readPlayerSave(std::string_view text) {
     const SaveJson json = parseSaveJson(text);
     const SaveObject object(json, "");
     PlayerSave save;
-    save.playerName = object.string("playerName");
+    const auto name = validPlayerName(object.string("playerName"));
+    if (!name)
+        throw SaveFormatError("playerName: expected 1 to " + std::to_string(maxPlayerNameLength) +
+                              " characters besides white space at the ends");
+    save.playerName = *name;
     try {
         save.createdDate = parseIsoDateTime(object.string("createdDate"));
     } catch (const std::invalid_argument& e) {

@@ -33,7 +33,8 @@ std::string writePlayerSave(const PlayerSave& save);
 
 // Reads the file's text. Every key above is required with its type and other keys are ignored;
 // anything else (text that is not JSON, a missing key, a wrong type, an unknown achievement, a date
-// that is not ISO 8601) is a SaveFormatError. The achievements come back in the catalogue's order.
+// that is not ISO 8601, a name that breaks the name rules) is a SaveFormatError. The name comes back
+// trimmed and the achievements in the catalogue's order.
 PlayerSave readPlayerSave(std::string_view text);
 
 }  // namespace vorrald

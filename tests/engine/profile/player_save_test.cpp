@@ -185,6 +185,24 @@ TEST(PlayerSave, ReaderIgnoresOtherKeysAndLayoutButNotTheOrderOfUsage) {
     EXPECT_EQ(readPlayerSave(writeSaveJson(reversed)), expected);
 }
 
+TEST(PlayerSave, TheNameIsReadByTheNameFieldsRules) {
+    const struct {
+        std::string stored;
+        std::optional<std::string> read;  // none: refused
+    } cases[] = {
+        {"  Quarvel\t", "Quarvel"},
+        {std::string(24, 'x'), std::string(24, 'x')},
+        {std::string(24, 'x') + "\u00e9", std::nullopt},
+        {"", std::nullopt},
+        {" \u3000 ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::string text = richWith([&](SaveJson& j) { j["playerName"] = c.stored; });
+        if (c.read) EXPECT_EQ(readPlayerSave(text).playerName, *c.read) << c.stored;
+        else EXPECT_THROW(readPlayerSave(text), SaveFormatError) << c.stored;
+    }
+}
+
 TEST(PlayerSave, ReaderRefusesWhatIsNotAProfile) {
     std::vector<std::pair<std::string, std::string>> refused;
     for (const char* key : {"playerName", "createdDate", "options", "achievements", "bestRoundStatistics",

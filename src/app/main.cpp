@@ -11,6 +11,7 @@
 #include "app_setup.h"
 #include "async/detached.h"
 #include "audio/audio_service.h"
+#include "platform/command_line.h"
 #include "platform/phone_system_ui.h"
 #include "platform/qt_audio_player.h"
 #include "platform/qt_logger.h"
@@ -65,6 +66,7 @@ void finishPendingSave(AppRoot& root) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> code = answerCommandLine(argc, argv)) return *code;
     QGuiApplication app(argc, argv);
     prepareApplication();
 

@@ -18,6 +18,8 @@ namespace vorrald {
 void prepareApplication() {
     QGuiApplication::setApplicationName(QStringLiteral("Vorrald"));
     QGuiApplication::setOrganizationName(QStringLiteral("Vorrald"));
+    // The installed desktop entry's name: the desktop shows its icon on the game's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORRALD_APP_ID));
     // The only supported locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // The plain style draws nothing of its own over the game's controls.

@@ -1,19 +1,31 @@
 #include "providers/menu_pages.h"
 
+#include <array>
+
 namespace vorrald {
 
+std::span<const MenuScreenEntry> menuScreens() {
+    static const std::array<MenuScreenEntry, 7> screens{{
+        {MenuOption::game, "game", "New Round", "routes/GameRoute.qml", false},
+        {MenuOption::catalog, "catalog", "Catalog", "screens/menu/CatalogScreen.qml", true},
+        {MenuOption::achievements, "achievements", "Achievements", "screens/menu/AchievementsScreen.qml", true},
+        {MenuOption::statistics, "statistics", "Statistics", "screens/menu/StatisticsScreen.qml", true},
+        {MenuOption::options, "options", "Options", "screens/menu/OptionsScreen.qml", true},
+        {MenuOption::credits, "credits", "Credits", "screens/menu/CreditsScreen.qml", true},
+        {MenuOption::help, "help", "Help", "screens/menu/HelpScreen.qml", true},
+    }};
+    return screens;
+}
+
+const MenuScreenEntry* menuScreen(MenuOption option) {
+    for (const MenuScreenEntry& entry : menuScreens())
+        if (entry.option == option) return &entry;
+    return nullptr;
+}
+
 QString menuPageKey(MenuOption option) {
-    switch (option) {
-        case MenuOption::menu: return QStringLiteral("menu");
-        case MenuOption::game: return QStringLiteral("game");
-        case MenuOption::options: return QStringLiteral("options");
-        case MenuOption::catalog: return QStringLiteral("catalog");
-        case MenuOption::achievements: return QStringLiteral("achievements");
-        case MenuOption::statistics: return QStringLiteral("statistics");
-        case MenuOption::help: return QStringLiteral("help");
-        case MenuOption::credits: return QStringLiteral("credits");
-    }
-    return {};
+    const MenuScreenEntry* entry = menuScreen(option);
+    return entry ? entry->key : QStringLiteral("menu");
 }
 
 QStringList menuPages(MenuOption screen, bool startupDone, bool hasProfile, bool isSaving) {

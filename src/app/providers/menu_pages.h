@@ -2,11 +2,29 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 
 namespace vorrald {
 
 // The screens of the menu route.
 enum class MenuOption { menu, game, options, catalog, achievements, statistics, help, credits };
+
+// One screen of the menu route: the key its page goes by, its label (the main menu's button and,
+// for a menu screen, the title over it) and its view, a QML file relative to the module's `qml`
+// folder.
+struct MenuScreenEntry {
+    MenuOption option;
+    QString key;
+    QString label;
+    QString page;
+    // Whether the screen stands in the menu scaffold under a title (the round has its own frame).
+    bool hasTitle;
+};
+
+// Every screen the main menu leads to, in the order of its buttons.
+std::span<const MenuScreenEntry> menuScreens();
+// The entry of a screen; null for the main menu itself.
+const MenuScreenEntry* menuScreen(MenuOption option);
 
 // The key of each screen's page ("options"...), as the menu route names its pages.
 QString menuPageKey(MenuOption option);

@@ -1,15 +1,15 @@
 #include "providers/menu_provider.h"
 
-#include <array>
+#include <algorithm>
 
 #include "app_root.h"
 
 namespace vorrald {
 
 namespace {
-constexpr std::array allOptions{MenuOption::menu,         MenuOption::game,       MenuOption::options,
-                                MenuOption::catalog,      MenuOption::achievements, MenuOption::statistics,
-                                MenuOption::help,         MenuOption::credits};
+QVariantMap viewOf(const MenuScreenEntry& entry) {
+    return {{"key", entry.key}, {"label", entry.label}, {"page", entry.page}, {"hasTitle", entry.hasTitle}};
+}
 }  // namespace
 
 MenuProvider::MenuProvider(QObject* parent)
@@ -23,15 +23,31 @@ MenuProvider::MenuProvider(QObject* parent)
     rebuild();
 }
 
+QVariantList MenuProvider::screens() {
+    QVariantList list;
+    for (const MenuScreenEntry& entry : menuScreens()) list.push_back(viewOf(entry));
+    return list;
+}
+
+QVariantMap MenuProvider::screenEntry(const QString& screenKey) {
+    for (const MenuScreenEntry& entry : menuScreens())
+        if (entry.key == screenKey) return viewOf(entry);
+    return {};
+}
+
 void MenuProvider::setScreen(const QString& screenKey) {
-    for (MenuOption option : allOptions) {
-        if (menuPageKey(option) != screenKey) continue;
-        screen_ = option;
-        audio_.playSwoosh();
-        logger_.log("Set Screen", "MenuProvider");
-        rebuild();
-        return;
+    MenuOption option = MenuOption::menu;
+    if (screenKey != menuPageKey(MenuOption::menu)) {
+        const auto screens = menuScreens();
+        const auto found = std::find_if(screens.begin(), screens.end(),
+                                        [&](const MenuScreenEntry& entry) { return entry.key == screenKey; });
+        if (found == screens.end()) return;
+        option = found->option;
     }
+    screen_ = option;
+    audio_.playSwoosh();
+    logger_.log("Set Screen", "MenuProvider");
+    rebuild();
 }
 
 bool MenuProvider::back() {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "providers/menu_pages.h"
@@ -21,12 +23,17 @@ class MenuProvider : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString screen READ screen NOTIFY changed)
     Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
+    // The screens the main menu leads to, in its order: {key, label, page, hasTitle}.
+    Q_PROPERTY(QVariantList screens READ screens CONSTANT)
 
 public:
     explicit MenuProvider(QObject* parent = nullptr);
 
     QString screen() const { return menuPageKey(screen_); }
     QStringList pages() const { return pages_; }
+    static QVariantList screens();
+    // The entry of the screen with this key ({key, label, page, hasTitle}); empty for any other key.
+    Q_INVOKABLE static QVariantMap screenEntry(const QString& screenKey);
 
     // Chooses a screen (an unknown key is ignored), with the swoosh sound.
     Q_INVOKABLE void setScreen(const QString& screenKey);

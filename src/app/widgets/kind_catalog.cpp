@@ -8,6 +8,7 @@
 #include "content/piece_data_service.h"
 #include "kinds/effect_data.h"
 #include "kinds/piece_data.h"
+#include "widgets/move_pattern.h"
 #include "widgets/rich_description.h"
 
 namespace vorrald {
@@ -142,6 +143,56 @@ QStringList KindCatalog::hpPipsOf(int hp, int maxHp, int shield) {
     return pips;
 }
 
+QStringList KindCatalog::effectNames() {
+    QStringList names;
+    for (const EffectData* effect : EffectDataService::instance().effects) names.push_back(QString::fromStdString(effect->name));
+    return names;
+}
+
+QVariantList KindCatalog::playerFamilies() {
+    QVariantList families;
+    for (const auto& family : PieceDataService::instance().playerPieceFamilies) {
+        QStringList names;
+        for (const PlayerPieceData* piece : family) names.push_back(QString::fromStdString(piece->name));
+        families.push_back(names);
+    }
+    return families;
+}
+
+QStringList KindCatalog::specialPieceNames() {
+    QStringList names;
+    for (const PlayerPieceData* piece : PieceDataService::instance().specialPieces)
+        names.push_back(QString::fromStdString(piece->name));
+    return names;
+}
+
+QStringList KindCatalog::enemyPieceNames() {
+    QStringList names;
+    const PieceDataService& service = PieceDataService::instance();
+    for (const auto* list : {&service.enemyPieces, &service.bossPieces})
+        for (const EnemyPieceData* piece : *list) names.push_back(QString::fromStdString(piece->name));
+    return names;
+}
+
+QVariantMap KindCatalog::movePattern(const QString& name) const {
+    const PieceData* kind = findAnyPiece(name);
+    if (!kind) return {};
+    const MovePatternBoard board = movePatternBoard(kind->moves);
+    QVariantList tiles;
+    for (const MovePatternBoard::Tile& tile : board.tiles) {
+        QVariantList moves;
+        // Every move as it stands on an empty board: in its effect's colour, never pulsing.
+        for (const MoveEffect* move : tile.effects)
+            moves.push_back(QVariantMap{{"color", colorOf(move->effect->color)},
+                                        {"strength", move->strength},
+                                        {"icon", icon(move->effect->icon)}});
+        tiles.push_back(QVariantMap{{"column", tile.offset.x + board.radius},
+                                    {"row", tile.offset.y + board.radius},
+                                    {"moves", moves}});
+    }
+    return {{"radius", board.radius}, {"tiles", tiles}};
+}
+
 QVariantMap KindCatalog::effect(const QString& name) const {
     const EffectData* effect = findEffect(name);
     return effect ? effectView(*effect) : QVariantMap{};
@@ -165,7 +216,7 @@ Description KindCatalog::spansFrom(const QVariant& spans) {
 }
 
 QVariantList KindCatalog::descriptionParts(const QVariant& spans) const {
-    static const char* const kinds[] = {"word", "effect", "piece", "lineBreak"};
+    static const char* const kinds[] = {"word", "effect", "piece", "lineBreak", "newLine"};
     QVariantList list;
     for (const DescriptionPart& part : assembleDescription(spansFrom(spans))) {
         QVariantMap map{{"kind", QString::fromLatin1(kinds[int(part.kind)])},

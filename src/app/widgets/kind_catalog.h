@@ -25,6 +25,12 @@ class KindCatalog : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QVariant pawnsDescription READ pawnsDescription CONSTANT)
+    // The catalogue in its orders: every effect; the player's families (each a list of names by
+    // rank); the special player kinds; the enemies, then the bosses.
+    Q_PROPERTY(QStringList effectNames READ effectNames CONSTANT)
+    Q_PROPERTY(QVariantList playerFamilies READ playerFamilies CONSTANT)
+    Q_PROPERTY(QStringList specialPieceNames READ specialPieceNames CONSTANT)
+    Q_PROPERTY(QStringList enemyPieceNames READ enemyPieceNames CONSTANT)
 
 public:
     using QObject::QObject;
@@ -67,7 +73,15 @@ public:
     // The same paragraph as plain text.
     Q_INVOKABLE QString descriptionText(const QVariant& spans) const;
 
+    // A kind's moves on a small board (see movePatternBoard): {radius, tiles: [{column, row,
+    // moves: [{color, strength, icon}]}]} with columns and rows from 0; empty for an unknown name.
+    Q_INVOKABLE QVariantMap movePattern(const QString& name) const;
+
     QVariant pawnsDescription() const;
+    static QStringList effectNames();
+    static QVariantList playerFamilies();
+    static QStringList specialPieceNames();
+    static QStringList enemyPieceNames();
 
     static Description spansFrom(const QVariant& spans);
 };

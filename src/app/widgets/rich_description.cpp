@@ -26,7 +26,17 @@ void appendSpan(std::vector<DescriptionPart>& parts, const SpanData& span, bool 
         [&](const auto& s) {
             using S = std::decay_t<decltype(s)>;
             if constexpr (std::is_same_v<S, TextSpanData>) {
-                const QStringList words = QString::fromStdString(s.text).split(u' ', Qt::SkipEmptyParts);
+                QString text = QString::fromStdString(s.text);
+                // A text that begins with a line feed starts a new line, without ending the
+                // sentence before it.
+                if (text.startsWith(u'\n')) {
+                    DescriptionPart part;
+                    part.kind = DescriptionPart::Kind::newLine;
+                    parts.push_back(part);
+                    text.remove(0, 1);
+                    spaceBefore = false;
+                }
+                const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
                 for (qsizetype i = 0; i < words.size(); ++i)
                     parts.push_back(word(words[i], s.emphasized, i > 0 || spaceBefore));
             } else if constexpr (std::is_same_v<S, StrengthSpanData>) {
@@ -78,7 +88,8 @@ QString descriptionText(const std::vector<DescriptionPart>& parts) {
                 text += QString::fromStdString(part.effect->name);
                 break;
             case DescriptionPart::Kind::piece: text += QString::fromStdString(part.piece->name); break;
-            case DescriptionPart::Kind::lineBreak: text += u'\n'; break;
+            case DescriptionPart::Kind::lineBreak:
+            case DescriptionPart::Kind::newLine: text += u'\n'; break;
         }
     }
     return text;

@@ -14,7 +14,9 @@ class PlayerPieceData;
 // One element of a rich description's paragraph, in reading order. Texts are split into words so
 // the paragraph can wrap between them; chips sit inline.
 struct DescriptionPart {
-    enum class Kind { word, effect, piece, lineBreak };
+    // A line break ends a sentence and leaves a gap; a new line (a text that begins with a line feed)
+    // only starts the next line.
+    enum class Kind { word, effect, piece, lineBreak, newLine };
 
     Kind kind = Kind::word;
     QString text;

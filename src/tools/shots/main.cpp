@@ -233,6 +233,43 @@ bool shootRecords(AudioService& audio, Scheduler& scheduler, Logger& logger, con
     return shoot(*run.window(), options, "statistics") && ok;
 }
 
+// The menu's other screens: the catalog with a far-reaching kind chosen, the options with a
+// change not yet saved, help and credits.
+bool shootMenuScreens(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
+    QTemporaryDir profile;
+    writeProfile(profile.path());
+    GameRun run(audio, scheduler, logger, options, profile.path());
+    if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return false;
+
+    bool ok = true;
+    const auto visit = [&](const char* screen, const char* shotName, const std::function<bool()>& prepare) {
+        run.menu()->setScreen(QString::fromLatin1(screen));
+        pause(900);
+        if (prepare && !prepare()) {
+            std::fprintf(stderr, "could not prepare the %s screen\n", screen);
+            ok = false;
+        }
+        pause(700);
+        ok = shoot(*run.window(), options, shotName) && ok;
+        run.menu()->setScreen(QStringLiteral("menu"));
+        pause(500);
+    };
+    const auto press = [&](const QString& objectName) {
+        auto* control = findInTree<QQuickItem>(run.window()->contentItem(), objectName);
+        auto* button = control ? findInTree<GameButtonState>(control) : nullptr;
+        if (!button) return false;
+        button->tapDown();
+        button->tapUp();
+        button->tap();
+        return true;
+    };
+    visit("catalog", "catalog", [&] { return press(QStringLiteral("catalogKind-Princess")); });
+    visit("options", "options", [&] { return press(QStringLiteral("choice-Large")); });
+    visit("help", "help", nullptr);
+    visit("credits", "credits", nullptr);
+    return ok;
+}
+
 // From the start of the process to the main menu's first frame, with a profile already saved.
 bool shootMainMenu(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, double& startupMs) {
     QTemporaryDir profile;
@@ -859,6 +896,7 @@ int main(int argc, char* argv[]) {
     }
     if (wanted("intro")) ok = shootIntro(audio, scheduler, logger, options) && ok;
     if (wanted("records")) ok = shootRecords(audio, scheduler, logger, options) && ok;
+    if (wanted("menus")) ok = shootMenuScreens(audio, scheduler, logger, options) && ok;
     if (wanted("controls")) ok = shootControls(audio, scheduler, logger, options) && ok;
     if (wanted("round")) ok = shootRound(audio, scheduler, logger, options) && ok;
     if (wanted("game")) ok = shootGame(audio, scheduler, logger, options) && ok;

@@ -18,13 +18,17 @@ namespace {
 
 class RecordingAudioPlayer final : public AudioPlayer {
 public:
-    explicit RecordingAudioPlayer(QStringList& played) : played_(played) {}
+    RecordingAudioPlayer(QStringList& played, QMap<QString, double>& volumes) : played_(played), volumes_(volumes) {}
 
     void setSource(const std::string& uri, bool) override {
         file_ = QString::fromStdString(uri).section(u'/', -1);
+        volumes_[file_] = volume_;
     }
     void setLoopForever() override {}
-    void setVolume(double) override {}
+    void setVolume(double volume) override {
+        volume_ = volume;
+        if (!file_.isEmpty()) volumes_[file_] = volume;
+    }
     AudioProcessingState state() const override { return state_; }
     bool isPlaying() const override { return false; }
     Task<void> load() override {
@@ -44,7 +48,9 @@ public:
 
 private:
     QStringList& played_;
+    QMap<QString, double>& volumes_;
     QString file_;
+    double volume_ = 1.0;
     AudioProcessingState state_ = AudioProcessingState::idle;
 };
 
@@ -79,7 +85,7 @@ QObject* findObject(QQuickItem* item, const QString& objectName) {
 }  // namespace
 
 std::unique_ptr<AudioPlayer> RecordingAudioPlayerFactory::createPlayer() {
-    return std::make_unique<RecordingAudioPlayer>(played);
+    return std::make_unique<RecordingAudioPlayer>(played, volumes);
 }
 
 void RecordingLogger::log(LogLevel level, std::string_view message, std::string_view source) {
@@ -100,7 +106,7 @@ AppInstance::AppInstance(AppConfig config) : config_(std::move(config)), audio_(
     // The save file is the support folder's text plus "\saves\save": beside the folder where "/"
     // separates folders, so the folder goes one level into the temporary one.
     const QString support = directory_.path() + QStringLiteral("/support");
-    root_ = std::make_unique<AppRoot>(audio_, scheduler_, logger_, AppSetup{config_.formFactor, support, false});
+    root_ = std::make_unique<AppRoot>(audio_, scheduler_, logger_, AppSetup{config_.formFactor, support, config_.managesWindow});
 
     QByteArray profile = config_.saveFileText;
     if (profile.isEmpty() && !config_.savedPlayerName.isEmpty())
@@ -112,6 +118,7 @@ AppInstance::AppInstance(AppConfig config) : config_(std::move(config)), audio_(
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     window_ = loadRootView(*engine_);
+    if (window_ && config_.managesWindow) root_->attachWindow(window_);
     if (window_ && config_.show) show();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -25,6 +26,8 @@ public:
     std::unique_ptr<AudioPlayer> createPlayer() override;
     // The file names played, oldest first.
     QStringList played;
+    // The volume each file's player was last given.
+    QMap<QString, double> volumes;
 };
 
 // Keeps the application's warnings and errors so that a test can fail on them.
@@ -45,6 +48,8 @@ struct AppConfig {
     QString savedPlayerName{};
     // The profile file's text before start-up, when it is not a profile (overrides the name).
     QByteArray saveFileText{};
+    // The options drive the window (full screen, size, ratio), as in the game.
+    bool managesWindow = false;
     // Start-up is expected to log a problem (an unreadable profile): do not fail the test on it.
     bool expectLoggedProblems = false;
 };
@@ -67,6 +72,7 @@ public:
     AppRoot& root() { return *root_; }
     QQmlApplicationEngine& engine() { return *engine_; }
     QStringList& played() { return sounds_.played; }
+    const QMap<QString, double>& volumes() const { return sounds_.volumes; }
     const QStringList& qmlWarnings() const { return qmlWarnings_; }
     const QStringList& loggedProblems() const { return logger_.problems; }
     QString saveFilePath() const;

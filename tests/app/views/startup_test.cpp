@@ -16,10 +16,11 @@ private slots:
     void firstStartShowsLoadingThenIntro() {
         AppInstance app({.show = false});
         QVERIFY(app.isReady());
-        // Nothing is known of the profile before the first frame: the loading page covers the intro.
+        // Nothing is known of the profile before the first frame: the loading page covers the
+        // intro, which is built once it is seen.
         QCOMPARE(app.pages(), (QStringList{"menu", "intro", "loading"}));
         QVERIFY(app.page("loading"));
-        QVERIFY(app.page("intro"));
+        QVERIFY(!app.page("intro"));
 
         app.show();
         QTRY_COMPARE_WITH_TIMEOUT(app.pages(), (QStringList{"menu", "intro"}), appTimeoutMs);
@@ -66,7 +67,7 @@ private slots:
         QVERIFY(app.root().playerSave()->createSave(QStringLiteral("Quiet")));
         QVERIFY(app.waitForMainMenu());
         QMetaObject::invokeMethod(app.menu(), "setScreen", Q_ARG(QString, QStringLiteral("options")));
-        QTRY_VERIFY_WITH_TIMEOUT(app.item("comingSoon"), appTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.item("optionsScreen"), appTimeoutMs);
         QVERIFY2(app.qmlWarnings().isEmpty(), qPrintable(app.qmlWarnings().join(u'\n')));
     }
 };

@@ -32,28 +32,22 @@ FocusScope {
     AppPage {
         key: "screen"
         shown: route.chosenScreen !== ""
-        page: route.lastScreen === "game" ? gamePage
-            : route.lastScreen === "achievements" ? achievementsPage
-            : route.lastScreen === "statistics" ? statisticsPage
-            : comingSoonPage
-    }
-    Component {
-        id: gamePage
-        GameRoute { menu: menuProvider }
-    }
-    Component {
-        id: achievementsPage
-        AchievementsScreen { menu: menuProvider }
-    }
-    Component {
-        id: statisticsPage
-        StatisticsScreen { menu: menuProvider }
-    }
-    Component {
-        id: comingSoonPage
-        ComingSoonScreen {
-            menu: menuProvider
-            screenKey: route.lastScreen
+        page: Component {
+            // The chosen screen's view, from the menu's table of screens.
+            Loader {
+                id: screenLoader
+                focus: true
+                readonly property string screenKey: route.lastScreen
+                function load() {
+                    const entry = menuProvider.screenEntry(screenKey)
+                    if (entry.page === undefined) return
+                    const properties = { menu: menuProvider }
+                    if (entry.hasTitle) properties.title = entry.label
+                    setSource(Qt.resolvedUrl("../" + entry.page), properties)
+                }
+                onScreenKeyChanged: load()
+                Component.onCompleted: load()
+            }
         }
     }
     AppPage {

@@ -31,7 +31,7 @@ ParagraphLayout {
         delegate: Loader {
             required property var modelData
             readonly property bool spaceBefore: modelData.spaceBefore
-            readonly property bool lineBreak: modelData.kind === "lineBreak"
+            readonly property bool lineBreak: modelData.kind === "lineBreak" || modelData.kind === "newLine"
             Component.onCompleted: {
                 if (modelData.kind === "effect")
                     setSource(Qt.resolvedUrl("chips/EffectChip.qml"), { effect: modelData.effect, strength: modelData.strength,
@@ -40,7 +40,7 @@ ParagraphLayout {
                     setSource(Qt.resolvedUrl("chips/PieceChip.qml"), { piece: modelData.piece, fontSize: paragraph.fontSize,
                               fontWeight: paragraph.fontWeight })
                 else
-                    sourceComponent = modelData.kind === "lineBreak" ? gapPart : wordPart
+                    sourceComponent = modelData.kind === "lineBreak" ? gapPart : modelData.kind === "newLine" ? newLinePart : wordPart
             }
             onLoaded: if (item.hasOwnProperty("part")) item.part = modelData
         }
@@ -55,6 +55,10 @@ ParagraphLayout {
             font.pixelSize: paragraph.fontSize
             font.weight: part && part.heavy ? Theme.heaviest : paragraph.fontWeight
         }
+    }
+    Component {
+        id: newLinePart
+        Item { property var part }
     }
     Component {
         id: gapPart

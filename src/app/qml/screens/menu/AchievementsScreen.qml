@@ -6,7 +6,6 @@ import Vorrald
 // a tile marks it as seen and selects it, or clears the selection when it was selected.
 GameMenuScaffold {
     id: screen
-    title: "Achievements"
 
     readonly property bool desktop: Environment.isDesktop
     readonly property real gap: desktop ? 32 : 24

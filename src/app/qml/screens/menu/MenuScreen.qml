@@ -5,17 +5,6 @@ import Vorrald
 // side.
 GameMenuScaffold {
     id: screen
-    property var menu
-
-    readonly property var entries: [
-        { text: "New Round", screen: "game" },
-        { text: "Catalog", screen: "catalog" },
-        { text: "Achievements", screen: "achievements" },
-        { text: "Statistics", screen: "statistics" },
-        { text: "Options", screen: "options" },
-        { text: "Credits", screen: "credits" },
-        { text: "Help", screen: "help" }
-    ]
 
     AnimatedEntry {
         id: title
@@ -30,12 +19,12 @@ GameMenuScaffold {
         Column {
             spacing: Environment.isDesktop ? 4 : 12
             Repeater {
-                model: screen.entries
+                model: screen.menu.screens
                 GameTextButton {
                     required property var modelData
-                    objectName: "menuButton-" + modelData.screen
-                    text: modelData.text
-                    action: function() { screen.menu.setScreen(modelData.screen) }
+                    objectName: "menuButton-" + modelData.key
+                    text: modelData.label
+                    action: function() { screen.menu.setScreen(modelData.key) }
                 }
             }
             Item {

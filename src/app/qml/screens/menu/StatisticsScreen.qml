@@ -5,7 +5,6 @@ import Vorrald
 // counters beside (on a phone, above) the totals. Everything rebinds when the statistics change.
 GameMenuScaffold {
     id: screen
-    title: "Statistics"
 
     readonly property bool desktop: Environment.isDesktop
     readonly property real gap: desktop ? 32 : 24

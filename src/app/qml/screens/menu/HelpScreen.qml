@@ -1,0 +1,89 @@
+import QtQuick
+import Vorrald
+
+// Four short lessons, entering from the right and the left in turn.
+GameMenuScaffold {
+    id: screen
+    objectName: "helpScreen"
+
+    readonly property bool desktop: Environment.isDesktop
+    readonly property var lessons: [
+        { heading: "Defend the king", spans: [
+            { text: "There is no kingdom without a king, so protect him at all cost" },
+            { lineBreak: true },
+            { text: "As a king you are allowed to move one tile each turn" }] },
+        { heading: "Bolster your ranks", spans: [
+            { text: "You can upgrade most things you own, ranging from pieces to the shop or inventory themselves" },
+            { text: "\nYou can merge multiple pieces of the same type in the inventory to obtain better variants" }] },
+        { heading: "Afflict and Support", spans: [
+            { text: "Instead of physically moving, pieces apply effects to" },
+            { text: "ALL", emphasized: true },
+            { text: "enemy or allied pieces in range" },
+            { lineBreak: true },
+            { text: "These effects range from simple ones such as:" },
+            { effect: "Damage" }, { effect: "Heal" }, { effect: "Shield" },
+            { text: "\nto others more complex:" },
+            { effect: "Protected" }, { effect: "Poison" }, { effect: "Thorned" }, { effect: "Curse" },
+            { lineBreak: true },
+            { text: "Only enemy pieces and the player king are capable of" },
+            { effect: "Movement" },
+            { lineBreak: true },
+            { text: "Think outside the box and outsmart your enemies by combining effects in advantageous ways" }] },
+        { heading: "Race the board", spans: [
+            { text: "The board expands periodically, and so does the enemy's army, so spend your resources wisely" }] }
+    ]
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: layout.implicitHeight
+        interactive: contentHeight > height
+        clip: interactive
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: layout
+            width: scroller.width
+            topPadding: screen.desktop ? 16 : 8
+            bottomPadding: 24
+            spacing: screen.desktop ? 48 : 36
+
+            Repeater {
+                model: screen.lessons
+                AnimatedEntry {
+                    id: lesson
+                    required property var modelData
+                    required property int index
+                    objectName: "lesson-" + index
+                    alignment: Qt.point(index % 2 === 0 ? 1 : -1, 0)
+                    width: layout.width
+                    Column {
+                        width: parent.width
+                        spacing: 12
+                        GameText {
+                            objectName: "lessonHeading"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: lesson.modelData.heading
+                            font.pixelSize: screen.desktop ? 40 : 32
+                            font.weight: Theme.heaviest
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
+                        RichDescription {
+                            objectName: "lessonText"
+                            width: parent.width
+                            spans: lesson.modelData.spans
+                            textAlign: Text.AlignHCenter
+                            fontSize: screen.desktop ? 22 : 18
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: KindCatalog.descriptionText(lesson.modelData.spans)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

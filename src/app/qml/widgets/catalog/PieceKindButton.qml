@@ -1,0 +1,29 @@
+import QtQuick
+import Vorrald
+
+// A kind of the catalog: its picture on a white square, selected while its details are shown.
+GameSurfaceButton {
+    id: button
+    property string kindName
+    property bool isSelected: false
+    signal chosen(string kindName)
+
+    readonly property var kind: KindCatalog.pieceKind(kindName)
+
+    objectName: "catalogKind-" + kindName
+    square: true
+    padding: 10
+    backgroundColor: "white"
+    color: kind.color !== undefined ? kind.color : Theme.ink
+    selected: isSelected
+    accessibleName: kindName
+    action: function() { button.chosen(button.kindName) }
+    content: Component {
+        PieceGraphic {
+            property color foreground
+            implicitWidth: Environment.isDesktop ? 44 : 40
+            implicitHeight: implicitWidth
+            view: button.kind
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "profile/options.h"
+#include "util/subscription.h"
+
+namespace vorrald {
+
+class AppRoot;
+
+// The options screen's state: a private copy of the options that the screen's choices and sliders
+// edit, and the three actions that apply it, drop it or go back to the defaults. Nothing takes
+// effect before "Save changes".
+class OptionsWorkingCopy : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The copy's fields as the screen shows them; `windowMode` is "fullscreen" or "windowed",
+    // `aspectRatio` a number or null (the window's own ratio).
+    Q_PROPERTY(QString windowMode READ windowMode NOTIFY changed)
+    Q_PROPERTY(QVariant aspectRatio READ aspectRatio NOTIFY changed)
+    Q_PROPERTY(double uiScaling READ uiScaling NOTIFY changed)
+    Q_PROPERTY(double masterVolume READ masterVolume NOTIFY changed)
+    Q_PROPERTY(double effectsVolume READ effectsVolume NOTIFY changed)
+    Q_PROPERTY(double musicVolume READ musicVolume NOTIFY changed)
+    Q_PROPERTY(bool screenTransitions READ screenTransitions NOTIFY changed)
+    // Whether the copy differs from the options in force (all seven fields).
+    Q_PROPERTY(bool isChanged READ isChanged NOTIFY changed)
+    // The choices of each row, [{value, label}]: window mode, aspect ratio ("Auto" first on a
+    // desktop), interface scale, screen transitions.
+    Q_PROPERTY(QVariantList windowModeChoices READ windowModeChoices CONSTANT)
+    Q_PROPERTY(QVariantList aspectRatioChoices READ aspectRatioChoices CONSTANT)
+    Q_PROPERTY(QVariantList uiScalingChoices READ uiScalingChoices CONSTANT)
+    Q_PROPERTY(QVariantList screenTransitionChoices READ screenTransitionChoices CONSTANT)
+
+public:
+    explicit OptionsWorkingCopy(QObject* parent = nullptr);
+
+    QString windowMode() const;
+    QVariant aspectRatio() const;
+    double uiScaling() const { return copy_.uiScaling; }
+    double masterVolume() const { return copy_.masterVolume; }
+    double effectsVolume() const { return copy_.effectsVolume; }
+    double musicVolume() const { return copy_.musicVolume; }
+    bool screenTransitions() const { return copy_.screenTransitions; }
+    bool isChanged() const;
+
+    QVariantList windowModeChoices() const;
+    QVariantList aspectRatioChoices() const;
+    QVariantList uiScalingChoices() const;
+    QVariantList screenTransitionChoices() const;
+
+    // Whether the copy's field (a property name above) holds that choice's value: numbers by
+    // value, none equal only to none.
+    Q_INVOKABLE bool isChosen(const QString& field, const QVariant& value) const;
+    // Sets the copy's field to a choice's value, or a volume to a value from 0 to 1.
+    Q_INVOKABLE void choose(const QString& field, const QVariant& value);
+
+    // Applies the copy and waits for it, starts writing the profile, then copies the options in
+    // force again.
+    Q_INVOKABLE void saveChanges();
+    // Copies the options in force again.
+    Q_INVOKABLE void discardChanges();
+    // Applies the default options (even when nothing differs) and waits for it, starts writing
+    // the profile, then copies the options in force again.
+    Q_INVOKABLE void resetToDefault();
+
+    // Copies the options in force (after they were applied).
+    void takeOptionsInForce();
+
+signals:
+    void changed();
+
+private:
+    AppRoot& root_;
+    Options copy_;
+    Subscription optionsInForce_;
+};
+
+}  // namespace vorrald

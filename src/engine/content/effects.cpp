@@ -6,6 +6,7 @@
 #include "model/applied_effect.h"
 #include "model/piece.h"
 #include "model/piece_lookups.h"
+#include "util/saturating.h"
 
 namespace vorrald {
 
@@ -278,14 +279,15 @@ EventPtr InstantLeechEffectData::resolveInstantEffectEvent(const std::shared_ptr
 EventPtr EmpowerEffectData::resolveAddEffectEvent(const std::shared_ptr<AddEffectEvent>& event,
                                                   const AppliedEffectPtr& effect) const {
     if (!isOn(event->source, *effect)) return event;
-    return makeEvent<AddEffectEvent>(*event->effectData, event->source, event->target, event->strength + effect->strength);
+    return makeEvent<AddEffectEvent>(*event->effectData, event->source, event->target,
+                                     saturatingAdd(event->strength, effect->strength));
 }
 
 EventPtr WeakEffectData::resolveAddEffectEvent(const std::shared_ptr<AddEffectEvent>& event,
                                                const AppliedEffectPtr& effect) const {
     if (!isOn(event->source, *effect)) return event;
     return makeEvent<AddEffectEvent>(*event->effectData, event->source, event->target,
-                                std::max(event->strength - effect->strength, 1));
+                                std::max(saturatingSubtract(event->strength, effect->strength), 1));
 }
 
 // Its description promises the reduction and nothing more, so it is the mirror of Vulnerable,
@@ -293,13 +295,13 @@ EventPtr WeakEffectData::resolveAddEffectEvent(const std::shared_ptr<AddEffectEv
 EventPtr ResilientEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
                                                       const AppliedEffectPtr& effect) const {
     if (!isOn(event->target, *effect)) return event;
-    return withAmount(*event, std::max(event->amount - effect->strength, 0));
+    return withAmount(*event, std::max(saturatingSubtract(event->amount, effect->strength), 0));
 }
 
 EventPtr VulnerableEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
                                                        const AppliedEffectPtr& effect) const {
     if (!isOn(event->target, *effect)) return event;
-    return withAmount(*event, event->amount + effect->strength);
+    return withAmount(*event, saturatingAdd(event->amount, effect->strength));
 }
 
 // The hit becomes nothing here and a hit on the protector that no protection may take over again,
@@ -336,7 +338,7 @@ EventPtr InstantHasteEffectData::resolveInstantEffectEvent(const std::shared_ptr
 EventPtr InstantSlownessEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
                                                               const AppliedEffectPtr& effect) const {
     if (!isInstantOn<InstantSlownessEffectData>(*event, *effect) || !event->target->asBoardPiece()) return event;
-    event->addPostEvent(makeEvent<ChangePieceSpeedEvent>(event->target, -effect->strength));
+    event->addPostEvent(makeEvent<ChangePieceSpeedEvent>(event->target, saturatingSubtract(0, effect->strength)));
     event->addPostEvent(makeEvent<RemoveEffectEvent>(event->effect));
     return event;
 }

@@ -2,13 +2,14 @@
 
 #include "kinds/effect_merge_type.h"
 #include "kinds/move.h"
+#include "util/saturating.h"
 
 namespace vorrald {
 
 int mergeStrengths(EffectMergeType type, int current, int incoming) {
     switch (type) {
         case EffectMergeType::overwrite: return incoming;
-        case EffectMergeType::stack: return current + incoming;
+        case EffectMergeType::stack: return saturatingAdd(current, incoming);
         case EffectMergeType::max: return std::max(current, incoming);
         case EffectMergeType::min: return std::min(current, incoming);
     }

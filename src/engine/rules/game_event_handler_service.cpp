@@ -5,6 +5,7 @@
 #include "model/applied_effect.h"
 #include "model/piece_lookups.h"
 #include "rules/turn_queue.h"
+#include "util/saturating.h"
 
 namespace vorrald {
 
@@ -79,19 +80,19 @@ Task<void> GameEventHandlerService::handleChangePieceSpeedEvent(std::shared_ptr<
 Task<void> GameEventHandlerService::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> event, GameState&) {
     Piece& target = *event->target;
     const int absorbed = std::min(event->amount, target.shield);
-    target.shield -= absorbed;
-    target.hp = std::max(0, target.hp - (event->amount - absorbed));
+    target.shield = saturatingSubtract(target.shield, absorbed);
+    target.hp = std::max(0, saturatingSubtract(target.hp, saturatingSubtract(event->amount, absorbed)));
     return {};
 }
 
 Task<void> GameEventHandlerService::handleHealPieceEvent(std::shared_ptr<HealPieceEvent> event, GameState&) {
     Piece& piece = *event->piece;
-    piece.hp = std::min(piece.maxHp, piece.hp + event->amount);
+    piece.hp = std::min(piece.maxHp, saturatingAdd(piece.hp, event->amount));
     return {};
 }
 
 Task<void> GameEventHandlerService::handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent> event, GameState&) {
-    event->piece->shield += event->amount;
+    event->piece->shield = saturatingAdd(event->piece->shield, event->amount);
     return {};
 }
 
@@ -118,13 +119,13 @@ Task<void> GameEventHandlerService::handleRemoveEffectEvent(std::shared_ptr<Remo
 
 Task<void> GameEventHandlerService::handleIncrementEffectStrengthEvent(
     std::shared_ptr<IncrementEffectStrengthEvent> event, GameState&) {
-    event->effect->strength += 1;
+    event->effect->strength = saturatingAdd(event->effect->strength, 1);
     return {};
 }
 
 Task<void> GameEventHandlerService::handleDecrementEffectStrengthEvent(
     std::shared_ptr<DecrementEffectStrengthEvent> event, GameState&) {
-    event->effect->strength = std::max(0, event->effect->strength - 1);
+    event->effect->strength = std::max(0, saturatingSubtract(event->effect->strength, 1));
     return {};
 }
 
@@ -143,12 +144,12 @@ Task<void> GameEventHandlerService::handleRankUpEvent(std::shared_ptr<RankUpEven
 }
 
 Task<void> GameEventHandlerService::handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> event, GameState& state) {
-    state.pawns += event->amount;
+    state.pawns = saturatingAdd(state.pawns, event->amount);
     return {};
 }
 
 Task<void> GameEventHandlerService::handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> event, GameState& state) {
-    state.pawns -= event->amount;
+    state.pawns = saturatingSubtract(state.pawns, event->amount);
     return {};
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/saturating.h"
+
 namespace vorrald {
 
 namespace {
@@ -26,8 +28,10 @@ void changeSpeed(std::vector<BoardPiecePtr>& queue, const Piece& piece, int amou
     const int from = static_cast<int>(found - queue.begin());
     const int lastPlayer = lastPlayerIndex(queue);
     const int last = static_cast<int>(queue.size()) - 1;
-    const int to = piece.isPlayerPiece() ? std::clamp(from - amount, 0, std::max(lastPlayer, 0))
-                                         : std::clamp(from - amount, lastPlayer + 1, last);
+    // A stacked speed change may be anywhere in the int range.
+    const int wanted = saturatingSubtract(from, amount);
+    const int to = piece.isPlayerPiece() ? std::clamp(wanted, 0, std::max(lastPlayer, 0))
+                                         : std::clamp(wanted, lastPlayer + 1, last);
     BoardPiecePtr moving = *found;
     queue.erase(found);
     queue.insert(queue.begin() + to, std::move(moving));

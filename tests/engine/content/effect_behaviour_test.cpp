@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ TEST_F(EffectBehaviour, HasteAndSlownessMoveBoardPiecesInTheQueue) {
     auto slowness = apply(kind<InstantSlownessEffectData>(), king, rook, 2);
     posts = signal(slowness)->postEvents();
     EXPECT_EQ(as<ChangePieceSpeedEvent>(posts[0])->amount, -2);
+    rook->effects.clear();
+    slowness = apply(kind<InstantSlownessEffectData>(), king, rook, std::numeric_limits<int>::min());
+    EXPECT_EQ(as<ChangePieceSpeedEvent>(signal(slowness)->postEvents()[0])->amount, std::numeric_limits<int>::max());
 
     // A piece off the board has no place in the queue.
     auto stored = InventoryPiece::create(kind<PlayerRook1PieceData>(), 0);
@@ -121,7 +125,11 @@ TEST_F(EffectBehaviour, EmpowerAndWeakChangeTheStrengthTheirCarrierApplies) {
     const std::vector<StrengthCase> cases{{&kind<EmpowerEffectData>(), 2, 1, 3},
                                           {&kind<WeakEffectData>(), 2, 1, 1},  // floor of 1
                                           {&kind<WeakEffectData>(), 1, 3, 2},
-                                          {&kind<WeakEffectData>(), 5, 3, 1}};
+                                          {&kind<WeakEffectData>(), 5, 3, 1},
+                                          {&kind<EmpowerEffectData>(), 2, std::numeric_limits<int>::max(),
+                                           std::numeric_limits<int>::max()},
+                                          {&kind<WeakEffectData>(), std::numeric_limits<int>::min(), 3,
+                                           std::numeric_limits<int>::max()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status->name + " " + std::to_string(c.statusStrength) + " on " + std::to_string(c.applied));
         auto status = apply(*c.status, king, rook, c.statusStrength);
@@ -149,7 +157,10 @@ struct DamageCase {
 TEST_F(EffectBehaviour, VulnerableAndResilientRebuildHitsOnTheirCarrier) {
     const std::vector<DamageCase> cases{{&kind<VulnerableEffectData>(), 2, 3, 5},
                                         {&kind<ResilientEffectData>(), 1, 3, 2},
-                                        {&kind<ResilientEffectData>(), 5, 3, 0}};
+                                        {&kind<ResilientEffectData>(), 5, 3, 0},
+                                        {&kind<VulnerableEffectData>(), 2, std::numeric_limits<int>::max(),
+                                         std::numeric_limits<int>::max()},
+                                        {&kind<ResilientEffectData>(), 2, std::numeric_limits<int>::min(), 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status->name);
         auto status = apply(*c.status, king, frog, c.strength);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/effects.h"
 #include "content/player_family_pieces.h"
 #include "content/player_special_pieces.h"
@@ -33,6 +35,9 @@ TEST(Kinds, MergeTypesCombineStrengthsAndKeepTheFirstSource) {
         EXPECT_EQ(toString(c.type), c.text);
     }
     EXPECT_EQ(toString(MoveTargetType::valid), "MoveTargetType.valid");
+    // Stacking stops at the int limits.
+    EXPECT_EQ(mergeStrengths(EffectMergeType::stack, std::numeric_limits<int>::max(), 1), std::numeric_limits<int>::max());
+    EXPECT_EQ(mergeStrengths(EffectMergeType::stack, std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
 
     const auto first = BoardPiece::create(kind<PlayerSnake1PieceData>(), {0, 1});
     const auto second = BoardPiece::create(kind<PlayerSnake1PieceData>(), {0, 2});

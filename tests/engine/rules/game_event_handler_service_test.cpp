@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -235,6 +236,35 @@ TEST_F(StateHandler, EndOfTurnWaitsThenClearsTheTurnAndAdvancesTheSchedule) {
     state.turnIndex = last;
     EXPECT_EQ(apply(std::make_shared<EndTurnEvent>()), 200ms);
     EXPECT_EQ(state.turnIndex, last) << "the final entry repeats";
+}
+
+// Strengths stack and pawns add up without a bound in the rules: sums stop at the int limits
+// instead of wrapping round to the other side.
+TEST_F(StateHandler, SumsStopAtTheIntLimits) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    state.pawns = most;
+    apply(std::make_shared<GainPawnsEvent>(3));
+    EXPECT_EQ(state.pawns, most);
+    state.pawns = least;
+    apply(std::make_shared<SpendPawnsEvent>(3));
+    EXPECT_EQ(state.pawns, least);
+
+    const auto rook = added(kind<PlayerRook1PieceData>(), {1, 0});
+    rook->shield = most;
+    apply(std::make_shared<ShieldPieceEvent>(rook, 1));
+    EXPECT_EQ(rook->shield, most);
+    apply(std::make_shared<HealPieceEvent>(rook, most));
+    EXPECT_EQ(rook->hp, rook->maxHp);
+    rook->shield = -5;
+    apply(std::make_shared<DamagePieceEvent>(nullptr, rook, most));
+    EXPECT_EQ(rook->hp, 0);
+
+    const auto effect = AppliedEffect::create(kind<RegrowthEffectData>(), rook, rook, most);
+    apply(std::make_shared<IncrementEffectStrengthEvent>(effect));
+    EXPECT_EQ(effect->strength, most);
+    effect->strength = least;
+    apply(std::make_shared<DecrementEffectStrengthEvent>(effect));
+    EXPECT_EQ(effect->strength, 0);
 }
 
 TEST_F(StateHandler, PawnsMayBeSpentBelowZero) {

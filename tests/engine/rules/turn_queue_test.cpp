@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ TEST_F(TurnQueue, SpeedChangesMoveAPieceWithinItsSidesBlock) {
         {'B', 5, "BKAXY"},  {'X', -5, "KABYX"}, {'A', -5, "KBAXY"}, {'B', 1, "KBAXY"}, {'K', -1, "AKBXY"},
         {'X', 5, "KABXY"},  {'Y', 1, "KABYX"},  {'B', -1, "KABXY"}, {'A', 0, "KABXY"},
         {'P', 3, "KABXY"},  // not in the queue: left alone
+        {'B', std::numeric_limits<int>::max(), "BKAXY"}, {'B', std::numeric_limits<int>::min(), "KABXY"},
+        {'X', std::numeric_limits<int>::min(), "KABYX"}, {'Y', std::numeric_limits<int>::max(), "KABYX"},
     };
     for (const Case& c : cases) {
         auto q = queue("KABXY");

@@ -2,8 +2,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +24,8 @@ constexpr int turnLimit = 1000;
 void printUsage(std::ostream& out) {
     out << "usage:\n"
            "  vorrald-sim play [--rounds N] [--seed S] [--policy idle|greedy]\n"
-           "      plays N whole rounds (default 1); round i uses the round seed S + i (default S = 1).\n"
+           "      plays N whole rounds (default 1); round i uses the round seed S + i (default S = 1),\n"
+           "      which must stay within 32 bits.\n"
            "      idle never buys.\n"
         << greedyRules
         << "      A round still undecided after " << turnLimit << " turns stops as unfinished.\n"
@@ -33,6 +36,7 @@ void printUsage(std::ostream& out) {
            "        pawns N   shop SLOT KIND   inventory SLOT KIND   turn-index N   show\n"
            "        buy SLOT X Y   buy-to-inventory SLOT INV   place INV X Y   move-inventory FROM TO\n"
            "        move-king X Y   reroll   upgrade-shop   upgrade-inventory   turn [N]\n"
+           "      Numbers go up to 1000000 either way and coordinates up to 1000 (a seed: 32 bits).\n"
            "      A refused action prints 'refused <line>'; a bad line prints 'error line N: <reason>'\n"
            "      and exits with status 2.\n";
 }
@@ -124,6 +128,11 @@ int runPlay(const std::vector<std::string>& args) {
             return usageError("unknown option: " + flag);
         }
     }
+    // Round seeds are 32 bits: a larger one would wrap silently and replay other rounds.
+    constexpr std::int64_t lastSeed = std::numeric_limits<std::uint32_t>::max();
+    if (options.seed > lastSeed) return usageError("--seed takes 0 to " + std::to_string(lastSeed));
+    if (options.rounds - 1 > lastSeed - options.seed)
+        return usageError("the round seeds --seed + i would go beyond " + std::to_string(lastSeed));
     return play(options);
 }
 
@@ -131,7 +140,7 @@ int runScenario(const std::vector<std::string>& args) {
     if (args.size() != 1) return usageError("scenario takes exactly one FILE");
     if (args[0] == "-") return runScenarioScript(std::cin, std::cout, std::cerr);
     std::ifstream file(args[0]);
-    if (!file) {
+    if (!file || std::filesystem::is_directory(args[0])) {
         std::cerr << "vorrald-sim: cannot read " << args[0] << "\n";
         return 2;
     }

@@ -26,6 +26,11 @@ namespace vorrald::sim {
 namespace {
 
 constexpr int turnsPerCommandLimit = 1000;
+// Numbers a script may use: far beyond anything a round reaches and far below the int limits, so
+// that no set-up can push the rules' arithmetic past them.
+constexpr long long numberLimit = 1'000'000;
+// Tiles a script may name: far beyond any board a round grows to.
+constexpr int coordinateLimit = 1'000;
 
 // A problem with the script itself: reported with its line number, and the script stops.
 struct ScriptError : std::runtime_error {
@@ -38,18 +43,26 @@ struct Line {
     std::string command;
     std::vector<std::string> words;
 
-    static std::optional<int> integer(const std::string& word) {
-        if (word.empty()) return std::nullopt;
-        std::size_t used = 0;
-        try {
-            const long long value = std::stoll(word, &used);
-            if (used != word.size() || value < std::numeric_limits<int>::min() ||
-                value > std::numeric_limits<int>::max())
-                return std::nullopt;
-            return static_cast<int>(value);
-        } catch (const std::exception&) {
+    // The word as a whole number, or nothing when it is not written as one; a number beyond
+    // `limit` either way stops the script.
+    static std::optional<long long> integer(const std::string& word, long long limit) {
+        const std::size_t sign = !word.empty() && (word[0] == '-' || word[0] == '+') ? 1 : 0;
+        if (word.size() == sign ||
+            !std::all_of(word.begin() + static_cast<std::ptrdiff_t>(sign), word.end(),
+                         [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
+        const std::string tooLarge = "number out of range: " + word + " (at most " + std::to_string(limit) + " either way)";
+        try {
+            const long long value = std::stoll(word);
+            if (value < -limit || value > limit) throw ScriptError(tooLarge);
+            return value;
+        } catch (const std::out_of_range&) {
+            throw ScriptError(tooLarge);
         }
+    }
+    static std::optional<int> integer(const std::string& word) {
+        const auto value = integer(word, numberLimit);
+        return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
     }
 
     // The numbers at the end of the line, in order.
@@ -126,9 +139,13 @@ public:
     void run(const Line& line, bool first) {
         if (line.command == "seed") {
             if (!first) throw ScriptError("seed must be the first command");
-            const int seed = line.numbers(1)[0];
-            if (seed < 0) throw ScriptError("seed must not be negative");
-            seed_ = static_cast<std::uint32_t>(seed);
+            // A seed spans the generator's 32 bits, as the round seeds that `play` prints do.
+            const auto seed = line.words.size() == 1
+                                  ? Line::integer(line.words[0], std::numeric_limits<std::uint32_t>::max())
+                                  : std::nullopt;
+            if (!seed) throw ScriptError("seed expects 1 number");
+            if (*seed < 0) throw ScriptError("seed must not be negative");
+            seed_ = static_cast<std::uint32_t>(*seed);
             return;
         }
         RoundSession& round = session();
@@ -153,14 +170,14 @@ private:
 
         if (c == "put") {
             const auto n = withName(line, 2);
-            const auto piece = BoardPiece::create(pieceKindNamed(line.leadingName()), {n[0], n[1]});
+            const auto piece = BoardPiece::create(pieceKindNamed(line.leadingName()), tile(n[0], n[1]));
             dispatch(round, std::make_shared<BoardAddPieceEvent>(piece));
         } else if (c == "effect") {
             const auto n = line.trailingNumbers();
             if (n.size() != 3 && n.size() != 5) throw ScriptError("effect expects NAME STRENGTH X Y [SX SY]");
             const EffectData& effect = effectNamed(line.leadingName());
-            const PiecePtr target = pieceAt(state, {n[1], n[2]});
-            const PiecePtr source = n.size() == 5 ? pieceAt(state, {n[3], n[4]}) : target;
+            const PiecePtr target = pieceAt(state, tile(n[1], n[2]));
+            const PiecePtr source = n.size() == 5 ? pieceAt(state, tile(n[3], n[4])) : target;
             dispatch(round, std::make_shared<AddEffectEvent>(effect, source, target, n[0]));
         } else if (c == "pawns") {
             state.pawns = line.numbers(1)[0];
@@ -198,8 +215,9 @@ private:
         if (c == "buy") {
             const auto n = line.numbers(3);
             const PiecePtr piece = shopSlot(state, n[0]);
-            if (!piece || !game.canPlacePiece({n[1], n[2]}, piece)) return false;
-            game.placePiece({n[1], n[2]}, piece);
+            const Coord to = tile(n[1], n[2]);
+            if (!piece || !game.canPlacePiece(to, piece)) return false;
+            game.placePiece(to, piece);
         } else if (c == "buy-to-inventory") {
             const auto n = line.numbers(2);
             const PiecePtr piece = shopSlot(state, n[0]);
@@ -208,8 +226,9 @@ private:
         } else if (c == "place") {
             const auto n = line.numbers(3);
             const PiecePtr piece = inventorySlot(state, n[0]);
-            if (!piece || !game.canPlacePiece({n[1], n[2]}, piece)) return false;
-            game.placePiece({n[1], n[2]}, piece);
+            const Coord to = tile(n[1], n[2]);
+            if (!piece || !game.canPlacePiece(to, piece)) return false;
+            game.placePiece(to, piece);
         } else if (c == "move-inventory") {
             const auto n = line.numbers(2);
             const PiecePtr piece = inventorySlot(state, n[0]);
@@ -217,8 +236,9 @@ private:
             game.addPieceToInventory(n[1], piece);
         } else if (c == "move-king") {
             const auto n = line.numbers(2);
-            if (!canMoveKing(game, {n[0], n[1]})) return false;
-            game.moveKing({n[0], n[1]});
+            const Coord to = tile(n[0], n[1]);
+            if (!canMoveKing(game, to)) return false;
+            game.moveKing(to);
         } else if (c == "reroll") {
             line.numbers(0);
             if (!game.canRerollShop()) return false;
@@ -247,6 +267,13 @@ private:
         if (n.size() != count || line.leadingName().empty())
             throw ScriptError(line.command + " expects a name and " + std::to_string(count) + " numbers");
         return n;
+    }
+
+    static Coord tile(int x, int y) {
+        if (std::max(abs(x), abs(y)) > coordinateLimit)
+            throw ScriptError("tile out of range: " + Coord{x, y}.toString() + " (at most " +
+                              std::to_string(coordinateLimit) + " either way)");
+        return {x, y};
     }
 
     static PiecePtr pieceAt(const GameState& state, Coord c) {
@@ -353,6 +380,11 @@ int runScenarioScript(std::istream& script, std::ostream& out, std::ostream& err
             return 2;
         }
         first = false;
+    }
+    // A stream that failed to read (a folder, a device error) is not an empty script.
+    if (script.bad()) {
+        err << "error line " << number + 1 << ": the script cannot be read\n";
+        return 2;
     }
     return 0;
 }

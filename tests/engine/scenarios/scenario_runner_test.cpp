@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ios>
+#include <istream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scenario_support.h"
@@ -58,6 +62,14 @@ TEST(ScenarioRunner, AFaultyLineStopsTheScriptWithItsLineNumber) {
              Case{"turn 1001", "turn takes 0 to 1000 turns"},
              Case{"seed 5", "seed must be the first command"},
              Case{"dance", "unknown command: dance"},
+             // Numbers and tiles stay far inside the int limits, so no set-up overflows the rules.
+             Case{"put Rook 2147483647 0", "number out of range: 2147483647"},
+             Case{"put Rook 1001 0", "tile out of range: (1001, 0)"},
+             Case{"buy 1 0 -1001", "tile out of range: (0, -1001)"},
+             Case{"pawns 2147483647", "number out of range: 2147483647"},
+             Case{"pawns 99999999999999999999", "number out of range: 99999999999999999999"},
+             Case{"effect Damage -2147483648 0 0", "number out of range: -2147483648"},
+             Case{"effect Heal 1000001 0 0", "number out of range: 1000001"},
          }) {
         SCOPED_TRACE(c.line);
         // Comments and blank lines count for the line number; the `show` after the fault never runs.
@@ -101,6 +113,40 @@ TEST(ScenarioRunner, AFreshRoundHasOnlyTheKingThreePawnsAndARolledShop) {
     EXPECT_EQ(shop[2], "");
     EXPECT_EQ(slotNames(shown["inventory"]["slots"]), std::vector<std::string>(6, ""));
     EXPECT_EQ(runScenario("seed 8\nshow\n").out, runScenario("seed 8\nshow\n").out);
+}
+
+TEST(ScenarioRunner, SeedsSpanThirtyTwoBits) {
+    EXPECT_EQ(runScenario("seed 4294967295\nshow\n").status, 0);
+    for (const auto& [script, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"seed 4294967296\n", "error line 1: number out of range: 4294967296"},
+             {"seed -1\n", "error line 1: seed must not be negative"},
+             {"seed 1 2\n", "error line 1: seed expects 1 number"}}) {
+        const auto run = runScenario(script);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind(reason, 0), 0u) << run.err;
+    }
+}
+
+// Hands out its text, then fails as a device or a folder does.
+class FailingAfter : public std::stringbuf {
+public:
+    using std::stringbuf::stringbuf;
+
+protected:
+    int_type underflow() override {
+        const int_type next = std::stringbuf::underflow();
+        if (traits_type::eq_int_type(next, traits_type::eof())) throw std::ios_base::failure("read error");
+        return next;
+    }
+};
+
+TEST(ScenarioRunner, AScriptThatCannotBeReadToItsEndFails) {
+    FailingAfter text("pawns 7\nshow\n");
+    std::istream script(&text);
+    std::ostringstream out, err;
+    EXPECT_EQ(sim::runScenarioScript(script, out, err), 2);
+    EXPECT_EQ(err.str(), "error line 3: the script cannot be read\n");
+    EXPECT_EQ(nlohmann::json::parse(out.str())["pawns"], 7) << "the lines read before the failure ran";
 }
 
 }  // namespace

@@ -4,15 +4,14 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <memory>
 
 #include "app_root.h"
 #include "app_setup.h"
+#include "app_start.h"
 #include "async/detached.h"
 #include "audio/audio_service.h"
 #include "platform/command_line.h"
-#include "platform/phone_system_ui.h"
 #include "platform/qt_audio_player.h"
 #include "platform/qt_logger.h"
 #include "platform/qt_scheduler.h"
@@ -21,8 +20,6 @@ using namespace vorrald;
 
 namespace {
 
-// The window's ratio until the profile's options are applied at start-up.
-constexpr double startupAspectRatio = 2.0;
 // How long the end of the process waits for a profile write under way.
 constexpr int pendingSaveLimitMs = 5000;
 
@@ -30,26 +27,6 @@ std::unique_ptr<AudioPlayerFactory> audioPlayers(Logger& logger) {
     if (hasAudioOutput()) return std::make_unique<QtAudioPlayerFactory>();
     logger.log(LogLevel::warning, "no audio output found: the game plays without sound", "AudioService");
     return std::make_unique<SilentAudioPlayerFactory>();
-}
-
-// Builds the root view and shows its window once the audio is ready.
-Task<void> start(AudioService& audio, AppRoot& root, QQmlApplicationEngine& engine) {
-    co_await audio.initialize();
-    QQuickWindow* window = loadRootView(engine);
-    if (!window) {
-        // Queued: this may run before the event loop has started.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-        co_return;
-    }
-    root.attachWindow(window);
-    if (root.formFactor() == FormFactor::desktop) {
-        co_await root.desktopWindow().setAspectRatio(startupAspectRatio);
-        window->setOpacity(1.0);
-        window->show();
-    } else {
-        enterImmersiveFullScreen(*window);
-        restrictToPortrait();
-    }
 }
 
 // A profile write still in its one-second delay when the window closes is finished, not lost.
@@ -77,7 +54,7 @@ int main(int argc, char* argv[]) {
     AppRoot root(audio, scheduler, logger, AppSetup{platformFormFactor(), applicationSupportDirectory(), true});
     QQmlApplicationEngine engine;
 
-    startDetached(start(audio, root, engine), logger, "main");
+    startDetached(startGame(audio, root, engine), logger, "main");
     const int code = app.exec();
     finishPendingSave(root);
 

@@ -137,6 +137,42 @@ private slots:
         QVERIFY(!tooltips->isShown());
     }
 
+    void aControlRemovedWhileHoveredEndsItsHover() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        QVERIFY(app.isReady() && app.waitForMainMenu());
+        auto probe = app.addOverlay(R"(
+import QtQuick
+import Vorrald
+Item {
+    id: probe
+    width: parent.width
+    height: parent.height
+    property bool present: true
+    property string hovers
+    Loader {
+        active: probe.present
+        sourceComponent: GameSurfaceButton {
+            objectName: "passingButton"
+            x: 800; y: 500; width: 200
+            text: "Here"
+            action: function() {}
+            tooltip: Component { GameTooltip { titleText: "Here" } }
+            onHover: (entered) => probe.hovers += entered ? "in " : "out "
+        }
+    }
+}
+)");
+        QVERIFY(probe);
+        app.hover(app.item("passingButton"));
+        QCOMPARE(probe->property("hovers").toString(), QStringLiteral("in "));
+        QVERIFY(app.root().tooltips()->isShown());
+
+        probe->setProperty("present", false);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.item("passingButton"), appTimeoutMs);
+        QCOMPARE(probe->property("hovers").toString(), QStringLiteral("in out "));
+        QVERIFY(!app.root().tooltips()->isShown());
+    }
+
     void phoneShowsTheTooltipWhilePressed() {
         AppInstance app({.formFactor = FormFactor::phone, .windowSize = QSize(540, 1170), .savedPlayerName = "Tess"});
         const auto probe = placeProbe(app);

@@ -57,11 +57,30 @@ private slots:
         QCOMPARE(app.pages(), (QStringList{"menu", "intro"}));
     }
 
-    void menuBeneathTakesNoPointer() {
+    void hintShowsWhileTheFieldIsEmpty() {
         AppInstance app;
         QVERIFY(reachIntro(app));
-        // The main menu lies under the intro from the start; its buttons are out of reach.
-        const QPoint spot = app.centreOf(app.item("menuButton-game"));
+        // Focused and centred, as the intro always shows it.
+        QQuickItem* hint = app.item("playerNameHint");
+        QVERIFY(hint && hint->isVisible());
+        // Centred like the name that replaces it.
+        // Centred like the name that replaces it: the hint spans the field.
+        QQuickItem* field = app.item("playerNameField");
+        QVERIFY(qAbs(app.centreOf(hint).x() - app.centreOf(field).x()) <= 1);
+        QVERIFY(hint->width() > hint->property("contentWidth").toDouble() + 100);
+        app.type(QStringLiteral("A"));
+        QVERIFY(!hint->isVisible());
+        QTest::keyClick(app.window(), Qt::Key_Backspace);
+        QVERIFY(hint->isVisible());
+    }
+
+    void menuBeneathIsOutOfReach() {
+        AppInstance app;
+        QVERIFY(reachIntro(app));
+        // The main menu is built once it is seen, so nothing of it waits under the intro; a click
+        // where its first button will be changes nothing.
+        QVERIFY(!app.page("menu"));
+        const QPoint spot(app.window()->width() / 8, app.window()->height() / 3);
         app.played().clear();
         app.hover(spot);
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, spot);

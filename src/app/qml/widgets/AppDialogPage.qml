@@ -6,6 +6,7 @@ import Vorrald
 AppPage {
     id: dialogPage
     easing: Easing.Linear
+    opaque: false
 
     Rectangle {
         anchors.fill: parent

@@ -2,8 +2,10 @@ import QtQuick
 import Vorrald
 
 // An opaque page of a route's stack. A page present when the stack is first built is there at
-// once; one that comes later fades in with a decelerating curve, and one that goes fades out in
-// reverse before its view is released.
+// once, opaque; one that comes later fades in with a decelerating curve, and one that goes fades
+// out in reverse before its view is released. A page's view is built when the page is first seen,
+// not while an opaque page above hides it, so that the view's entrances play in sight and read
+// the options in force by then.
 Item {
     id: appPage
 
@@ -12,6 +14,20 @@ Item {
     property Component page
     // The fade's curve; a dialog page fades linearly.
     property int easing: Easing.OutCubic
+    // Whether the page hides the pages beneath it (a dialog page does not).
+    property bool opaque: true
+
+    // An opaque page above this one is shown.
+    readonly property bool covered: {
+        const pages = parent ? parent.children : []
+        for (let i = pages.length - 1; i >= 0 && pages[i] !== appPage; --i) {
+            if (pages[i].opaque === true && pages[i].shown === true) return true
+        }
+        return false
+    }
+    readonly property bool seen: shown && !covered
+    // Until the stack is built, `shown` only gives the page's first state: nothing fades.
+    property bool built: false
 
     anchors.fill: parent
     opacity: 0
@@ -44,15 +60,17 @@ Item {
         onFinished: if (!appPage.shown) loader.active = false
     }
 
+    onSeenChanged: if (built && seen) loader.active = true
     onShownChanged: {
-        if (shown) loader.active = true
+        if (!built) return
         fade.stop()
         fade.to = shown ? 1 : 0
         fade.start()
     }
     Component.onCompleted: {
+        built = true
         if (!shown) return
-        loader.active = true
         opacity = 1
+        loader.active = seen
     }
 }

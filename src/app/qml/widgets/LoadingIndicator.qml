@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Vorrald
 
 // A surface holding a text and a spinning ring in ink.
@@ -9,26 +10,30 @@ Surface {
 
     Row {
         spacing: 10
-        Item {
+        Shape {
+            id: ring
+            objectName: "loadingRing"
             width: 24
             height: 24
             anchors.verticalCenter: parent.verticalCenter
-            Rectangle {
-                anchors.fill: parent
-                radius: width / 2
-                color: "transparent"
-                border.color: Theme.alpha(Theme.ink, 0.2)
-                border.width: 3
-            }
-            Rectangle {
-                // The moving part of the ring.
-                width: 8; height: 8; radius: 4
-                color: Theme.ink
-                x: 8 + 8 * Math.cos(angle.value)
-                y: 8 + 8 * Math.sin(angle.value)
+            // Smooth edges on the software renderer too.
+            antialiasing: true
+            // Three quarters of a circle, so that its turning shows.
+            ShapePath {
+                strokeColor: Theme.ink
+                strokeWidth: 3
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: ring.width / 2
+                    centerY: ring.height / 2
+                    radiusX: ring.width / 2 - 2
+                    radiusY: ring.height / 2 - 2
+                    startAngle: -90
+                    sweepAngle: 270
+                }
             }
             NumberAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
-            QtObject { id: angle; property real value: -Math.PI / 2 }
         }
         GameText {
             anchors.verticalCenter: parent.verticalCenter

@@ -67,4 +67,8 @@ Item {
         onEntered: if (Environment.isDesktop) buttonState.setHovered(true)
         onExited: if (Environment.isDesktop) buttonState.setHovered(false)
     }
+
+    // A control removed under the pointer gets no exit from it: its hover ends here, so that
+    // whoever follows the hover (a tile's targets, a tooltip) lets go.
+    Component.onDestruction: if (buttonState.hovered) buttonState.setHovered(false)
 }

@@ -50,8 +50,12 @@ GameChip {
                 spacing: 6
                 GameText { text: "Targets:" }
                 TextIcon { visible: chip.effect.targetsAllies; glyph: "\uf443"; color: Theme.accent }
-                GameText { visible: chip.effect.targetsAllies; text: "Allies"; color: Theme.accent }
-                GameText { visible: chip.effect.targetsAllies && chip.effect.targetsEnemies; text: "," }
+                // The comma follows "Allies" closely, as in writing.
+                Row {
+                    visible: chip.effect.targetsAllies
+                    GameText { text: "Allies"; color: Theme.accent }
+                    GameText { visible: chip.effect.targetsEnemies === true; text: "," }
+                }
                 TextIcon { visible: chip.effect.targetsEnemies; glyph: "\uf54c"; color: Theme.enemy }
                 GameText { visible: chip.effect.targetsEnemies; text: "Enemies"; color: Theme.enemy }
                 TextIcon { visible: !chip.effect.targetsAllies && !chip.effect.targetsEnemies; glyph: "\uf0c8"; color: Theme.tileGold }

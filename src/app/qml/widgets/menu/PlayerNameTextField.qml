@@ -8,9 +8,8 @@ import Vorrald
 TextField {
     id: field
     maximumLength: PlayerSaveProvider.maxNameLength
-    placeholderText: "Player"
     Accessible.name: "Player name"
-    placeholderTextColor: Theme.muted
+    Accessible.description: hint.text
     horizontalAlignment: TextInput.AlignHCenter
     color: Theme.ink
     font.family: Theme.fontFamily
@@ -19,6 +18,8 @@ TextField {
     selectByMouse: true
     focus: true
     padding: 16
+    // The style adds to the left only; the centred text wants both sides alike.
+    leftPadding: padding
     implicitWidth: 520
 
     background: Rectangle {
@@ -27,5 +28,25 @@ TextField {
         border.color: Theme.ink
         border.width: field.activeFocus ? 2 : 0
     }
+
+    // The hint of our own: the style's placeholder hides itself in a focused, centred field, and
+    // this field is always both.
+    Text {
+        id: hint
+        objectName: "playerNameHint"
+        x: field.leftPadding
+        y: field.topPadding
+        width: field.width - field.leftPadding - field.rightPadding
+        height: field.height - field.topPadding - field.bottomPadding
+        visible: field.length === 0 && field.preeditText === ""
+        text: "Player"
+        color: Theme.muted
+        font: field.font
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+
     Component.onCompleted: forceActiveFocus()
 }

@@ -1,0 +1,174 @@
+#include <QQmlApplicationEngine>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "app_root.h"
+#include "app_start.h"
+#include "async/detached.h"
+#include "platform/qt_scheduler.h"
+#include "profile/player_save.h"
+#include "support/app_instance.h"
+#include "support/test_registry.h"
+
+using namespace vorrald;
+using namespace vorrald::testing;
+
+namespace {
+
+const QStringList menuPageKeys{"menu", "screen", "intro", "loading"};
+
+QQuickItem* appPage(AppInstance& app, const QString& key) {
+    QQuickItem* loader = app.item(QStringLiteral("page-") + key);
+    return loader ? loader->parentItem() : nullptr;
+}
+
+// The pages whose views can be seen in this frame, bottom first, each with its opacity.
+QStringList visiblePages(AppInstance& app) {
+    QStringList seen;
+    for (const QString& key : menuPageKeys) {
+        QQuickItem* page = appPage(app, key);
+        if (app.page(key) && page->isVisible()) seen << QStringLiteral("%1 %2").arg(key).arg(page->opacity());
+    }
+    return seen;
+}
+
+// The first entrance of a view: the first AnimatedEntry in it.
+QQuickItem* firstEntrance(QQuickItem* item) {
+    if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("AnimatedEntry"))) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = firstEntrance(child)) return found;
+    return nullptr;
+}
+
+// Players whose loading never ends on its own: the audio of a slow system.
+class StalledAudioPlayer final : public AudioPlayer {
+public:
+    explicit StalledAudioPlayer(Scheduler& scheduler) : scheduler_(scheduler) {}
+    void setSource(const std::string&, bool) override {}
+    void setLoopForever() override {}
+    void setVolume(double) override {}
+    AudioProcessingState state() const override { return AudioProcessingState::loading; }
+    bool isPlaying() const override { return false; }
+    Task<void> load() override { co_await scheduler_.sleep(std::chrono::hours(1)); }
+    Task<void> play() override { co_return; }
+    Task<void> stop() override { co_return; }
+    Task<void> seekToStart() override { co_return; }
+    Task<void> dispose() override { co_return; }
+
+private:
+    Scheduler& scheduler_;
+};
+
+class StalledAudioPlayerFactory final : public AudioPlayerFactory {
+public:
+    explicit StalledAudioPlayerFactory(Scheduler& scheduler) : scheduler_(scheduler) {}
+    std::unique_ptr<AudioPlayer> createPlayer() override { return std::make_unique<StalledAudioPlayer>(scheduler_); }
+
+private:
+    Scheduler& scheduler_;
+};
+
+Task<void> startAndNote(AudioService& audio, AppRoot& root, QQmlApplicationEngine& engine, bool& started) {
+    co_await startGame(audio, root, engine);
+    started = true;
+}
+
+}  // namespace
+
+class StartOfGameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstFramesShowOnlyTheLoadingPage_data() {
+        QTest::addColumn<QString>("savedPlayerName");
+        QTest::newRow("first start") << QString();
+        QTest::newRow("returning start") << QStringLiteral("Tess");
+    }
+
+    // Nothing fades in from black, and no page shows through the loading page above it.
+    void firstFramesShowOnlyTheLoadingPage() {
+        QFETCH(QString, savedPlayerName);
+        AppInstance app({.show = false, .savedPlayerName = savedPlayerName});
+        QVERIFY(app.isReady());
+        QQuickItem* loading = appPage(app, "loading");
+        QVERIFY(loading);
+        QList<QStringList> frames;
+        connect(app.window(), &QQuickWindow::frameSwapped, this, [&] {
+            if (loading->property("shown").toBool()) frames << visiblePages(app);
+        });
+
+        app.show();
+        QVERIFY(app.isReady());
+        QTRY_VERIFY_WITH_TIMEOUT(!loading->property("shown").toBool(), appTimeoutMs);
+        QVERIFY(!frames.isEmpty());
+        for (const QStringList& frame : frames) QCOMPARE(frame, QStringList{"loading 1"});
+    }
+
+    void mainMenuEntersWhenFirstSeen_data() {
+        QTest::addColumn<bool>("screenTransitions");
+        QTest::newRow("screen transitions on") << true;
+        QTest::newRow("screen transitions off") << false;
+    }
+
+    // The menu's entrance plays once the loading page goes, with the option of the loaded profile.
+    void mainMenuEntersWhenFirstSeen() {
+        QFETCH(bool, screenTransitions);
+        PlayerSave save = PlayerSave::create("Tess");
+        save.options.screenTransitions = screenTransitions;
+        AppInstance app({.show = false, .saveFileText = QByteArray::fromStdString(writePlayerSave(save))});
+        QVERIFY(app.isReady());
+        QQuickItem* loading = appPage(app, "loading");
+        QQuickItem* entrance = nullptr;
+        bool loadingShownThen = true;
+        QPointF firstPlace;
+        double firstOpacity = 1;
+        connect(app.window(), &QQuickWindow::frameSwapped, this, [&] {
+            if (entrance || !app.page("menu")) return;
+            entrance = firstEntrance(app.page("menu"));
+            if (!entrance) return;
+            loadingShownThen = loading->property("shown").toBool();
+            firstPlace = entrance->mapToScene({0, 0});
+            firstOpacity = entrance->opacity();
+        });
+
+        app.show();
+        QVERIFY(app.waitForMainMenu());
+        QTRY_VERIFY_WITH_TIMEOUT(entrance, appTimeoutMs);
+        QVERIFY(app.waitUntilStill(entrance));
+        QVERIFY(!loadingShownThen);
+        // It fades in whatever the option; it slides in from the top left only with it.
+        QVERIFY(firstOpacity < 1);
+        const QPointF travel = entrance->mapToScene({0, 0}) - firstPlace;
+        if (screenTransitions)
+            QVERIFY2(travel.x() > 10 && travel.y() > 10, qPrintable(QStringLiteral("%1, %2").arg(travel.x()).arg(travel.y())));
+        else
+            QCOMPARE(travel, QPointF());
+    }
+
+    void slowAudioNeverKeepsTheWindowHidden() {
+        QTemporaryDir directory;
+        RecordingLogger logger;
+        QtScheduler scheduler;
+        StalledAudioPlayerFactory players(scheduler);
+        AudioService audio(players, logger);
+        AppRoot root(audio, scheduler, logger, AppSetup{FormFactor::desktop, directory.path(), false});
+        QQmlApplicationEngine engine;
+        bool started = false;
+        // Whatever happens, the stalled loads give up before what they use goes.
+        const auto giveUp = qScopeGuard([&] { scheduler.cancelWaits(); });
+
+        startDetached(startAndNote(audio, root, engine, started), logger, "test");
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(!started);
+
+        scheduler.cancelWaits();
+        QVERIFY(started);
+    }
+};
+
+VORRALD_TEST_CASE(StartOfGameTest)
+#include "start_of_game_test.moc"

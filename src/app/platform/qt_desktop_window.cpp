@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <cmath>
+
+#include "platform/window_aspect_ratio.h"
 
 namespace vorrald {
 
@@ -52,16 +55,15 @@ Task<void> QtDesktopWindow::setAspectRatio(double ratio) {
 
 bool QtDesktopWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Resize && aspectRatio_ && !correcting_) {
-        const Qt::WindowStates states = window_->windowStates();
-        const bool free = states & (Qt::WindowFullScreen | Qt::WindowMaximized);
-        // The ratio holds for the outer frame, title bar included.
+        const bool free = window_->windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized);
         const auto* resize = static_cast<QResizeEvent*>(event);
-        const QMargins frame = window_->frameMargins();
-        const int frameWidth = resize->size().width() + frame.left() + frame.right();
-        const int wanted = int(std::lround(frameWidth / *aspectRatio_)) - frame.top() - frame.bottom();
-        if (!free && wanted > 0 && std::abs(resize->size().height() - wanted) > 1) {
+        const QSize available = window_->screen() ? window_->screen()->availableGeometry().size() : QSize();
+        const QSize wanted =
+            sizeKeepingAspectRatio(resize->oldSize(), resize->size(), window_->frameMargins(), *aspectRatio_, available);
+        const QSize difference = wanted - resize->size();
+        if (!free && !wanted.isEmpty() && (std::abs(difference.width()) > 1 || std::abs(difference.height()) > 1)) {
             correcting_ = true;
-            window_->resize(resize->size().width(), wanted);
+            window_->resize(wanted);
             correcting_ = false;
         }
     }

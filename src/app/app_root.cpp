@@ -16,6 +16,7 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       scheduler_(scheduler),
       logger_(logger),
       setup_(std::move(setup)),
+      safeArea_(setup_.safeAreaInsets),
       optionsHolder_(audio_, setup_.formFactor == FormFactor::desktop && setup_.managesWindow ? &window_ : nullptr, logger_),
       saveService_(setup_.supportDirectory.toStdString()),
       playerSaveHolder_(saveService_, scheduler_, logger_, profilesAreSaved),
@@ -27,7 +28,7 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       achievements_(achievementsHolder_),
       startup_(startupHolder_, logger_),
       dragDrop_(nullptr),
-      mediaQuery_(optionsHolder_, setup_.formFactor),
+      mediaQuery_(optionsHolder_, setup_.formFactor, safeArea_),
       tooltips_(mediaQuery_, setup_.formFactor),
       animation_(nullptr) {
     playerSaveHolder_.update(optionsHolder_, achievementsHolder_, statisticsHolder_);

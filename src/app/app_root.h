@@ -12,6 +12,7 @@
 #include "bridges/statistics_bridge.h"
 #include "platform/environment.h"
 #include "platform/qt_desktop_window.h"
+#include "platform/safe_area.h"
 #include "profile/achievements_provider.h"
 #include "profile/options_provider.h"
 #include "profile/player_save_provider.h"
@@ -38,6 +39,8 @@ struct AppSetup {
     QString supportDirectory;
     // Whether the options drive the desktop window (full screen, size, ratio).
     bool managesWindow = true;
+    // The window's edges the system draws over, when forced; otherwise the platform's.
+    std::optional<QMarginsF> safeAreaInsets{};
 };
 
 // The application's shared holders, created once in their order and living as long as the
@@ -94,6 +97,7 @@ private:
     Logger& logger_;
     AppSetup setup_;
     QtDesktopWindow window_;
+    SafeArea safeArea_;
 
     // The engine's holders, in the order the application creates them.
     OptionsProvider optionsHolder_;

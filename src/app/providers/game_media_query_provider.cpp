@@ -4,8 +4,9 @@
 
 namespace vorrald {
 
-GameMediaQueryProvider::GameMediaQueryProvider(OptionsProvider& options, FormFactor formFactor, QObject* parent)
-    : QObject(parent), options_(options), formFactor_(formFactor) {
+GameMediaQueryProvider::GameMediaQueryProvider(OptionsProvider& options, FormFactor formFactor, const SafeArea& safeArea,
+                                               QObject* parent)
+    : QObject(parent), options_(options), formFactor_(formFactor), safeArea_(safeArea) {
     optionsListener_ = options_.addListener([this] { update(); });
     update();
 }
@@ -25,6 +26,8 @@ void GameMediaQueryProvider::setWindowSize(double width, double height) {
 void GameMediaQueryProvider::update() {
     const Options options = options_.options();
     media_ = MediaQuery::of(windowSize_, options.aspectRatio, options.uiScaling, formFactor_);
+    // The system's edges change with the window (a rotation, the bars shown or hidden).
+    safeMargins_ = media_.renderInsetsOf(safeArea_.insets());
     emit changed();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QQmlEngine>
 
+#include "platform/safe_area.h"
 #include "profile/options_provider.h"
 #include "providers/media_query.h"
 
@@ -22,9 +23,16 @@ class GameMediaQueryProvider : public QObject {
     Q_PROPERTY(double viewportX READ viewportX NOTIFY changed)
     Q_PROPERTY(double viewportY READ viewportY NOTIFY changed)
     Q_PROPERTY(double uiScaling READ uiScaling NOTIFY changed)
+    // The render surface's margins that the system draws over (a phone's cut-out, its gesture
+    // bar), in render units; screens keep their content inside them.
+    Q_PROPERTY(double safeLeft READ safeLeft NOTIFY changed)
+    Q_PROPERTY(double safeTop READ safeTop NOTIFY changed)
+    Q_PROPERTY(double safeRight READ safeRight NOTIFY changed)
+    Q_PROPERTY(double safeBottom READ safeBottom NOTIFY changed)
 
 public:
-    GameMediaQueryProvider(OptionsProvider& options, FormFactor formFactor, QObject* parent = nullptr);
+    GameMediaQueryProvider(OptionsProvider& options, FormFactor formFactor, const SafeArea& safeArea,
+                           QObject* parent = nullptr);
     ~GameMediaQueryProvider() override;
     static GameMediaQueryProvider* create(QQmlEngine*, QJSEngine*);
 
@@ -37,6 +45,10 @@ public:
     double viewportX() const { return media_.viewportOffset.x(); }
     double viewportY() const { return media_.viewportOffset.y(); }
     double uiScaling() const { return media_.uiScaling; }
+    double safeLeft() const { return safeMargins_.left(); }
+    double safeTop() const { return safeMargins_.top(); }
+    double safeRight() const { return safeMargins_.right(); }
+    double safeBottom() const { return safeMargins_.bottom(); }
 
     // The window's logical size, from the root view whenever it changes.
     Q_INVOKABLE void setWindowSize(double width, double height);
@@ -51,9 +63,11 @@ private:
 
     OptionsProvider& options_;
     FormFactor formFactor_;
+    const SafeArea& safeArea_;
     BaseProvider::ListenerId optionsListener_;
     QSizeF windowSize_;
     MediaQuery media_;
+    QMarginsF safeMargins_;
 };
 
 }  // namespace vorrald

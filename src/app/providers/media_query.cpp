@@ -34,4 +34,12 @@ QPointF MediaQuery::windowToRender(QPointF windowPoint) const {
     return (windowPoint - viewportOffset) / viewportScaling;
 }
 
+QMarginsF MediaQuery::renderInsetsOf(QMarginsF windowInsets) const {
+    const QPointF farBars = QPointF(windowSize.width(), windowSize.height()) - viewportOffset -
+                            QPointF(viewportSize.width(), viewportSize.height());
+    const auto beyond = [this](double inset, double bar) { return std::max(0.0, inset - bar) / viewportScaling; };
+    return {beyond(windowInsets.left(), viewportOffset.x()), beyond(windowInsets.top(), viewportOffset.y()),
+            beyond(windowInsets.right(), farBars.x()), beyond(windowInsets.bottom(), farBars.y())};
+}
+
 }  // namespace vorrald

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QMatrix4x4>
 #include <QPointF>
 #include <QRectF>
@@ -36,6 +37,9 @@ struct MediaQuery {
     QMatrix4x4 renderToWindowTransform() const { return viewportToWindowTransform() * renderToViewportTransform(); }
     // A window point in render units (the inverse of renderToWindowTransform).
     QPointF windowToRender(QPointF windowPoint) const;
+    // The window's unsafe edges (in window pixels) as margins of the render surface: what the
+    // black bars do not already cover, in render units.
+    QMarginsF renderInsetsOf(QMarginsF windowInsets) const;
 };
 
 }  // namespace vorrald

@@ -75,6 +75,36 @@ private slots:
             QVERIFY2(near(q.windowToRender(toWindow.map(p)), p),
                      qPrintable(QStringLiteral("(%1, %2) does not come back").arg(p.x()).arg(p.y())));
     }
+
+    void unsafeEdgesBecomeRenderMargins_data() {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<double>("aspectRatio");
+        QTest::addColumn<QMarginsF>("windowInsets");
+        QTest::addColumn<QMarginsF>("renderInsets");
+
+        const double phoneScaling = 2340.0 / 1350;
+        QTest::newRow("phone: cut-out above, gesture bar below")
+            << QSizeF(1080, 2340) << 0.0 << QMarginsF(0, 90, 0, 60) << QMarginsF(0, 90 / phoneScaling, 0, 60 / phoneScaling);
+        const double squareScaling = 1000.0 / 1920;
+        QTest::newRow("bars above and below cover what they can")
+            << QSizeF(1000, 1000) << 16.0 / 9 << QMarginsF(0, 100, 0, 300) << QMarginsF(0, 0, 0, 81.25 / squareScaling);
+        QTest::newRow("bars at the sides") << QSizeF(1920, 1080) << 4.0 / 3 << QMarginsF(300, 0, 200, 0)
+                                           << QMarginsF(60, 0, 0, 0);
+        QTest::newRow("no insets") << QSizeF(1920, 1080) << 0.0 << QMarginsF() << QMarginsF();
+    }
+
+    void unsafeEdgesBecomeRenderMargins() {
+        QFETCH(QSizeF, window);
+        QFETCH(double, aspectRatio);
+        QFETCH(QMarginsF, windowInsets);
+        QFETCH(QMarginsF, renderInsets);
+        const MediaQuery q = MediaQuery::of(window, aspectRatio > 0 ? std::optional(aspectRatio) : std::nullopt, 1.0,
+                                            window.height() > window.width() ? FormFactor::phone : FormFactor::desktop);
+        const QMarginsF margins = q.renderInsetsOf(windowInsets);
+        QVERIFY2(near(QPointF(margins.left(), margins.top()), QPointF(renderInsets.left(), renderInsets.top())) &&
+                     near(QPointF(margins.right(), margins.bottom()), QPointF(renderInsets.right(), renderInsets.bottom())),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(margins.left()).arg(margins.top()).arg(margins.right()).arg(margins.bottom())));
+    }
 };
 
 VORRALD_TEST_CASE(MediaQueryTest)

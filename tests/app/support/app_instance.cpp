@@ -106,7 +106,8 @@ AppInstance::AppInstance(AppConfig config) : config_(std::move(config)), audio_(
     // The save file is the support folder's text plus "\saves\save": beside the folder where "/"
     // separates folders, so the folder goes one level into the temporary one.
     const QString support = directory_.path() + QStringLiteral("/support");
-    root_ = std::make_unique<AppRoot>(audio_, scheduler_, logger_, AppSetup{config_.formFactor, support, config_.managesWindow});
+    root_ = std::make_unique<AppRoot>(audio_, scheduler_, logger_,
+                                      AppSetup{config_.formFactor, support, config_.managesWindow, config_.safeAreaInsets});
 
     QByteArray profile = config_.saveFileText;
     if (profile.isEmpty() && !config_.savedPlayerName.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QMarginsF>
 #include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -52,6 +53,8 @@ struct AppConfig {
     bool managesWindow = false;
     // Start-up is expected to log a problem (an unreadable profile): do not fail the test on it.
     bool expectLoggedProblems = false;
+    // The window's edges a phone's system draws over, in window pixels (none by default).
+    QMarginsF safeAreaInsets{};
 };
 
 // A whole application as the game builds it (root, holders, bridges, the root view), with a

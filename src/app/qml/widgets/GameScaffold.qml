@@ -3,7 +3,8 @@ import QtQuick.Shapes
 import Vorrald
 
 // The game's background: a radial gradient, light near the middle and grey at the edges,
-// stretched to the screen's shape; the content sits over it.
+// stretched to the screen's shape; the content sits over it, inside the system's safe area (clear
+// of a phone's cut-out and gesture bar).
 Item {
     id: scaffold
     default property alias content: area.data
@@ -30,6 +31,11 @@ Item {
     }
     Item {
         id: area
+        objectName: "scaffoldContent"
         anchors.fill: parent
+        anchors.leftMargin: GameMediaQueryProvider.safeLeft
+        anchors.topMargin: GameMediaQueryProvider.safeTop
+        anchors.rightMargin: GameMediaQueryProvider.safeRight
+        anchors.bottomMargin: GameMediaQueryProvider.safeBottom
     }
 }

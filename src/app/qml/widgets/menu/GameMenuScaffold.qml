@@ -15,6 +15,7 @@ GameScaffold {
     readonly property real sideMargin: Environment.isDesktop ? 48 : 24
 
     Flickable {
+        id: scroller
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(height + 1, column.implicitHeight)
@@ -36,7 +37,7 @@ GameScaffold {
                 id: body
                 x: scaffold.leftMargin
                 width: column.width - scaffold.leftMargin - scaffold.sideMargin
-                height: scaffold.height - y - scaffold.sideMargin
+                height: scroller.height - y - scaffold.sideMargin
             }
         }
     }

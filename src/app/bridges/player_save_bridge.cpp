@@ -1,7 +1,10 @@
 #include "bridges/player_save_bridge.h"
 
+#include <algorithm>
+
 #include "app_root.h"
 #include "async/detached.h"
+#include "profile/player_name.h"
 
 namespace vorrald {
 
@@ -46,8 +49,34 @@ QString PlayerSaveBridge::lastSaveError() const {
     return error ? QString::fromStdString(*error) : QString();
 }
 
+QString PlayerSaveBridge::playerNameFrom(const QString& text) {
+    const std::optional<std::string> name = validPlayerName(text.toStdString());
+    return name ? QString::fromStdString(*name) : QString();
+}
+
+QString PlayerSaveBridge::fittedNameEdit(const QString& before, const QString& after) {
+    // The parts the edit kept at both ends, never ending or starting inside a surrogate pair.
+    const qsizetype shared = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shared && before[head] == after[head]) ++head;
+    if (head > 0 && after[head - 1].isHighSurrogate()) --head;
+    qsizetype tail = 0;
+    while (tail < shared - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+    if (tail > 0 && after[after.size() - tail].isLowSurrogate()) --tail;
+
+    const QString kept = after.left(head) + after.right(tail);
+    const auto room = qsizetype(maxPlayerNameLength) - qsizetype(codePointCount(kept.toStdString()));
+    // The inserted text, a whole character at a time while there is room.
+    const QString inserted = after.mid(head, after.size() - head - tail);
+    qsizetype fits = 0;
+    for (qsizetype characters = 0; characters < room && fits < inserted.size(); ++characters)
+        fits += inserted[fits].isHighSurrogate() && fits + 1 < inserted.size() ? 2 : 1;
+    // The profile's own cut has the last word (a text already too long before the edit).
+    return QString::fromStdString(truncatedPlayerName((after.left(head) + inserted.left(fits) + after.right(tail)).toStdString()));
+}
+
 bool PlayerSaveBridge::createSave(const QString& text) {
-    const QString name = playerNameFrom(text).left(maxNameLength);
+    const QString name = playerNameFrom(text);
     if (playerSave_.isSaving() || name.isEmpty()) return false;
     startDetached(playerSave_.createSave(name.toStdString()), logger_, "PlayerSaveProvider");
     return true;

@@ -20,19 +20,14 @@ class PlayerSaveBridge : public QObject {
     Q_PROPERTY(QString unreadableProfileReason READ unreadableProfileReason NOTIFY changed)
     Q_PROPERTY(QString unreadableProfileKeptAt READ unreadableProfileKeptAt NOTIFY changed)
     Q_PROPERTY(QString lastSaveError READ lastSaveError NOTIFY changed)
-    Q_PROPERTY(int maxNameLength READ nameLengthLimit CONSTANT)
 
 public:
-    // The longest player name; longer input is cut.
-    static constexpr int maxNameLength = 24;
-
     // Views read the profile again when it changes its saving state and when start-up has finished
     // (loading the profile does not notify by itself).
     PlayerSaveBridge(PlayerSaveProvider& playerSave, StartupProvider& startup, Logger& logger, QObject* parent = nullptr);
     ~PlayerSaveBridge() override;
     static PlayerSaveBridge* create(QQmlEngine*, QJSEngine*);
 
-    int nameLengthLimit() const { return maxNameLength; }
     bool isInitialized() const { return playerSave_.isInitialized(); }
     bool hasProfile() const { return playerSave_.playerSave().has_value(); }
     QString playerName() const;
@@ -43,10 +38,15 @@ public:
     QString unreadableProfileKeptAt() const;
     QString lastSaveError() const;
 
-    // The name the intro screen would store for this text: trimmed of white space at both ends.
-    Q_INVOKABLE static QString playerNameFrom(const QString& text) { return text.trimmed(); }
-    // "Continue" is offered only for a name that is not empty once trimmed.
+    // The name the intro screen would store for this text, by the profile's rule: trimmed of white
+    // space at both ends; empty when nothing is left or it is too long.
+    Q_INVOKABLE static QString playerNameFrom(const QString& text);
+    // "Continue" is offered only for a name the profile accepts.
     Q_INVOKABLE static bool isValidPlayerName(const QString& text) { return !playerNameFrom(text).isEmpty(); }
+    // What the name field keeps of an edit that turned `before` into `after`: all of it within the
+    // limit; otherwise the inserted text is cut to the room left, as a field's length limit does,
+    // counted in code points and never inside a character.
+    Q_INVOKABLE static QString fittedNameEdit(const QString& before, const QString& after);
     // Creates the profile with the trimmed name, unless one is being saved already or the name is
     // empty. Returns whether it started.
     Q_INVOKABLE bool createSave(const QString& text);

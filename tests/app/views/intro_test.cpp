@@ -108,6 +108,27 @@ private slots:
         QCOMPARE(fieldText(app), thirty.left(24));
     }
 
+    // The 24th character may be an emoji (two UTF-16 units): it is kept whole, stored as it is, and
+    // no further character fits.
+    void anEmojiAtTheLimitIsKeptWhole() {
+        const QString grin = QStringLiteral("\U0001F600");
+        AppInstance app;
+        QVERIFY(reachIntro(app));
+        app.type(QString(23, u'a'));
+        QGuiApplication::clipboard()->setText(grin + grin);
+        QTest::keyClick(app.window(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fieldText(app), QString(23, u'a') + grin);
+        QTest::keyClick(app.window(), Qt::Key_V, Qt::ControlModifier);
+        app.type(QStringLiteral("b"));
+        QCOMPARE(fieldText(app), QString(23, u'a') + grin);
+
+        QTest::keyClick(app.window(), Qt::Key_Return);
+        QVERIFY(app.waitForMainMenu());
+        QFile file(app.saveFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromStdString(readPlayerSave(file.readAll().toStdString()).playerName), QString(23, u'a') + grin);
+    }
+
     void nameIsStoredTrimmed_data() {
         QTest::addColumn<bool>("byEnter");
         QTest::newRow("Continue") << false;

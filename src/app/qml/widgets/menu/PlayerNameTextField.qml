@@ -3,11 +3,11 @@ import QtQuick.Controls.Basic
 import Vorrald
 
 // The player's name: one line of large centred text on a white rounded fill, focused when shown,
-// "Player" as a hint while empty, at most 24 characters (longer input, pasted too, is cut), with a
-// dark border while focused. Copy, cut, paste and select-all work as in any text field.
+// "Player" as a hint while empty, at most 24 characters (longer input, pasted too, is cut; the
+// profile counts code points, so an emoji is one character and never cut in half), with a dark
+// border while focused. Copy, cut, paste and select-all work as in any text field.
 TextField {
     id: field
-    maximumLength: PlayerSaveProvider.maxNameLength
     Accessible.name: "Player name"
     Accessible.description: hint.text
     horizontalAlignment: TextInput.AlignHCenter
@@ -21,6 +21,20 @@ TextField {
     // The style adds to the left only; the centred text wants both sides alike.
     leftPadding: padding
     implicitWidth: 520
+
+    // The text before the last edit, to cut what the edit inserted when it does not fit.
+    property string keptText
+
+    onTextEdited: {
+        const fitted = PlayerSaveProvider.fittedNameEdit(field.keptText, field.text)
+        if (fitted !== field.text) {
+            // The caret stays after what was inserted, as far as it was kept.
+            const caret = fitted.length - (field.text.length - field.cursorPosition)
+            field.text = fitted
+            field.cursorPosition = Math.max(0, caret)
+        }
+        field.keptText = field.text
+    }
 
     background: Rectangle {
         radius: 12

@@ -1,9 +1,8 @@
 #include "platform/command_line.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
-#include <vector>
 
 namespace vorrald {
 
@@ -21,18 +20,20 @@ std::optional<QString> commandLineAnswer(const QStringList& arguments) {
     parser.addOptions({help, version});
     // A failed parse only means arguments that are not ours.
     parser.parse(arguments);
-    if (parser.isSet(help)) return parser.helpText();
+    // Without an application object the parser cannot name the program itself.
+    if (parser.isSet(help))
+        return parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                         arguments.isEmpty() ? QStringLiteral("vorrald") : QFileInfo(arguments.first()).fileName());
     if (parser.isSet(version)) return QStringLiteral("Vorrald " VORRALD_VERSION "\n");
     return std::nullopt;
 }
 
 std::optional<int> answerCommandLine(int argc, char* argv[]) {
-    // The application object may take Qt's options out of the vector it gets: the game's own
-    // application must still see them, so this one reads a copy (null-terminated, as argv is).
-    int count = argc;
-    std::vector<char*> copy(argv, argv + argc + 1);
-    const QCoreApplication application(count, copy.data());
-    const std::optional<QString> answer = commandLineAnswer(QCoreApplication::arguments());
+    // Read without an application object: one made and destroyed before the game's own leaves Qt's
+    // D-Bus connection shut for good, and with it the accessibility bridge.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const std::optional<QString> answer = commandLineAnswer(arguments);
     if (!answer) return std::nullopt;
     std::fputs(answer->toLocal8Bit().constData(), stdout);
     return 0;

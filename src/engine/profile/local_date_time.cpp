@@ -38,6 +38,10 @@ bool take(std::string_view text, std::size_t& pos, char expected) {
     return false;
 }
 
+// The years that four digits write.
+constexpr year firstYear{0};
+constexpr year lastYear{9999};
+
 [[noreturn]] void refuse(std::string_view text) {
     throw std::invalid_argument("not an ISO 8601 date and time: \"" + std::string(text.substr(0, 64)) + "\"");
 }
@@ -46,7 +50,9 @@ bool take(std::string_view text, std::size_t& pos, char expected) {
 
 LocalDateTime toLocalDateTime(sys_time<microseconds> instant) {
     const sys_seconds whole = floor<seconds>(instant);
-    const std::time_t t = system_clock::to_time_t(system_clock::time_point(whole));
+    // Seconds since the epoch, as time_t counts them everywhere; a trip through system_clock's own
+    // time_point would count nanoseconds, which overflow outside the years 1677 to 2262.
+    const auto t = static_cast<std::time_t>(whole.time_since_epoch().count());
     std::tm fields{};
 #if defined(_WIN32)
     if (localtime_s(&fields, &t) != 0) throw std::invalid_argument("time outside the calendar");
@@ -61,6 +67,8 @@ LocalDateTime currentLocalDateTime() { return toLocalDateTime(floor<microseconds
 std::string formatLocalDateTime(LocalDateTime value) {
     const local_days date = floor<days>(value);
     const year_month_day ymd{date};
+    if (ymd.year() < firstYear || ymd.year() > lastYear)
+        throw std::invalid_argument("a date outside the years 0000 to 9999 has no four-digit form");
     const hh_mm_ss time{value - date};
     const auto micros = time.subseconds().count();
     char buffer[64];
@@ -134,7 +142,11 @@ LocalDateTime parseIsoDateTime(std::string_view text) {
 
     const auto wallClock = hours{hour} + minutes{minute} + seconds{second} + fraction;
     if (!offset) return local_days{date} + wallClock;
-    return toLocalDateTime(sys_days{date} + wallClock - *offset);
+    // A zone can move the date into a year that four digits cannot write back.
+    const LocalDateTime local = toLocalDateTime(sys_days{date} + wallClock - *offset);
+    const year localYear = year_month_day{floor<days>(local)}.year();
+    if (localYear < firstYear || localYear > lastYear) refuse(text);
+    return local;
 }
 
 }  // namespace vorrald

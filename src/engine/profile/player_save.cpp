@@ -9,6 +9,15 @@
 
 namespace vorrald {
 
+namespace {
+
+std::string nameRule() {
+    return "playerName: expected 1 to " + std::to_string(maxPlayerNameLength) +
+           " characters besides white space at the ends";
+}
+
+}  // namespace
+
 PlayerSave PlayerSave::create(std::string playerName, LocalDateTime createdDate) {
     PlayerSave save;
     save.playerName = std::move(playerName);
@@ -18,6 +27,7 @@ PlayerSave PlayerSave::create(std::string playerName, LocalDateTime createdDate)
 }
 
 std::string writePlayerSave(const PlayerSave& save) {
+    if (validPlayerName(save.playerName) != save.playerName) throw SaveFormatError(nameRule());
     const SaveJson json{
         {"playerName", save.playerName},
         {"createdDate", formatLocalDateTime(save.createdDate)},
@@ -26,7 +36,9 @@ std::string writePlayerSave(const PlayerSave& save) {
         {"bestRoundStatistics", statisticsToJson(save.bestRoundStatistics)},
         {"cumulativeStatistics", statisticsToJson(save.cumulativeStatistics)},
     };
-    return writeSaveJson(json);
+    std::string text = writeSaveJson(json);
+    if (text.size() > maxSaveTextBytes) throw SaveFormatError("profile text would be larger than any profile");
+    return text;
 }
 
 PlayerSave readPlayerSave(std::string_view text) {
@@ -34,9 +46,7 @@ PlayerSave readPlayerSave(std::string_view text) {
     const SaveObject object(json, "");
     PlayerSave save;
     const auto name = validPlayerName(object.string("playerName"));
-    if (!name)
-        throw SaveFormatError("playerName: expected 1 to " + std::to_string(maxPlayerNameLength) +
-                              " characters besides white space at the ends");
+    if (!name) throw SaveFormatError(nameRule());
     save.playerName = *name;
     try {
         save.createdDate = parseIsoDateTime(object.string("createdDate"));
@@ -47,6 +57,9 @@ PlayerSave readPlayerSave(std::string_view text) {
     save.achievements = achievementsFromJson(object.member("achievements"), "achievements");
     save.bestRoundStatistics = statisticsFromJson(object.member("bestRoundStatistics"), "bestRoundStatistics");
     save.cumulativeStatistics = statisticsFromJson(object.member("cumulativeStatistics"), "cumulativeStatistics");
+    // What the writer adds (a null aspect ratio, every achievement) can make a file that only
+    // just fitted too large: such a profile could never be saved again.
+    writePlayerSave(save);
     return save;
 }
 

@@ -28,13 +28,16 @@ struct PlayerSave {
 };
 
 // The file's text: one compact UTF-8 JSON object with "playerName", "createdDate", "options",
-// "achievements", "bestRoundStatistics" and "cumulativeStatistics", in this order.
+// "achievements", "bestRoundStatistics" and "cumulativeStatistics", in this order. A profile that
+// `readPlayerSave` would refuse once written (a name that breaks the name rules, a usage map wider
+// or a text larger than the reader's bounds) is refused with a SaveFormatError, a number or a date that has
+// no text with std::invalid_argument.
 std::string writePlayerSave(const PlayerSave& save);
 
 // Reads the file's text. Every key above is required with its type and other keys are ignored;
 // anything else (text that is not JSON, a missing key, a wrong type, an unknown achievement, a date
-// that is not ISO 8601, a name that breaks the name rules) is a SaveFormatError. The name comes back
-// trimmed and the achievements in the catalogue's order.
+// that is not ISO 8601, a name that breaks the name rules, a profile that the writer would refuse) is
+// a SaveFormatError. The name comes back trimmed and the achievements in the catalogue's order.
 PlayerSave readPlayerSave(std::string_view text);
 
 }  // namespace vorrald

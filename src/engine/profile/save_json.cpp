@@ -55,31 +55,60 @@ void write(const SaveJson& value, std::string& out) {
     throw std::invalid_argument("value has no JSON text");
 }
 
+// Refuses, as the parser reads it, text with more values, deeper nesting or wider objects than any
+// profile. Members are counted per open container; counting every key, repeated ones too, bounds
+// the linear look-ups of the ordered objects.
+class SaveJsonBounds final : public nlohmann::json_sax<SaveJson> {
+public:
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(); }
+    bool end_array() override { return close(); }
+    bool key(string_t&) override {
+        if (++members_.back() > maxSaveObjectMembers) throw SaveFormatError("profile object has too many members");
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        throw SaveFormatError(std::string("not valid JSON: ") + e.what());
+    }
+
+private:
+    bool value() {
+        if (++values_ > maxSaveJsonValues) throw SaveFormatError("profile text holds more values than any profile");
+        return true;
+    }
+    bool open() {
+        if (members_.size() >= maxSaveJsonDepth) throw SaveFormatError("profile text is nested too deeply");
+        members_.push_back(0);
+        return value();
+    }
+    bool close() {
+        members_.pop_back();
+        return true;
+    }
+
+    std::size_t values_ = 0;
+    std::vector<std::size_t> members_;
+};
+
 }  // namespace
 
 SaveJson parseSaveJson(std::string_view text) {
     if (text.size() > maxSaveTextBytes) throw SaveFormatError("profile text is larger than any profile");
-    // Members counted per open container; counting every key, repeated ones too, bounds the
-    // linear look-ups of the ordered objects.
-    std::vector<std::size_t> open;
-    const SaveJson::parser_callback_t bounds = [&open](int, SaveJson::parse_event_t event, SaveJson&) {
-        switch (event) {
-            case SaveJson::parse_event_t::object_start:
-            case SaveJson::parse_event_t::array_start:
-                if (open.size() >= maxSaveJsonDepth) throw SaveFormatError("profile text is nested too deeply");
-                open.push_back(0);
-                break;
-            case SaveJson::parse_event_t::object_end:
-            case SaveJson::parse_event_t::array_end: open.pop_back(); break;
-            case SaveJson::parse_event_t::key:
-                if (++open.back() > maxSaveObjectMembers) throw SaveFormatError("profile object has too many members");
-                break;
-            case SaveJson::parse_event_t::value: break;
-        }
-        return true;
-    };
+    // The bounds are checked in a pass of their own before the document is built: the parser's
+    // callback form could check them too, but it scans a container's members again each time one
+    // of its children ends, which makes a list of n objects cost n * n steps.
+    SaveJsonBounds bounds;
+    SaveJson::sax_parse(text.begin(), text.end(), &bounds);
     try {
-        return SaveJson::parse(text.begin(), text.end(), bounds);
+        return SaveJson::parse(text.begin(), text.end());
     } catch (const SaveJson::exception& e) {
         throw SaveFormatError(std::string("not valid JSON: ") + e.what());
     }

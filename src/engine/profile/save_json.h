@@ -25,7 +25,10 @@ public:
 // from exhausting the stack, the memory or the time of start-up.
 inline constexpr std::size_t maxSaveTextBytes = std::size_t{1} << 20;
 inline constexpr std::size_t maxSaveJsonDepth = 32;
-inline constexpr std::size_t maxSaveObjectMembers = 1000;
+inline constexpr std::size_t maxSaveObjectMembers = 256;
+// Values of any kind, containers included: a profile holds a few hundred. Bounds the work of
+// building the document, whatever the text's shape.
+inline constexpr std::size_t maxSaveJsonValues = 10000;
 
 // Parses profile text within the bounds above; anything else is a SaveFormatError.
 SaveJson parseSaveJson(std::string_view text);

@@ -4,7 +4,12 @@ namespace vorrald {
 
 namespace {
 
+// Four usage maps as wide as the reader allows, with the rest of a profile, stay far within the
+// number of values it allows.
+static_assert(4 * maxSaveObjectMembers + 1000 <= maxSaveJsonValues);
+
 SaveJson usageToJson(const UsageCounts& usage) {
+    if (usage.size() > maxSaveObjectMembers) throw SaveFormatError("a usage map has more names than a profile holds");
     SaveJson json = SaveJson::object();
     for (const auto& [name, count] : usage) json[name] = count;
     return json;

@@ -121,6 +121,9 @@ TEST(PlayerSave, DatesAreReadAsISO8601AndWrittenWithMillisecondsAndOnlyNonZeroMi
         {"2024-03-05T14:07:09.", std::nullopt},
         {"2024-03-05T14:07:09Z+01:00", std::nullopt},
         {"2024-03-05T14:07:09+24:00", std::nullopt},
+        // A zone that moves the date out of the four-digit years, in every time zone of the world.
+        {"9999-12-31T23:59-23:59", std::nullopt},
+        {"0000-01-01T00:00+23:59", std::nullopt},
         {"2024-03-05X14:07:09", std::nullopt},
         {"+2024-03-05T14:07:09", std::nullopt},
         {"yesterday", std::nullopt},
@@ -148,6 +151,28 @@ TEST(PlayerSave, DatesAreReadAsISO8601AndWrittenWithMillisecondsAndOnlyNonZeroMi
         const LocalDateTime value = first + microseconds{static_cast<std::int64_t>(random() % span)};
         ASSERT_EQ(parseIsoDateTime(formatLocalDateTime(value)), value) << formatLocalDateTime(value);
     }
+}
+
+TEST(PlayerSave, ZonedDatesFarFromOurTimeKeepTheirDate) {
+    // Converted through a count of nanoseconds, these would overflow it (undefined behaviour) and
+    // land in another century. Whatever this machine's zone, the local date is within a day.
+    const struct {
+        const char* text;
+        local_days date;
+    } cases[] = {
+        {"1000-01-01T00:00Z", local_days{1000y / January / 1}},
+        {"0001-06-01T12:00+05:00", local_days{1y / June / 1}},
+        {"1677-09-21T00:00Z", local_days{1677y / September / 21}},
+        {"2262-04-12T00:00Z", local_days{2262y / April / 12}},
+        {"9999-06-01T12:00-03:30", local_days{9999y / June / 1}},
+    };
+    for (const auto& c : cases) {
+        const LocalDateTime read = parseIsoDateTime(c.text);
+        EXPECT_LE(abs(read - c.date), days{1}) << c.text << " read as " << formatLocalDateTime(read);
+        EXPECT_EQ(parseIsoDateTime(formatLocalDateTime(read)), read) << c.text;
+    }
+    EXPECT_THROW(formatLocalDateTime(local_days{10000y / January / 1}), std::invalid_argument);
+    EXPECT_THROW(formatLocalDateTime(local_days{-1y / December / 31}), std::invalid_argument);
 }
 
 TEST(PlayerSave, AchievementsInAnotherOrderOrMissingLoadIntoTheCatalogueOrder) {
@@ -244,9 +269,51 @@ TEST(PlayerSave, ReaderRefusesWhatIsNotAProfile) {
     std::string wideObject = R"({"x":{)";
     for (std::size_t i = 0; i <= maxSaveObjectMembers; ++i) wideObject += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
     refused.emplace_back("an object wider than any profile's", wideObject + "}}");
+    std::string manyValues = R"({"x":[)";
+    for (std::size_t i = 0; i < maxSaveJsonValues; ++i) manyValues += i ? ",{}" : "{}";
+    refused.emplace_back("more values than any profile holds", manyValues + "]," + richProfileText.substr(1));
     refused.emplace_back("invalid UTF-8 in a string", std::string(richProfileText).replace(15, 0, "\xff"));
 
     for (const auto& [name, text] : refused) EXPECT_THROW(readPlayerSave(text), SaveFormatError) << name;
+}
+
+// Whatever the reader accepts, the writer writes back within the reader's bounds; what it cannot,
+// it refuses rather than write a file that the next start would set aside.
+TEST(PlayerSave, ReaderAndWriterAgreeOnTheBounds) {
+    // A profile as large as a file may be, without an aspect ratio and with no achievement listed,
+    // its size in the names of a usage map: written back it would gain both and no longer fit.
+    const auto filledTo = [](std::size_t size) {
+        SaveJson json = SaveJson::parse(richProfileText);
+        json["options"].erase("aspectRatio");
+        json["achievements"]["achievements"] = SaveJson::array();
+        SaveJson& usage = json["bestRoundStatistics"]["pieceUsage"];
+        const std::size_t perEntry = (size - richProfileText.size()) / maxSaveObjectMembers;
+        for (std::size_t i = 0; i + 1 < maxSaveObjectMembers; ++i) {
+            std::string name = std::to_string(i);
+            name.resize(perEntry - 5, 'x');  // five more for ,"":1
+            usage[name] = 1;
+        }
+        std::string last = "last";
+        last.resize(size - writeSaveJson(json).size() - 5, 'x');
+        usage[last] = 1;
+        return writeSaveJson(json);
+    };
+    ASSERT_EQ(filledTo(maxSaveTextBytes).size(), maxSaveTextBytes);
+    EXPECT_THROW(readPlayerSave(filledTo(maxSaveTextBytes)), SaveFormatError);
+    const PlayerSave roomy = readPlayerSave(filledTo(maxSaveTextBytes - 4096));
+    EXPECT_EQ(readPlayerSave(writePlayerSave(roomy)), roomy);
+
+    // A usage map as wide as an object may be is written; one name more is refused.
+    PlayerSave save = PlayerSave::create("Quarvel", march5);
+    for (std::size_t i = 0; i < maxSaveObjectMembers; ++i) save.cumulativeStatistics.effectUsage.set(std::to_string(i), 1);
+    EXPECT_EQ(readPlayerSave(writePlayerSave(save)), save);
+    save.cumulativeStatistics.effectUsage.set("one more", 1);
+    EXPECT_THROW(writePlayerSave(save), SaveFormatError);
+
+    // Names the reader would refuse are not written either.
+    for (const std::string name : {std::string(25, 'x'), std::string(" Quarvel"), std::string()}) {
+        EXPECT_THROW(writePlayerSave(PlayerSave::create(name, march5)), SaveFormatError) << name;
+    }
 }
 
 TEST(PlayerSave, WriterKeepsTheFileReadableWhateverTheName) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "async/detached.h"
+#include "profile/player_name.h"
 
 namespace vorrald {
 
@@ -36,9 +37,19 @@ StatisticsProvider& PlayerSaveProvider::statisticsProvider() const {
 Task<void> PlayerSaveProvider::initialize() {
     co_await InitProvider::initialize();
     if (!saveSupported_) co_return;
+    co_await load();
+}
 
+Task<void> PlayerSaveProvider::retryLoad() {
+    if (!profileKeptInPlace()) co_return;
+    co_await load();
+    notifyListeners();
+}
+
+Task<void> PlayerSaveProvider::load() {
     // A missing, empty or unusable file all leave the game without a profile; only the unusable
-    // one is remembered, so that the player can be told where it went.
+    // one is remembered, so that the player can be told where it is.
+    unreadableProfile_.reset();
     try {
         playerSave_ = co_await service_.load();
     } catch (const UnreadableProfileError& e) {
@@ -75,7 +86,13 @@ Task<void> PlayerSaveProvider::save() {
 Task<void> PlayerSaveProvider::createSave(std::string name) {
     setSaving(true);
     co_await scheduler_.sleep(saveDelay);
-    playerSave_ = PlayerSave::create(std::move(name));
+    const std::optional<std::string> validName = validPlayerName(name);
+    if (!validName) {
+        saveFailed("the name is empty or longer than " + std::to_string(maxPlayerNameLength) + " characters");
+        setSaving(false);
+        co_return;
+    }
+    playerSave_ = PlayerSave::create(*validName);
     co_await write(*playerSave_);
     setSaving(false);
 }
@@ -88,8 +105,8 @@ void PlayerSaveProvider::setSaving(bool saving) {
 Task<void> PlayerSaveProvider::write(PlayerSave save) {
     // A profile that could not be read nor moved aside is still at the save location; writing
     // would destroy it.
-    if (unreadableProfile_ && unreadableProfile_->setAsidePath.empty()) {
-        saveFailed("the unreadable profile could not be moved aside and is not overwritten");
+    if (profileKeptInPlace()) {
+        saveFailed("the profile that could not be read is still in place and is not overwritten");
         co_return;
     }
     std::string failure;

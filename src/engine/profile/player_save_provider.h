@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,11 @@ public:
     // Set when start-up found a profile file it could not use: why, and where it was moved. The
     // game then starts without a profile.
     const std::optional<UnreadableProfile>& unreadableProfile() const { return unreadableProfile_; }
+    // The profile file exists but could not be used and is still at the save location: nothing is
+    // written over it, so no new profile can be made until `retryLoad` succeeds.
+    bool profileKeptInPlace() const { return unreadableProfile_ && unreadableProfile_->setAsidePath.empty(); }
+    // Where the profile file belongs.
+    std::filesystem::path saveFile() const { return service_.saveFile(); }
     // Why the last write of the profile failed; cleared by the next write that succeeds.
     const std::optional<std::string>& lastSaveError() const { return lastSaveError_; }
 
@@ -46,11 +52,16 @@ public:
     // defaults, to the three holders. Never fails for a bad or missing file.
     Task<void> initialize() override;
 
+    // Reads the profile kept in place again (the player gave the permission back, plugged the disk
+    // in...), as start-up did, and notifies. Does nothing unless `profileKeptInPlace`.
+    Task<void> retryLoad();
+
     // After the saving delay, takes the options, achievements and statistics from their holders
     // and writes the profile. Does nothing where saving is not supported.
     Task<void> save();
 
-    // After the saving delay, makes a new profile with this name and writes it.
+    // After the saving delay, makes a new profile with this name, trimmed, and writes it; a name
+    // that breaks the name rules makes none and fails as a write does.
     Task<void> createSave(std::string name);
 
 private:
@@ -58,6 +69,7 @@ private:
     AchievementsProvider& achievementsProvider() const;
     StatisticsProvider& statisticsProvider() const;
 
+    Task<void> load();
     void setSaving(bool saving);
     Task<void> write(PlayerSave save);
     void saveFailed(std::string reason);

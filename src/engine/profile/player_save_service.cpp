@@ -28,6 +28,17 @@ std::string utcStamp(std::chrono::system_clock::time_point time) {
     return buffer;
 }
 
+constexpr const char* damagedExplanation = "The profile file is damaged, or was changed by another program.";
+constexpr const char* notAFileExplanation = "Where the profile belongs there is something other than a file.";
+
+// What the system said ("Permission denied"), without the operation and the path that a
+// std::system_error adds.
+std::string readFailureExplanation(const std::exception& error) {
+    const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+    return "The profile file cannot be read" + (systemError ? ": " + systemError->code().message() : std::string()) +
+           ".";
+}
+
 bool taken(const fs::path& path) {
     std::error_code error;
     // A dangling link counts as taken: renaming over it would replace it.
@@ -49,6 +60,7 @@ fs::path PlayerSaveService::saveFile() const { return pathFromUtf8(applicationSu
 
 Task<std::optional<PlayerSave>> PlayerSaveService::load() {
     const fs::path file = saveFile();
+    removeUnfinishedWrite(file);
     if (!taken(file)) {
         createEmptyFile(file);
         co_return std::nullopt;
@@ -56,14 +68,20 @@ Task<std::optional<PlayerSave>> PlayerSaveService::load() {
     std::string text;
     try {
         text = readWholeFile(file, maxSaveTextBytes);
+    } catch (const NotARegularFileError& e) {
+        throw UnreadableProfileError(setAside(file, e.what(), notAFileExplanation));
+    } catch (const std::length_error& e) {
+        throw UnreadableProfileError(setAside(file, e.what(), damagedExplanation));
     } catch (const std::exception& e) {
-        throw UnreadableProfileError(setAside(file, e.what()));
+        // Perhaps only for now (a permission, a disk that fails or is not there yet): the file
+        // stays where it is, untouched.
+        throw UnreadableProfileError({e.what(), {}, readFailureExplanation(e)});
     }
     if (text.empty()) co_return std::nullopt;
     try {
         co_return readPlayerSave(text);
     } catch (const SaveFormatError& e) {
-        throw UnreadableProfileError(setAside(file, e.what()));
+        throw UnreadableProfileError(setAside(file, e.what(), damagedExplanation));
     }
 }
 
@@ -72,19 +90,21 @@ Task<void> PlayerSaveService::save(PlayerSave save) {
     co_return;
 }
 
-UnreadableProfile PlayerSaveService::setAside(const fs::path& file, std::string reason) const {
+UnreadableProfile PlayerSaveService::setAside(const fs::path& file, std::string reason,
+                                             std::string explanation) const {
     const std::string stamp = ".unreadable-" + utcStamp(clock_());
     fs::path target = file;
     target += stamp;
     for (int counter = 2; taken(target); ++counter) {
-        if (counter > 1000) return {std::move(reason) + "; no free name to move it to", {}};
+        if (counter > 1000) return {std::move(reason) + "; no free name to move it to", {}, std::move(explanation)};
         target = file;
         target += stamp + "-" + std::to_string(counter);
     }
     std::error_code error;
     fs::rename(file, target, error);
-    if (error) return {std::move(reason) + "; moving it aside failed: " + error.message(), {}};
-    return {std::move(reason), std::move(target)};
+    if (error)
+        return {std::move(reason) + "; moving it aside failed: " + error.message(), {}, std::move(explanation)};
+    return {std::move(reason), std::move(target), std::move(explanation)};
 }
 
 }  // namespace vorrald

@@ -14,11 +14,15 @@ namespace vorrald {
 
 // A profile file that could not be used, and where it went.
 struct UnreadableProfile {
-    // Why it could not be read (not JSON, a key missing, a read error...).
+    // Why it could not be read, in the reader's or the system's words (not JSON, a key missing, a
+    // read error...), for the log.
     std::string reason;
-    // Where the file was moved; empty when it could not be moved, in which case it is still at the
-    // save location.
+    // Where the file was moved; empty when it was not, in which case it is still at the save
+    // location: it could not be read now (a permission, a disk error), which a later try may not
+    // meet, or it could not be moved.
     std::filesystem::path setAsidePath;
+    // What went wrong, in a sentence for the player.
+    std::string explanation;
     friend bool operator==(const UnreadableProfile&, const UnreadableProfile&) = default;
 };
 
@@ -47,10 +51,13 @@ public:
     std::filesystem::path saveFile() const;
 
     // None when there is no file (an empty one is then created, so the location is known to work)
-    // or when the file is empty. A file that cannot be read or used is never deleted or
-    // overwritten: it is renamed to "<save file>.unreadable-<UTC time>" (with "-2", "-3"... when that
-    // name is taken) and UnreadableProfileError says why and where it went. Failing to create the
-    // empty file throws std::filesystem::filesystem_error or std::system_error.
+    // or when the file is empty. A file that cannot be used is never deleted or overwritten: one
+    // whose content is refused, or that is not a regular file, is renamed to
+    // "<save file>.unreadable-<UTC time>" (with "-2", "-3"... when that name is taken); one that
+    // cannot be read now (no permission, a disk error) stays where it is. UnreadableProfileError
+    // says why and where it is. Failing to create the empty file throws
+    // std::filesystem::filesystem_error or std::system_error. What an interrupted write left
+    // beside the file is removed first.
     Task<std::optional<PlayerSave>> load();
 
     // Replaces the file's content with the profile, never leaving a half-written file behind.
@@ -58,7 +65,7 @@ public:
     Task<void> save(PlayerSave save);
 
 private:
-    UnreadableProfile setAside(const std::filesystem::path& file, std::string reason) const;
+    UnreadableProfile setAside(const std::filesystem::path& file, std::string reason, std::string explanation) const;
 
     std::string applicationSupportDirectory_;
     Clock clock_;

@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,18 +29,20 @@ namespace {
 // An open file descriptor, closed on every path out.
 class OpenFile {
 public:
-    enum class Mode { read, create, replace };
+    // `read` never waits to open (a named pipe would wait for a writer); `createNew` makes a file
+    // that did not exist, never following a link.
+    enum class Mode { read, create, createNew };
 
     OpenFile(const fs::path& path, Mode mode) : path_(path) {
 #if defined(_WIN32)
         const int flags = mode == Mode::read     ? _O_RDONLY | _O_BINARY
                           : mode == Mode::create ? _O_WRONLY | _O_CREAT | _O_BINARY
-                                                 : _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY;
+                                                 : _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY;
         fd_ = ::_wopen(path.c_str(), flags, _S_IREAD | _S_IWRITE);
 #else
-        const int flags = mode == Mode::read     ? O_RDONLY | O_CLOEXEC
+        const int flags = mode == Mode::read     ? O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC
                           : mode == Mode::create ? O_WRONLY | O_CREAT | O_CLOEXEC
-                                                 : O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+                                                 : O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
         fd_ = ::open(path.c_str(), flags, 0644);
 #endif
         if (fd_ < 0) fail(errno, "cannot open", path);
@@ -78,6 +82,25 @@ public:
         }
     }
 
+    bool isRegularFile() const {
+#if defined(_WIN32)
+        struct _stat64 status;
+        return ::_fstat64(fd_, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+#else
+        struct stat status;
+        return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+#endif
+    }
+
+    // Gives the file the permission bits of `model`, when that is a regular file.
+    void copyPermissionsOf([[maybe_unused]] const fs::path& model) {
+#if !defined(_WIN32)
+        struct stat status;
+        if (::stat(model.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+        if (::fchmod(fd_, status.st_mode & 07777) != 0) fail(errno, "cannot set the permissions of", path_);
+#endif
+    }
+
     // Waits until the content is on the disk, not only in the system's cache.
     void flushToDisk() {
 #if defined(_WIN32)
@@ -107,6 +130,12 @@ private:
     int fd_ = -1;
 };
 
+fs::path unfinishedWriteOf(const fs::path& path) {
+    fs::path temporary = path;
+    temporary += ".saving";
+    return temporary;
+}
+
 void createParentDirectories(const fs::path& path) {
     const fs::path parent = path.parent_path();
     if (!parent.empty()) fs::create_directories(parent);
@@ -125,8 +154,14 @@ void flushDirectory([[maybe_unused]] const fs::path& directory) {
 }  // namespace
 
 std::string readWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
-    if (fs::is_directory(path)) fail(EISDIR, "cannot read", path);
+    // Looked at before opening, so that no device is opened at all, and again once open, in case
+    // the path changed between the two.
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    const auto refuse = [&path] { throw NotARegularFileError("not a regular file: " + path.string()); };
+    if (!error && !fs::is_regular_file(status)) refuse();
     OpenFile file(path, OpenFile::Mode::read);
+    if (!file.isRegularFile()) refuse();
     std::string content;
     char buffer[16384];
     while (const std::size_t got = file.read(buffer, sizeof buffer)) {
@@ -144,10 +179,12 @@ void createEmptyFile(const fs::path& path) {
 
 void replaceFileContent(const fs::path& path, std::string_view content) {
     createParentDirectories(path);
-    fs::path temporary = path;
-    temporary += ".saving";
+    const fs::path temporary = unfinishedWriteOf(path);
+    // Opening an existing file under that name would write wherever a link planted there points.
+    removeUnfinishedWrite(path);
+    OpenFile file(temporary, OpenFile::Mode::createNew);
     try {
-        OpenFile file(temporary, OpenFile::Mode::replace);
+        file.copyPermissionsOf(path);
         file.writeAll(content);
         file.flushToDisk();
         file.close();
@@ -158,6 +195,13 @@ void replaceFileContent(const fs::path& path, std::string_view content) {
         throw;
     }
     flushDirectory(path.parent_path());
+}
+
+void removeUnfinishedWrite(const fs::path& path) {
+    // A link is removed, not what it points to; a folder with something in it stays, and the write
+    // then fails to create its file.
+    std::error_code ignored;
+    fs::remove(unfinishedWriteOf(path), ignored);
 }
 
 fs::path pathFromUtf8(std::string_view text) {

@@ -8,11 +8,13 @@
 #include <exception>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "profile/player_save.h"
+#include "support/profile_round_trip.h"
 
 namespace vorrald {
 namespace {
@@ -40,22 +42,9 @@ std::uint64_t inputCount() {
 }
 
 std::vector<SaveJson> validProfiles() {
-    const LocalDateTime created = local_days{2023y / December / 31} + 23h + 59min + 59s + 999001us;
-    PlayerSave rich = PlayerSave::create("Ærø \"the\" King", created);
-    rich.options.windowMode = WindowMode::windowed;
-    rich.options.aspectRatio = 4.0 / 3.0;
-    rich.options.uiScaling = 0.8;
-    rich.options.musicVolume = 0.123456789;
-    for (std::size_t i = 0; i < rich.achievements.achievements.size(); i += 2)
-        rich.achievements.achievements[i].progress = 1;
-    for (Statistics* s : {&rich.bestRoundStatistics, &rich.cumulativeStatistics}) {
-        for (const auto& counter : statisticsCounters) s->*counter.field = 40 + (counter.name.size() % 7);
-        s->pieceUsage.set("Rook", 12);
-        s->pieceUsage.set("Bishop", 3);
-        s->effectUsage.set("Poison", 8);
-    }
-    return {SaveJson::parse(writePlayerSave(PlayerSave::create("Quarvel", local_days{2024y / March / 5} + 9h))),
-            SaveJson::parse(writePlayerSave(rich))};
+    std::vector<SaveJson> profiles;
+    for (const PlayerSave& save : testing::sampleProfiles()) profiles.push_back(SaveJson::parse(writePlayerSave(save)));
+    return profiles;
 }
 
 // Damages valid profiles in the ways a disk, an editor or a careless tool might: structural
@@ -173,7 +162,7 @@ std::string printable(const std::string& text) {
 
 // Damaged profiles are read back as a profile or refused with a SaveFormatError: never a crash, a
 // hang, another exception or (under the sanitizers) a leak. A profile that is accepted is written in
-// a form that reads back to itself.
+// a form that reads back to itself. (tests/fuzz has the coverage-guided form of this test.)
 TEST(PlayerSaveFuzz, DamagedProfilesAreReadOrRefusedCleanly) {
     const std::vector<SaveJson> profiles = validProfiles();
     const std::uint64_t count = inputCount();
@@ -183,18 +172,10 @@ TEST(PlayerSaveFuzz, DamagedProfilesAreReadOrRefusedCleanly) {
         // Each input has its own seed, so a failure names the one input to replay.
         ProfileMutator mutator(0x5eed0000 + i);
         const std::string text = mutator.damage(profiles[i % profiles.size()]);
-        try {
-            const PlayerSave save = readPlayerSave(text);
-            ++accepted;
-            const std::string written = writePlayerSave(save);
-            const PlayerSave again = readPlayerSave(written);
-            ASSERT_EQ(again, save) << "input " << i << ": " << printable(text);
-            ASSERT_EQ(writePlayerSave(again), written) << "input " << i;
-        } catch (const SaveFormatError&) {
-            ++refused;
-        } catch (const std::exception& e) {
-            FAIL() << "input " << i << " threw " << e.what() << ": " << printable(text);
-        }
+        bool wasAccepted = false;
+        const std::optional<std::string> failure = testing::roundTripFailure(text, &wasAccepted);
+        ASSERT_FALSE(failure) << "input " << i << ": " << *failure << "\n" << printable(text);
+        ++(wasAccepted ? accepted : refused);
     }
     const double seconds = duration<double>(steady_clock::now() - started).count();
     std::printf("profile fuzz: %llu inputs, %llu read, %llu refused, %.2f s\n", static_cast<unsigned long long>(count),

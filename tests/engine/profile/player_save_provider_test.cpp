@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@
 #include "profile/player_save_provider.h"
 #include "support/recording_logger.h"
 #include "support/temp_directory.h"
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace vorrald {
 namespace {
@@ -186,6 +192,112 @@ TEST_F(PlayerSaveProviderTest, AnUnreadableProfileIsMovedAsideAndStartUpGoesOnWi
     EXPECT_EQ(readPlayerSave(readFile(saveFile())).playerName, "Quarvel");
     EXPECT_EQ(readFile(setAside()), badJson);
 }
+
+#if !defined(_WIN32)
+TEST_F(PlayerSaveProviderTest, WhatIsNotARegularFileIsSetAsideWithoutWaiting) {
+    // Reading a named pipe would wait for a writer that never comes: start-up would never end.
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool(const fs::path&)> isIt;
+    } cases[] = {
+        {"a named pipe", [this] { ASSERT_EQ(::mkfifo(saveFile().c_str(), 0644), 0); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+        {"a folder", [this] { fs::create_directories(saveFile() / "inside"); },
+         [](const fs::path& p) { return fs::is_directory(p / "inside"); }},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        fs::remove_all(saveFile());
+        cases[i].make();
+        restart(true);
+        initialize();
+        EXPECT_TRUE(provider->isInitialized()) << cases[i].name;
+        ASSERT_TRUE(provider->unreadableProfile().has_value()) << cases[i].name;
+        const fs::path expected = setAside(i == 0 ? "" : "-" + std::to_string(i + 1));
+        EXPECT_EQ(provider->unreadableProfile()->setAsidePath, expected) << cases[i].name;
+        EXPECT_TRUE(cases[i].isIt(expected)) << cases[i].name;
+        EXPECT_FALSE(provider->profileKeptInPlace());
+        run(provider->createSave("Quarvel"));
+        EXPECT_EQ(readPlayerSave(readFile(saveFile())).playerName, "Quarvel") << cases[i].name;
+    }
+}
+
+TEST_F(PlayerSaveProviderTest, AProfileThatCannotBeReadNowStaysInPlaceUntilATryReadsIt) {
+    PlayerSave stored = PlayerSave::create("Quarvel", local_days{2024y / March / 1});
+    stored.cumulativeStatistics.piecesKilled = 30;
+    const std::string storedText = writePlayerSave(stored);
+    // A read error of the disk: the process's own memory file fails to read at address 0.
+    fs::create_directories(saveFile().parent_path());
+    fs::create_symlink("/proc/self/mem", saveFile());
+    // Without permission, where permissions stop this user (they do not stop root).
+    const bool checkPermission = ::geteuid() != 0;
+
+    for (const bool permissionDenied : {false, true}) {
+        if (permissionDenied) {
+            if (!checkPermission) continue;
+            fs::remove(saveFile());
+            writeFile(saveFile(), storedText);
+            fs::permissions(saveFile(), fs::perms::none);
+        }
+        restart(true);
+        initialize();
+        EXPECT_TRUE(provider->isInitialized());
+        EXPECT_FALSE(provider->playerSave().has_value());
+        ASSERT_TRUE(provider->unreadableProfile().has_value());
+        EXPECT_TRUE(provider->profileKeptInPlace());
+        EXPECT_EQ(provider->unreadableProfile()->explanation,
+                  permissionDenied ? "The profile file cannot be read: Permission denied."
+                                   : "The profile file cannot be read: Input/output error.");
+        EXPECT_EQ(filesInDirectory(), std::vector<fs::path>{saveFile()}) << "nothing is moved or added";
+
+        // Neither a new profile nor a save goes over it.
+        run(provider->createSave("Ada"));
+        run(provider->save());
+        EXPECT_TRUE(provider->lastSaveError().has_value());
+        EXPECT_EQ(filesInDirectory(), std::vector<fs::path>{saveFile()});
+        EXPECT_EQ(fs::is_symlink(saveFile()), !permissionDenied);
+    }
+
+    // The player mends it and tries again.
+    fs::remove(saveFile());
+    writeFile(saveFile(), storedText);
+    int notifications = 0;
+    provider->addListener([&] { ++notifications; });
+    run(provider->retryLoad());
+    EXPECT_EQ(notifications, 1);
+    EXPECT_FALSE(provider->unreadableProfile().has_value());
+    EXPECT_EQ(provider->playerSave(), stored);
+    EXPECT_EQ(statistics.cumulativeStatistics().piecesKilled, 30);
+    run(provider->retryLoad());
+    EXPECT_EQ(notifications, 1) << "only a profile kept in place is read again";
+}
+
+TEST_F(PlayerSaveProviderTest, AWriteNeverFollowsALinkAndKeepsTheFilesPermissions) {
+    const TempDirectory elsewhere;
+    const fs::path victim = elsewhere.path() / "victim";
+    writeFile(victim, "precious");
+    run(provider->createSave("Quarvel"));
+    const fs::path temporary = saveFile().string() + ".saving";
+    fs::create_symlink(victim, temporary);
+    fs::permissions(saveFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    statistics.incrementPiecesKilled();
+    run(provider->save());
+    EXPECT_FALSE(provider->lastSaveError().has_value());
+    EXPECT_EQ(readFile(victim), "precious");
+    EXPECT_EQ(readPlayerSave(readFile(saveFile())).cumulativeStatistics.piecesKilled, 1);
+    EXPECT_EQ(fs::status(saveFile()).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(filesInDirectory(), std::vector<fs::path>{saveFile()});
+
+    // What a write cut short left behind goes at the next start, a link too.
+    fs::create_symlink(victim, temporary);
+    restart(true);
+    initialize();
+    EXPECT_EQ(filesInDirectory(), std::vector<fs::path>{saveFile()});
+    EXPECT_EQ(readFile(victim), "precious");
+}
+#endif
 
 TEST_F(PlayerSaveProviderTest, AFailedWriteIsReportedAndLeavesTheStoredProfileWhole) {
     const PlayerSave stored = PlayerSave::create("Quarvel", local_days{2024y / March / 1});

@@ -108,6 +108,26 @@ private slots:
         QCOMPARE(exit->isVisible(), exitShown);
         for (const QString& screen : screens) QVERIFY(app.item("menuButton-" + screen)->isVisible());
     }
+
+    void theLongestNameStaysOnScreen_data() {
+        QTest::addColumn<FormFactor>("formFactor");
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("desktop") << FormFactor::desktop << QSize(1280, 720);
+        QTest::newRow("phone") << FormFactor::phone << QSize(540, 1170);
+    }
+
+    // 24 of the widest letter, the most a name can hold.
+    void theLongestNameStaysOnScreen() {
+        QFETCH(FormFactor, formFactor);
+        QFETCH(QSize, windowSize);
+        AppInstance app({.formFactor = formFactor, .windowSize = windowSize, .savedPlayerName = QString(24, u'W')});
+        QVERIFY(reachMainMenu(app));
+        QQuickItem* welcome = app.item("welcomeName");
+        QVERIFY(app.waitUntilStill(welcome));
+        const QRectF shown = welcome->mapRectToScene(QRectF(0, 0, welcome->width(), welcome->height()));
+        QVERIFY2(QRectF(QPointF(0, 0), windowSize).contains(shown),
+                 qPrintable(QStringLiteral("from %1 to %2").arg(shown.left()).arg(shown.right())));
+    }
 };
 
 VORRALD_TEST_CASE(MenuTest)

@@ -42,16 +42,24 @@ GameMenuScaffold {
     }
 
     AnimatedEntry {
+        id: welcomeEntry
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         alignment: Qt.point(1, 1)
         Row {
-            GameText { text: "Welcome, "; font.pixelSize: 28 }
+            GameText { id: welcome; text: "Welcome, "; font.pixelSize: 28 }
+            // A long name shrinks to the room beside the welcome instead of running off the screen.
             GameText {
                 objectName: "welcomeName"
+                width: Math.min(implicitWidth, welcomeEntry.parent.width - welcome.implicitWidth)
+                height: welcome.implicitHeight
                 text: PlayerSaveProvider.playerName
                 font.pixelSize: 28
                 font.weight: Theme.heaviest
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
             }
         }
     }

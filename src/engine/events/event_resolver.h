@@ -26,6 +26,15 @@ public:
     }
     VORRALD_EVENT_KINDS(VORRALD_RESOLVE_EVENT)
 #undef VORRALD_RESOLVE_EVENT
+
+    // The operation of the event's own kind, chosen by overload: for callers that already hold
+    // the event as its kind and pass it to many resolvers.
+#define VORRALD_RESOLVE_AS(Kind)                                                          \
+    EventPtr resolveAs(const std::shared_ptr<Kind>& event, Context... context) const { \
+        return resolve##Kind(event, context...);                                      \
+    }
+    VORRALD_EVENT_KINDS(VORRALD_RESOLVE_AS)
+#undef VORRALD_RESOLVE_AS
 };
 
 namespace detail {
@@ -48,6 +57,13 @@ private:
     std::tuple<Context...> context_;
 };
 }  // namespace detail
+
+class GameState;
+class Rng;
+
+// The core rules' resolver: it reads the round's state and draws from the round's random stream,
+// the one thing that resolution may change.
+using RulesResolver = EventResolver<const GameState&, Rng&>;
 
 template <class... Context>
 EventPtr Event::acceptEventResolver(const EventResolver<Context...>& resolver, std::type_identity_t<Context>... context) {

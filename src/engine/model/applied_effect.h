@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "events/event_resolver.h"
 #include "kinds/effect_data.h"
 #include "model/piece_fwd.h"
 
@@ -12,7 +11,7 @@ namespace vorrald {
 // to its source and target without owning them: pieces own their effects, and an owning link back
 // would make a cycle (a piece that heals itself). The round's state keeps every piece that has
 // been on the board alive until the round ends, so the links stay valid for the whole round.
-class AppliedEffect : public EventResolver<GameState&>, public std::enable_shared_from_this<AppliedEffect> {
+class AppliedEffect {
 public:
     AppliedEffect(const EffectData& data, const PiecePtr& source, const PiecePtr& target, int strength)
         : data(&data), strength(strength), source_(source), target_(target) {}
@@ -34,8 +33,6 @@ public:
 
     // Combines a new application of the same kind into this one; source and kind stay.
     void mergeWith(const AppliedEffect& other) { strength = mergeStrengths(data->mergeType, strength, other.strength); }
-
-    EventPtr resolveEvent(const EventPtr& event, GameState& state) const override;
 
 private:
     std::weak_ptr<Piece> source_;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "events/event_resolver.h"
 #include "kinds/piece_data.h"
 #include "model/coord.h"
 #include "model/piece_fwd.h"
@@ -15,12 +14,13 @@ class Board;
 
 // A piece instance. Every construction makes a new identity (a UUID), so a piece made from another
 // (placed from the shop, moved between inventory slots, recalled) is a different piece with full
-// hit points, no experience, no shield and no effects. A piece resolves events by handing them to
-// its kind with itself as context.
-class Piece : public EventResolver<GameState&>, public std::enable_shared_from_this<Piece> {
+// hit points, no experience, no shield and no effects. Its kind resolves events for it, with the
+// piece as context.
+class Piece : public std::enable_shared_from_this<Piece> {
 public:
     Piece(const Piece&) = delete;
     Piece& operator=(const Piece&) = delete;
+    virtual ~Piece() = default;
 
     const std::string& id() const { return id_; }
 
@@ -39,8 +39,6 @@ public:
     virtual const BoardPiece* asBoardPiece() const { return nullptr; }
     virtual const InventoryPiece* asInventoryPiece() const { return nullptr; }
     virtual const ShopPiece* asShopPiece() const { return nullptr; }
-
-    EventPtr resolveEvent(const EventPtr& event, GameState& state) const override;
 
     friend bool operator==(const Piece& a, const Piece& b) { return &a == &b || a.id_ == b.id_; }
 

@@ -1,7 +1,6 @@
 #include "round/event_pipeline.h"
 
 #include "async/detached.h"
-#include "events/event_resolver_util.h"
 #include "model/applied_effect.h"
 #include "model/game_state.h"
 
@@ -27,30 +26,18 @@ private:
 
 EventPipeline::EventPipeline(Parts parts) : parts_(std::move(parts)) {}
 
-void EventPipeline::collectResolvers(std::vector<const EventResolver<GameState&>*>& resolvers) const {
-    const auto& pieces = parts_.state.board.pieces();
-    resolvers.clear();
-    for (const auto& piece : pieces) resolvers.push_back(piece.get());
-    for (const auto& piece : pieces)
-        for (const auto& effect : piece->effects) resolvers.push_back(effect.get());
-    resolvers.push_back(&parts_.rules);
-}
-
-// The state cannot change while a tree is resolved (resolvers only read it and nothing waits), so
-// one resolver list serves every event of the tree.
-EventPtr EventPipeline::resolveTree(EventPtr event, const std::vector<const EventResolver<GameState&>*>& resolvers) {
-    EventPtr resolved = resolveEventWith(resolvers, std::move(event), parts_.state);
+EventPtr EventPipeline::resolveTree(EventPtr event, Rng& draws) {
+    EventPtr resolved = chain_.resolve(std::move(event), parts_.rules, parts_.state, draws);
     for (const EventPtr& sub : resolved->subEvents()) {
-        EventPtr subResolved = resolveTree(sub, resolvers);
+        EventPtr subResolved = resolveTree(sub, draws);
         if (subResolved != sub) resolved->replaceSubEvent(sub, std::move(subResolved));
     }
     return resolved;
 }
 
 EventPtr EventPipeline::resolve(EventPtr event) {
-    std::vector<const EventResolver<GameState&>*> resolvers;
-    collectResolvers(resolvers);
-    return resolveTree(std::move(event), resolvers);
+    chain_.collect(parts_.state.board);
+    return resolveTree(std::move(event), parts_.state.turnRng());
 }
 
 Task<EventPtr> EventPipeline::dispatch(EventPtr event) {

@@ -7,6 +7,7 @@
 #include "async/task.h"
 #include "events/event_handler.h"
 #include "events/event_resolver.h"
+#include "round/resolver_chain.h"
 #include "util/listeners.h"
 #include "util/logger.h"
 
@@ -33,8 +34,8 @@ protected:
 // Sends events through the rules and applies them. A dispatch first resolves the whole tree, depth
 // first: the event passes the kinds of the board pieces (board order), then the effects on those
 // pieces, then the core rules; each sub-event is resolved the same way and put in its parent's
-// place. Resolution only reads the state and never waits, so every resolver of a tree sees the
-// board as it was before the tree. Then the tree is applied depth first (pre-events, the event,
+// place. Resolution only reads the state (it may draw from the round's random stream) and never
+// waits, so every resolver of a tree sees the board as it was before the tree. Then the tree is applied depth first (pre-events, the event,
 // post-events) with a pause before every event, through the state handler and then the
 // controller's handler.
 //
@@ -49,7 +50,7 @@ public:
         GameState& state;
         Scheduler& scheduler;
         Logger& logger;
-        const EventResolver<GameState&>& rules;
+        const RulesResolver& rules;
         EventHandler<GameState&>& stateHandler;
         EventHandler<>& controllerHandler;
         PipelineOwner& owner;
@@ -66,11 +67,6 @@ public:
     Task<EventPtr> dispatch(EventPtr event);
     // Starts a dispatch without awaiting it; it runs up to its first pause at once.
     void startDispatch(EventPtr event);
-    // Resolves the event tree without applying it.
-    EventPtr resolve(EventPtr event);
-    // Applies one resolved event with its pre- and post-events.
-    Task<void> handleEvent(EventPtr event);
-
     // Every event at the moment it is applied (before its state change).
     Broadcast<EventPtr>& gameEventStream() { return stream_; }
     // Dispatches started and not yet completed.
@@ -78,10 +74,15 @@ public:
 
 private:
     class InFlight;
-    void collectResolvers(std::vector<const EventResolver<GameState&>*>& resolvers) const;
-    EventPtr resolveTree(EventPtr event, const std::vector<const EventResolver<GameState&>*>& resolvers);
+    // Resolves the event tree.
+    EventPtr resolve(EventPtr event);
+    EventPtr resolveTree(EventPtr event, Rng& draws);
+    // Applies one resolved event with its pre- and post-events.
+    Task<void> handleEvent(EventPtr event);
 
     Parts parts_;
+    // Reused by every dispatch: a tree is resolved at once, before anything waits.
+    ResolverChain chain_;
     Broadcast<EventPtr> stream_;
     int inFlight_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "rules/game_event_resolver_service.h"
 
+#include "model/rng.h"
+
 #include "kinds/effect_data.h"
 #include "rules/enemy_ai_service.h"
 
@@ -31,14 +33,14 @@ const GameEventResolverService& GameEventResolverService::instance() {
 }
 
 EventPtr GameEventResolverService::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
-                                                         GameState&) const {
+                                                         const GameState&, Rng&) const {
     event->addPostEvent(makeEvent<TurnEvent>());
     return event;
 }
 
 // A piece applies every valid move of its pattern; an enemy with nothing to apply walks instead.
 EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::shared_ptr<ExecutePieceTurnEvent>& event,
-                                                                GameState& state) const {
+                                                                const GameState& state, Rng&) const {
     const BoardPiecePtr& piece = event->piece;
     if (!piece->alive) return makeEvent<VoidEvent>();
 
@@ -65,8 +67,8 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
 }
 
 EventPtr GameEventResolverService::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& event,
-                                                       GameState& state) const {
-    if (auto wave = state.currentTurn().spawnWave(state.turnRng(), state.board))
+                                                       const GameState& state, Rng& draws) const {
+    if (auto wave = state.currentTurn().spawnWave(draws, state.board))
         event->addPostEvent(makeEvent<SpawnEnemyWaveEvent>(std::move(*wave)));
     event->addPostEvent(makeEvent<GainPawnsEvent>(pawnsPerTurn));
     event->addPostEvent(makeEvent<RollShopEvent>());
@@ -74,7 +76,7 @@ EventPtr GameEventResolverService::resolveEndTurnEvent(const std::shared_ptr<End
 }
 
 EventPtr GameEventResolverService::resolveAddEffectAtCoordEvent(const std::shared_ptr<AddEffectAtCoordEvent>& event,
-                                                                GameState& state) const {
+                                                                const GameState& state, Rng&) const {
     BoardPiece* target = state.board.pieceAt(event->coord);
     if (!target) return event;
     const bool affected = target->isPlayerPiece() ? event->affectsPlayerPieces : event->affectsEnemyPieces;
@@ -84,7 +86,7 @@ EventPtr GameEventResolverService::resolveAddEffectAtCoordEvent(const std::share
 }
 
 EventPtr GameEventResolverService::resolveDamagePieceAtCoordEvent(
-    const std::shared_ptr<DamagePieceAtCoordEvent>& event, GameState& state) const {
+    const std::shared_ptr<DamagePieceAtCoordEvent>& event, const GameState& state, Rng&) const {
     BoardPiece* target = state.board.pieceAt(event->coord);
     if (target && !target->isPlayerPiece())
         event->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, shared(target), event->amount, true));
@@ -92,7 +94,7 @@ EventPtr GameEventResolverService::resolveDamagePieceAtCoordEvent(
 }
 
 EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event,
-                                                         GameState&) const {
+                                                         const GameState&, Rng&) const {
     const PiecePtr& victim = event->target;
     if (const EnemyPieceData* enemy = victim->data->asEnemyKind())
         event->addPreEvent(makeEvent<GainPawnsEvent>(enemy->bounty));
@@ -105,44 +107,43 @@ EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<K
 
 // Slot 0 always offers a special kind, the other open slots basic kinds, drawn in slot order.
 EventPtr GameEventResolverService::resolveRollShopEvent(const std::shared_ptr<RollShopEvent>& event,
-                                                        GameState& state) const {
-    Rng& rng = state.turnRng();
+                                                        const GameState& state, Rng& draws) const {
     std::vector<ShopPiecePtr> offer;
     offer.reserve(static_cast<std::size_t>(state.shop.openSlots));
     for (int slot = 0; slot < state.shop.openSlots; ++slot)
-        offer.push_back(ShopPiece::create(slot == 0 ? rng.nextShopSpecialPieceData() : rng.nextShopPlayerPieceData(),
+        offer.push_back(ShopPiece::create(slot == 0 ? draws.nextShopSpecialPieceData() : draws.nextShopPlayerPieceData(),
                                           slot));
     event->addPreEvent(makeEvent<FillShopEvent>(std::move(offer)));
     return event;
 }
 
 EventPtr GameEventResolverService::resolveRerollShopEvent(const std::shared_ptr<RerollShopEvent>& event,
-                                                          GameState&) const {
+                                                          const GameState&, Rng&) const {
     event->addPreEvent(makeEvent<SpendPawnsEvent>(Shop::rerollCost));
     event->addPreEvent(makeEvent<RollShopEvent>());
     return event;
 }
 
 EventPtr GameEventResolverService::resolveBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& event,
-                                                        GameState&) const {
+                                                        const GameState&, Rng&) const {
     event->addPostEvent(makeEvent<SpendPawnsEvent>(event->piece->data->asPlayerKind()->cost));
     return event;
 }
 
 EventPtr GameEventResolverService::resolveUpgradeShopEvent(const std::shared_ptr<UpgradeShopEvent>& event,
-                                                           GameState& state) const {
+                                                           const GameState& state, Rng&) const {
     event->addPostEvent(makeEvent<SpendPawnsEvent>(shopUpgradeCost(state.shop.level)));
     return event;
 }
 
 EventPtr GameEventResolverService::resolveUpgradeInventoryEvent(const std::shared_ptr<UpgradeInventoryEvent>& event,
-                                                                GameState& state) const {
+                                                                const GameState& state, Rng&) const {
     event->addPostEvent(makeEvent<SpendPawnsEvent>(inventoryUpgradeCost(state.inventory.level)));
     return event;
 }
 
 EventPtr GameEventResolverService::resolveBoardPlacePieceEvent(const std::shared_ptr<BoardPlacePieceEvent>& event,
-                                                               GameState&) const {
+                                                               const GameState&, Rng&) const {
     postSourceLeaving(*event, event->piece);
     event->addPostEvent(makeEvent<BoardAddPieceEvent>(event->placedPiece));
     return event;
@@ -152,7 +153,7 @@ EventPtr GameEventResolverService::resolveBoardPlacePieceEvent(const std::shared
 // The new inventory piece that the event creates always starts at 0, so it is the moved piece
 // itself that the merge names as its source.
 EventPtr GameEventResolverService::resolveInventoryPlacePieceEvent(
-    const std::shared_ptr<InventoryPlacePieceEvent>& event, GameState& state) const {
+    const std::shared_ptr<InventoryPlacePieceEvent>& event, const GameState& state, Rng&) const {
     postSourceLeaving(*event, event->piece);
     const InventoryPiecePtr& occupant = state.inventory.slots.at(static_cast<std::size_t>(event->slot));
     if (occupant)
@@ -163,12 +164,12 @@ EventPtr GameEventResolverService::resolveInventoryPlacePieceEvent(
 }
 
 EventPtr GameEventResolverService::resolveInventoryMergePiecesEvent(
-    const std::shared_ptr<InventoryMergePiecesEvent>& event, GameState&) const {
+    const std::shared_ptr<InventoryMergePiecesEvent>& event, const GameState&, Rng&) const {
     event->addPostEvent(makeEvent<AddXpEvent>(event->target, event->source->xp + 1));
     return event;
 }
 
-EventPtr GameEventResolverService::resolveAddXpEvent(const std::shared_ptr<AddXpEvent>& event, GameState&) const {
+EventPtr GameEventResolverService::resolveAddXpEvent(const std::shared_ptr<AddXpEvent>& event, const GameState&, Rng&) const {
     const int total = event->piece->xp + event->amount;
     const int rankUps = total < xpPerRank ? 0 : total / xpPerRank;
     const int points = total < xpPerRank ? event->amount : total % xpPerRank;
@@ -178,7 +179,7 @@ EventPtr GameEventResolverService::resolveAddXpEvent(const std::shared_ptr<AddXp
 }
 
 EventPtr GameEventResolverService::resolveRecallPieceEvent(const std::shared_ptr<RecallPieceEvent>& event,
-                                                           GameState& state) const {
+                                                           const GameState& state, Rng&) const {
     event->addPostEvent(makeEvent<BoardRemovePieceEvent>(event->piece));
     for (int slot = 0; slot < state.inventory.openSlots; ++slot) {
         if (state.inventory.slots[static_cast<std::size_t>(slot)]) continue;
@@ -189,7 +190,7 @@ EventPtr GameEventResolverService::resolveRecallPieceEvent(const std::shared_ptr
 }
 
 EventPtr GameEventResolverService::resolveSpawnEnemyWaveEvent(const std::shared_ptr<SpawnEnemyWaveEvent>& event,
-                                                              GameState&) const {
+                                                              const GameState&, Rng&) const {
     for (const BoardPiecePtr& piece : event->pieces) event->addPostEvent(makeEvent<BoardPlacePieceEvent>(piece->coord(), piece));
     return event;
 }

@@ -11,7 +11,6 @@
 #include "content/player_special_pieces.h"
 #include "events/event_handler.h"
 #include "events/event_resolver.h"
-#include "events/event_resolver_util.h"
 #include "model/applied_effect.h"
 #include "model/piece.h"
 #include "support/recording_logger.h"
@@ -126,17 +125,6 @@ TEST(Events, ResolverThatOverridesNothingReturnsEveryEventUnchanged) {
         EXPECT_EQ(plain.resolveEvent(event, 0), event) << event->kindName();
         EXPECT_TRUE(event->subEvents().empty());
     }
-}
-
-TEST(Events, ResolverChainPassesEachResultToTheNext) {
-    class Doubler final : public EventResolver<int> {
-        EventPtr resolveGainPawnsEvent(const std::shared_ptr<GainPawnsEvent>& e, int) const override {
-            return gain(e->amount * 2);
-        }
-    } doubler;
-    const EventResolver<int> plain;
-    const EventPtr result = resolveEventWith<int>({&doubler, &plain, &doubler}, gain(3), 0);
-    EXPECT_EQ(std::static_pointer_cast<GainPawnsEvent>(result)->amount, 12);
 }
 
 TEST(Events, SubEventsAreASnapshotOfPreThenPostEvents) {

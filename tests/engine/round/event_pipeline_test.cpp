@@ -22,12 +22,12 @@ std::shared_ptr<GainPawnsEvent> labelled(int label) { return std::make_shared<Ga
 // Rules of the tests' own: a root labelled 100 gets pre-event 1 (with its own post-event 2) and
 // post-event 3; label 7 is cancelled by a VoidEvent that carries post-event 8; a root labelled
 // 500 carries `fanOut` post-events.
-class TreeRules final : public EventResolver<GameState&> {
+class TreeRules final : public RulesResolver {
 public:
     int fanOut = 0;
     mutable std::vector<Coord> seenRookCoords;
 
-    EventPtr resolveGainPawnsEvent(const std::shared_ptr<GainPawnsEvent>& event, GameState&) const override {
+    EventPtr resolveGainPawnsEvent(const std::shared_ptr<GainPawnsEvent>& event, const GameState&, Rng&) const override {
         switch (event->amount) {
             case 100: event->addPreEvent(labelled(1)); event->addPostEvents({labelled(3)}); break;
             case 1: event->addPostEvent(labelled(2)); break;
@@ -43,11 +43,11 @@ public:
         }
         return event;
     }
-    EventPtr resolveBoardMovePieceEvent(const std::shared_ptr<BoardMovePieceEvent>& event, GameState&) const override {
+    EventPtr resolveBoardMovePieceEvent(const std::shared_ptr<BoardMovePieceEvent>& event, const GameState&, Rng&) const override {
         event->addPostEvent(std::make_shared<DamagePieceEvent>(nullptr, event->piece, 1));
         return event;
     }
-    EventPtr resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event, GameState&) const override {
+    EventPtr resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event, const GameState&, Rng&) const override {
         seenRookCoords.push_back(event->target->asBoardPiece()->coord());
         return event;
     }
@@ -84,6 +84,7 @@ protected:
     int sequentialDispatches = 0;
 
     void SetUp() override {
+        state.setTurnRng(Rng(1));
         pipeline.gameEventStream().listen([this](const EventPtr& e) {
             if (auto* gain = dynamic_cast<GainPawnsEvent*>(e.get())) published.push_back(gain->amount);
         });
@@ -199,8 +200,8 @@ TEST_F(Fixture, AFailingHandlerStopsItsTreeButLeavesTheCounterConsistent) {
 }
 
 TEST_F(Fixture, FailingResolverAlsoSettlesTheRound) {
-    class ThrowingRules final : public EventResolver<GameState&> {
-        EventPtr resolveGainPawnsEvent(const std::shared_ptr<GainPawnsEvent>&, GameState&) const override {
+    class ThrowingRules final : public RulesResolver {
+        EventPtr resolveGainPawnsEvent(const std::shared_ptr<GainPawnsEvent>&, const GameState&, Rng&) const override {
             throw std::logic_error("resolver failed");
         }
     } throwing;

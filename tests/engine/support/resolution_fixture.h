@@ -5,10 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "events/event_resolver_util.h"
 #include "model/applied_effect.h"
 #include "model/game_state.h"
 #include "model/piece.h"
+#include "model/rng.h"
+#include "round/resolver_chain.h"
 
 namespace vorrald::testing {
 
@@ -41,11 +42,8 @@ protected:
     static constexpr int depthLimit = 64;
 
     EventPtr resolve(EventPtr event) {
-        std::vector<const EventResolver<GameState&>*> resolvers;
-        for (const auto& piece : state.board.pieces()) resolvers.push_back(piece.get());
-        for (const auto& piece : state.board.pieces())
-            for (const auto& effect : piece->effects) resolvers.push_back(effect.get());
-        return resolveTree(std::move(event), resolvers, 0);
+        chain_.collect(state.board);
+        return resolveTree(std::move(event), 0);
     }
 
     // Every event of a resolved tree in the order it would be applied.
@@ -69,18 +67,23 @@ protected:
     }
 
 private:
-    EventPtr resolveTree(EventPtr event, const std::vector<const EventResolver<GameState&>*>& resolvers, int depth) {
+    EventPtr resolveTree(EventPtr event, int depth) {
         if (depth > depthLimit) {
             ADD_FAILURE() << "resolution deeper than " << depthLimit << " events";
             return event;
         }
-        EventPtr resolved = resolveEventWith(resolvers, std::move(event), state);
+        EventPtr resolved = chain_.resolve(std::move(event), noRules_, state, draws_);
         for (const EventPtr& sub : resolved->subEvents()) {
-            EventPtr subResolved = resolveTree(sub, resolvers, depth + 1);
+            EventPtr subResolved = resolveTree(sub, depth + 1);
             if (subResolved != sub) resolved->replaceSubEvent(sub, std::move(subResolved));
         }
         return resolved;
     }
+
+    ResolverChain chain_;
+    // Rules that pass every event on unchanged.
+    const RulesResolver noRules_;
+    Rng draws_{1};
 };
 
 }  // namespace vorrald::testing

@@ -26,12 +26,16 @@ private:
 
 EventPipeline::EventPipeline(Parts parts) : parts_(std::move(parts)) {}
 
+// Sub-events are resolved where they stand: a resolver sees only the event it resolves, so
+// resolving a sub-event never changes its parent's lists.
 EventPtr EventPipeline::resolveTree(EventPtr event, Rng& draws) {
     EventPtr resolved = chain_.resolve(std::move(event), parts_.rules, parts_.state, draws);
-    for (const EventPtr& sub : resolved->subEvents()) {
-        EventPtr subResolved = resolveTree(sub, draws);
-        if (subResolved != sub) resolved->replaceSubEvent(sub, std::move(subResolved));
-    }
+    for (const std::vector<EventPtr>* list : {&resolved->preEventList(), &resolved->postEventList()})
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const EventPtr& sub = (*list)[i];
+            EventPtr subResolved = resolveTree(sub, draws);
+            if (subResolved != sub) resolved->replaceSubEvent(sub, std::move(subResolved));
+        }
     return resolved;
 }
 

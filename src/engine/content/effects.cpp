@@ -1,6 +1,7 @@
 #include "content/effects.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/glyphs.h"
 #include "model/applied_effect.h"
@@ -176,7 +177,7 @@ PoisonEffectData::PoisonEffectData()
 CurseEffectData::CurseEffectData()
     : EffectData({.name = "Curse",
                   .description = {text("Effect strength increases each turn by"), emphasized("1"), lineBreak(),
-                                  text("Once the strength reaches"), emphasized("5,"),
+                                  text("Once the strength reaches"), emphasized(std::to_string(lethalStrength) + ","),
                                   text("the affected piece instantly dies")},
                   .color = {0xFF222222},
                   .icon = solid(62796),
@@ -369,7 +370,7 @@ EventPtr CurseEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnE
 
 EventPtr CurseEffectData::resolveUpdateEffectEvent(const std::shared_ptr<UpdateEffectEvent>& event,
                                                    const AppliedEffectPtr& effect) const {
-    if (event->effect != effect || effect->strength <= 4) return event;
+    if (event->effect != effect || effect->strength < lethalStrength) return event;
     if (PiecePtr piece = effect->target())
         event->addPostEvent(makeEvent<KillPieceEvent>(effect->source(), std::move(piece)));
     return event;

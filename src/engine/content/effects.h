@@ -146,9 +146,12 @@ public:
                                    const AppliedEffectPtr& effect) const override;
 };
 
-// Grows at every turn start and kills its piece once it has reached 5.
+// Grows at every turn start and kills its piece once it has reached its lethal strength.
 class CurseEffectData final : public EffectData {
 public:
+    // The strength at which the piece dies; the description quotes it.
+    static constexpr int lethalStrength = 5;
+
     CurseEffectData();
     EventPtr resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
                                    const AppliedEffectPtr& effect) const override;

@@ -1,5 +1,6 @@
 #include "content/turn_schedule.h"
 
+#include <array>
 #include <memory>
 
 namespace vorrald {
@@ -10,19 +11,39 @@ constexpr Argb peaceColor{0xFF2A2A2A};
 constexpr Argb bossColor{0xFF8800FF};
 constexpr Argb finalColor{0xFF067FD0};
 
+// The six waves in order, each followed by its peaceful turns.
+struct WaveEntry {
+    int wavePoints;
+    bool expandsBoard;
+    int peacefulTurns;
+};
+constexpr std::array<WaveEntry, 6> waves{{
+    {.wavePoints = 10, .expandsBoard = false, .peacefulTurns = 3},
+    {.wavePoints = 20, .expandsBoard = true, .peacefulTurns = 3},
+    {.wavePoints = 30, .expandsBoard = false, .peacefulTurns = 3},
+    {.wavePoints = 40, .expandsBoard = true, .peacefulTurns = 3},
+    {.wavePoints = 50, .expandsBoard = false, .peacefulTurns = 3},
+    {.wavePoints = 60, .expandsBoard = true, .peacefulTurns = 3},
+}};
+// The escort's points, as the boss wave brings them.
+constexpr int bossWavePoints = 30;
+
 struct Schedule {
     std::vector<std::unique_ptr<TurnData>> entries;
     std::vector<const TurnData*> order;
 
     Schedule() {
         const TurnData& peace = own(std::make_unique<SimpleTurnData>("Peace", "No effect", peaceColor, false));
-        for (int i = 0; i < 6; ++i) {
-            order.push_back(&own(std::make_unique<WaveTurnData>(
-                "Enemy Wave", "An enemy wave appears at the end of this turn", waveColor, i % 2 == 1, 10 * i + 10)));
-            for (int p = 0; p < 3; ++p) order.push_back(&peace);
+        for (const WaveEntry& wave : waves) {
+            order.push_back(&own(std::make_unique<WaveTurnData>("Enemy Wave",
+                                                                "An enemy wave appears at the end of this turn",
+                                                                waveColor, wave.expandsBoard, wave.wavePoints)));
+            order.insert(order.end(), static_cast<std::size_t>(wave.peacefulTurns), &peace);
         }
-        order.push_back(&own(std::make_unique<BossTurnData>("Boss Wave", "The false king appears", bossColor, false, 30)));
-        order.push_back(&own(std::make_unique<FinalTurnData>("The End", "Slay the false king to win", finalColor, false)));
+        order.push_back(&own(std::make_unique<BossTurnData>("Boss Wave", "The false king appears", bossColor,
+                                                            false, bossWavePoints)));
+        order.push_back(
+            &own(std::make_unique<FinalTurnData>("The End", "Slay the false king to win", finalColor, false)));
     }
 
     const TurnData& own(std::unique_ptr<TurnData> entry) {

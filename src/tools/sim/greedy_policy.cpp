@@ -25,11 +25,17 @@ const std::string_view greedyRules =
     "     nothing else applies.\n"
     "  The King never moves.\n";
 
+const std::string_view guardRules =
+    "guard: greedy, except that every piece goes to the board at once, so that the King is\n"
+    "  guarded from the first wave: rule 2 fields any stored piece, rule 3 never upgrades the\n"
+    "  inventory, and rule 4 places what it buys instead of storing it.\n";
+
 namespace {
 
 class Greedy {
 public:
-    explicit Greedy(RoundSession& session) : session_(session), game_(session.game()), state_(game_.state()) {}
+    Greedy(RoundSession& session, bool guards)
+        : session_(session), game_(session.game()), state_(game_.state()), guards_(guards) {}
 
     void plan() {
         // Every rule spends pawns or fills a tile, so the loop ends; the cap guards against a
@@ -73,7 +79,8 @@ private:
 
     bool field() {
         for (int i = 0; i < state_.inventory.openSlots; ++i)
-            if (const PiecePtr piece = storedPiece(i); piece && piece->data->asPlayerKind()->rank >= 1 && place(piece))
+            if (const PiecePtr piece = storedPiece(i);
+                piece && (guards_ || piece->data->asPlayerKind()->rank >= 1) && place(piece))
                 return true;
         return false;
     }
@@ -85,7 +92,7 @@ private:
     }
 
     bool grow() {
-        if (inventoryFull() && game_.canUpgradeInventory() &&
+        if (!guards_ && inventoryFull() && game_.canUpgradeInventory() &&
             state_.pawns - inventoryUpgradeCostNow() >= 3) {
             game_.upgradeInventory();
             return true;
@@ -128,7 +135,7 @@ private:
                     stored = true;
                 }
             }
-            if (!stored && freeSlot >= 0 && game_.canAddPieceToInventory(freeSlot, piece)) {
+            if (!guards_ && !stored && freeSlot >= 0 && game_.canAddPieceToInventory(freeSlot, piece)) {
                 game_.addPieceToInventory(freeSlot, piece);
                 return true;
             }
@@ -154,12 +161,13 @@ private:
     RoundSession& session_;
     GameProvider& game_;
     GameState& state_;
+    const bool guards_;
 };
 
 }  // namespace
 
 void planTurn(Policy policy, RoundSession& session) {
-    if (policy == Policy::greedy) Greedy(session).plan();
+    if (policy != Policy::idle) Greedy(session, policy == Policy::guard).plan();
 }
 
 }  // namespace vorrald::sim

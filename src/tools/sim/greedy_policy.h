@@ -6,12 +6,13 @@ namespace vorrald::sim {
 
 class RoundSession;
 
-// The simulator's bots. Both act only between turns and only through the round controller's
+// The simulator's bots. They act only between turns and only through the round controller's
 // actions, as a player would.
-enum class Policy { idle, greedy };
+enum class Policy { idle, greedy, guard };
 
-// What the greedy bot does, for the help text.
+// What the greedy and the guard bots do, for the help text.
 extern const std::string_view greedyRules;
+extern const std::string_view guardRules;
 
 // Spends the planning phase of the current turn as the policy says.
 void planTurn(Policy policy, RoundSession& session);

@@ -23,11 +23,11 @@ constexpr int turnLimit = 1000;
 
 void printUsage(std::ostream& out) {
     out << "usage:\n"
-           "  vorrald-sim play [--rounds N] [--seed S] [--policy idle|greedy]\n"
+           "  vorrald-sim play [--rounds N] [--seed S] [--policy idle|greedy|guard]\n"
            "      plays N whole rounds (default 1); round i uses the round seed S + i (default S = 1),\n"
            "      which must stay within 32 bits.\n"
            "      idle never buys.\n"
-        << greedyRules
+        << greedyRules << guardRules
         << "      A round still undecided after " << turnLimit << " turns stops as unfinished.\n"
            "  vorrald-sim scenario FILE\n"
            "      runs a scenario script ('-' reads standard input) against a fresh round, one command\n"
@@ -66,7 +66,7 @@ struct PlayOptions {
 int play(const PlayOptions& options) {
     StreamLogger logger(std::cerr, LogLevel::warning);
     SimWorld world(logger);
-    std::uint64_t won = 0, lost = 0, events = 0;
+    std::uint64_t won = 0, lost = 0, events = 0, allTurns = 0;
     const auto wallStart = std::chrono::steady_clock::now();
     const Duration virtualStart = world.scheduler.now();
 
@@ -85,6 +85,7 @@ int play(const PlayOptions& options) {
         won += end == GameMetaState::won;
         lost += end == GameMetaState::lost;
         events += round.eventsHandled();
+        allTurns += static_cast<std::uint64_t>(turns);
         std::cout << "round seed=" << seed << " outcome=" << outcome << " turns=" << turns
                   << " kills=" << world.statistics.roundStatistics().piecesKilled
                   << " pawns=" << round.game().state().pawns << " events=" << round.eventsHandled() << "\n";
@@ -97,11 +98,12 @@ int play(const PlayOptions& options) {
     char summary[320];
     std::snprintf(summary, sizeof summary,
                   "summary rounds=%lld won=%llu lost=%llu events=%llu wall_ms=%.0f virtual_ms=%lld events_per_s=%.0f "
-                  "speedup=%.0f\n",
+                  "speedup=%.0f mean_turns=%.2f\n",
                   static_cast<long long>(options.rounds), static_cast<unsigned long long>(won),
                   static_cast<unsigned long long>(lost), static_cast<unsigned long long>(events), wallMs,
                   static_cast<long long>(virtualMs), wallS > 0 ? events / wallS : 0.0,
-                  wallMs > 0 ? virtualMs / wallMs : 0.0);
+                  wallMs > 0 ? virtualMs / wallMs : 0.0,
+                  static_cast<double>(allTurns) / static_cast<double>(options.rounds));
     std::cout << summary;
     return 0;
 }
@@ -122,6 +124,8 @@ int runPlay(const std::vector<std::string>& args) {
                 options.policy = Policy::idle;
             else if (value == "greedy")
                 options.policy = Policy::greedy;
+            else if (value == "guard")
+                options.policy = Policy::guard;
             else
                 return usageError("unknown policy: " + value);
         } else {

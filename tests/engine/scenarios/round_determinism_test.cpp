@@ -67,8 +67,8 @@ void expectSameTrace(const std::vector<std::string>& a, const std::vector<std::s
 }
 
 TEST(RoundDeterminism, TheSameSeedPlaysTheSameRound) {
-    for (const sim::Policy policy : {sim::Policy::idle, sim::Policy::greedy}) {
-        SCOPED_TRACE(policy == sim::Policy::idle ? "idle" : "greedy");
+    for (const sim::Policy policy : {sim::Policy::idle, sim::Policy::greedy, sim::Policy::guard}) {
+        SCOPED_TRACE(static_cast<int>(policy));
         const auto first = playRound(34, policy);
         ASSERT_GT(first.size(), 20u);
         const std::string outcome = first.back();

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/ensure-packages.sh
+bash scripts/check-format.sh
 
 cmake --preset release >/dev/null
 cmake --build --preset release

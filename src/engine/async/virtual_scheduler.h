@@ -37,9 +37,7 @@ private:
         Duration due;
         std::uint64_t order;
         std::coroutine_handle<> waiting;
-        bool operator>(const Wake& other) const {
-            return due != other.due ? due > other.due : order > other.order;
-        }
+        bool operator>(const Wake& other) const { return due != other.due ? due > other.due : order > other.order; }
     };
     bool resumeNext();
 

@@ -37,8 +37,7 @@ Task<void> AudioService::initialize() {
             failure = "unknown error";
         }
         if (!failure.empty())
-            logger_.log(LogLevel::warning, "could not load " + std::string(track.fileName) + ": " + failure,
-                        logSource);
+            logger_.log(LogLevel::warning, "could not load " + std::string(track.fileName) + ": " + failure, logSource);
     }
     playMusic();
 }

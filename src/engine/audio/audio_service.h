@@ -20,11 +20,10 @@ namespace vorrald {
 class AudioService {
 public:
     static constexpr std::array<std::string_view, 21> effectFiles{
-        "tap_01.wav",      "click_01.wav",    "click_02.wav",    "click_03.wav",    "click_04.wav",
-        "click_05.wav",    "click_06.wav",    "click_07.wav",    "click_08.wav",    "coins_01.wav",
-        "hit_01.wav",      "hover_01.wav",    "hover_02.wav",    "metal_01.wav",    "pop_01.wav",
-        "swoosh_01.wav",   "swoosh_02.wav",   "swoosh_03.wav",   "trumpet_01.wav",  "trumpet_02.wav",
-        "trumpet_03.wav"};
+        "tap_01.wav",     "click_01.wav",   "click_02.wav",  "click_03.wav",  "click_04.wav",  "click_05.wav",
+        "click_06.wav",   "click_07.wav",   "click_08.wav",  "coins_01.wav",  "hit_01.wav",    "hover_01.wav",
+        "hover_02.wav",   "metal_01.wav",   "pop_01.wav",    "swoosh_01.wav", "swoosh_02.wav", "swoosh_03.wav",
+        "trumpet_01.wav", "trumpet_02.wav", "trumpet_03.wav"};
     static constexpr std::string_view musicFile = "Merrow-prelude-in-c-major-piano.mp3";
     // The music player's volume is this share of the music volume it is given.
     static constexpr double musicVolumeFactor = 0.25;

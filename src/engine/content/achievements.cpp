@@ -28,13 +28,12 @@ AchievementTraits summed(std::string name, std::string verb, int number, std::st
 }  // namespace
 
 Lose1AchievementData::Lose1AchievementData()
-    : CountingAchievementData(
-          {.name = "Get up again",
-           .badgeText = "",
-           .description = {text("Lose"), emphasized("1"), text("round")},
-           .target = 1,
-           .icon = flagIcon},
-          &RoundTally::roundsLost) {}
+    : CountingAchievementData({.name = "Get up again",
+                               .badgeText = "",
+                               .description = {text("Lose"), emphasized("1"), text("round")},
+                               .target = 1,
+                               .icon = flagIcon},
+                              &RoundTally::roundsLost) {}
 
 Win1AchievementData::Win1AchievementData()
     : CountingAchievementData(summed("Novice", "Win", 1, "round", trophyIcon), &RoundTally::roundsWon) {}

@@ -27,7 +27,9 @@ private:
 class KingKillAchievementData : public AchievementData {
 public:
     const int kills;
-    std::int64_t progressFrom(const RoundTally& round) const final { return round.enemiesKilledByKing >= kills ? 1 : 0; }
+    std::int64_t progressFrom(const RoundTally& round) const final {
+        return round.enemiesKilledByKing >= kills ? 1 : 0;
+    }
 
 protected:
     KingKillAchievementData(std::string name, int kills);

@@ -51,14 +51,15 @@ InstantHealEffectData::InstantHealEffectData()
                   .targetsAllies = true}) {}
 
 InstantShieldEffectData::InstantShieldEffectData()
-    : EffectData({.name = "Shield",
-                  .description = {text("Instantly adds"), strengthSpan(), text("temporary shields to the affected piece"),
-                                  lineBreak(), text("Shield effectively acts as bonus HP")},
-                  .color = {0xFF2B93B1},
-                  .icon = solid(61746),
-                  .isPersistent = false,
-                  .mergeType = EffectMergeType::stack,
-                  .targetsAllies = true}) {}
+    : EffectData(
+          {.name = "Shield",
+           .description = {text("Instantly adds"), strengthSpan(), text("temporary shields to the affected piece"),
+                           lineBreak(), text("Shield effectively acts as bonus HP")},
+           .color = {0xFF2B93B1},
+           .icon = solid(61746),
+           .isPersistent = false,
+           .mergeType = EffectMergeType::stack,
+           .targetsAllies = true}) {}
 
 InstantLeechEffectData::InstantLeechEffectData()
     : EffectData({.name = "Leech",
@@ -75,22 +76,22 @@ InstantLeechEffectData::InstantLeechEffectData()
 
 EmpowerEffectData::EmpowerEffectData()
     : TurnLongEffectData({.name = "Empower",
-                  .description = {text("Empowers all effects applied by this piece by"), strengthSpan()},
-                  .color = {0xFFFF8325},
-                  .icon = solid(63198),
-                  .isPersistent = true,
-                  .mergeType = EffectMergeType::stack,
-                  .targetsAllies = true}) {}
+                          .description = {text("Empowers all effects applied by this piece by"), strengthSpan()},
+                          .color = {0xFFFF8325},
+                          .icon = solid(63198),
+                          .isPersistent = true,
+                          .mergeType = EffectMergeType::stack,
+                          .targetsAllies = true}) {}
 
 WeakEffectData::WeakEffectData()
     : TurnLongEffectData({.name = "Weak",
-                  .description = {text("Weakens all effects applied by this piece by"), strengthSpan(), lineBreak(),
-                                  text("Strength cannot fall below"), emphasized("1")},
-                  .color = {0xFFE97DD3},
-                  .icon = rolePlaying(60010),
-                  .isPersistent = true,
-                  .mergeType = EffectMergeType::stack,
-                  .targetsEnemies = true}) {}
+                          .description = {text("Weakens all effects applied by this piece by"), strengthSpan(),
+                                          lineBreak(), text("Strength cannot fall below"), emphasized("1")},
+                          .color = {0xFFE97DD3},
+                          .icon = rolePlaying(60010),
+                          .isPersistent = true,
+                          .mergeType = EffectMergeType::stack,
+                          .targetsEnemies = true}) {}
 
 ResilientEffectData::ResilientEffectData()
     : EffectData({.name = "Resilient",
@@ -102,35 +103,37 @@ ResilientEffectData::ResilientEffectData()
                   .targetsEnemies = true}) {}
 
 VulnerableEffectData::VulnerableEffectData()
-    : TurnLongEffectData({.name = "Vulnerable",
-                  .description = {text("When the affected piece would take damage, increase it by"), strengthSpan()},
-                  .color = {0xFFAE557B},
-                  .icon = solid(63401),
-                  .isPersistent = true,
-                  .mergeType = EffectMergeType::stack,
-                  .targetsEnemies = true}) {}
+    : TurnLongEffectData(
+          {.name = "Vulnerable",
+           .description = {text("When the affected piece would take damage, increase it by"), strengthSpan()},
+           .color = {0xFFAE557B},
+           .icon = solid(63401),
+           .isPersistent = true,
+           .mergeType = EffectMergeType::stack,
+           .targetsEnemies = true}) {}
 
 ProtectedEffectData::ProtectedEffectData()
-    : TurnLongEffectData({.name = "Protected",
-                  .description = {text("When the affected piece would take damage, the piece that applied this "
-                                       "effect takes it instead"),
-                                  lineBreak(), text("Loses"), emphasized("1"),
-                                  text("strength each time the effect triggers")},
-                  .color = {0xFF3E6073},
-                  .icon = rolePlaying(59742),
-                  .isPersistent = true,
-                  .mergeType = EffectMergeType::stack,
-                  .targetsAllies = true}) {}
+    : TurnLongEffectData(
+          {.name = "Protected",
+           .description = {text("When the affected piece would take damage, the piece that applied this "
+                                "effect takes it instead"),
+                           lineBreak(), text("Loses"), emphasized("1"), text("strength each time the effect triggers")},
+           .color = {0xFF3E6073},
+           .icon = rolePlaying(59742),
+           .isPersistent = true,
+           .mergeType = EffectMergeType::stack,
+           .targetsAllies = true}) {}
 
 ThornedEffectData::ThornedEffectData()
-    : TurnLongEffectData({.name = "Thorned",
-                  .description = {text("When the affected piece would take damage, also damage the attacker by"),
-                                  strengthSpan()},
-                  .color = {0xFF976273},
-                  .icon = rolePlaying(60080),
-                  .isPersistent = true,
-                  .mergeType = EffectMergeType::stack,
-                  .targetsAllies = true}) {}
+    : TurnLongEffectData(
+          {.name = "Thorned",
+           .description = {text("When the affected piece would take damage, also damage the attacker by"),
+                           strengthSpan()},
+           .color = {0xFF976273},
+           .icon = rolePlaying(60080),
+           .isPersistent = true,
+           .mergeType = EffectMergeType::stack,
+           .targetsAllies = true}) {}
 
 // Speed changes move a piece within the turn queue; the text is followed directly by the number.
 
@@ -209,7 +212,8 @@ IncomeEffectData::IncomeEffectData()
 
 VaultEffectData::VaultEffectData()
     : EffectData({.name = "Vault",
-                  .description = {text("Lose"), strengthSpan(), text("pawns when the affected piece is removed from the board")},
+                  .description = {text("Lose"), strengthSpan(),
+                                  text("pawns when the affected piece is removed from the board")},
                   .color = {0xFF744E44},
                   .icon = solid(58053),
                   .isPersistent = true,
@@ -288,7 +292,7 @@ EventPtr WeakEffectData::resolveAddEffectEvent(const std::shared_ptr<AddEffectEv
                                                const AppliedEffectPtr& effect) const {
     if (!isOn(event->source, *effect)) return event;
     return makeEvent<AddEffectEvent>(*event->effectData, event->source, event->target,
-                                std::max(saturatingSubtract(event->strength, effect->strength), 1));
+                                     std::max(saturatingSubtract(event->strength, effect->strength), 1));
 }
 
 // Its description promises the reduction and nothing more, so it is the mirror of Vulnerable,
@@ -406,7 +410,7 @@ const EffectDataService& EffectDataService::instance() {
 }
 
 EffectDataService::EffectDataService()
-    : effects{&kind<MovementEffectData>(),     &kind<SpawnEffectData>(),
+    : effects{&kind<MovementEffectData>(),      &kind<SpawnEffectData>(),
               &kind<InstantDamageEffectData>(), &kind<InstantHealEffectData>(),
               &kind<InstantShieldEffectData>(), &kind<InstantLeechEffectData>(),
               &kind<EmpowerEffectData>(),       &kind<WeakEffectData>(),

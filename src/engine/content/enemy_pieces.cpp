@@ -43,51 +43,49 @@ EnemyLancePieceData::EnemyLancePieceData()
                      3, enemyBounty) {}
 
 EnemySlingPieceData::EnemySlingPieceData()
-    : EnemyPieceData({.name = "Sling",
-                      .summary = "Ranged damage dealer",
-                      .maxHp = 2,
-                      .moves = concat({singles(kind<MovementEffectData>(), 0, diagonalRows),
-                                       singles(kind<InstantDamageEffectData>(), 2,
-                                               {{0, -2}, {2, 0}, {0, 2}, {-2, 0}})}),
-                      .glyph = solid(62515)},
-                     3, enemyBounty) {}
+    : EnemyPieceData(
+          {.name = "Sling",
+           .summary = "Ranged damage dealer",
+           .maxHp = 2,
+           .moves = concat({singles(kind<MovementEffectData>(), 0, diagonalRows),
+                            singles(kind<InstantDamageEffectData>(), 2, {{0, -2}, {2, 0}, {0, 2}, {-2, 0}})}),
+           .glyph = solid(62515)},
+          3, enemyBounty) {}
 
 EnemyCrabPieceData::EnemyCrabPieceData()
-    : EnemyPieceData({.name = "Crab",
-                      .summary = "Vertical damage, horizontal mobility",
-                      .maxHp = 2,
-                      .moves = concat({singles(kind<MovementEffectData>(), 0, {{0, -1}, {0, 1}}),
-                                       rays(std::array<Coord, 2>{{{-1, 0}, {1, 0}}}, 1, 2,
-                                            kind<MovementEffectData>(), 0),
-                                       singles(kind<InstantDamageEffectData>(), 1,
-                                               {{0, -2}, {-1, -2}, {1, -2}, {0, 2}, {-1, 2}, {1, 2}})}),
-                      .glyph = solid(62263)},
-                     3, enemyBounty) {}
+    : EnemyPieceData(
+          {.name = "Crab",
+           .summary = "Vertical damage, horizontal mobility",
+           .maxHp = 2,
+           .moves = concat(
+               {singles(kind<MovementEffectData>(), 0, {{0, -1}, {0, 1}}),
+                rays(std::array<Coord, 2>{{{-1, 0}, {1, 0}}}, 1, 2, kind<MovementEffectData>(), 0),
+                singles(kind<InstantDamageEffectData>(), 1, {{0, -2}, {-1, -2}, {1, -2}, {0, 2}, {-1, 2}, {1, 2}})}),
+           .glyph = solid(62263)},
+          3, enemyBounty) {}
 
 namespace {
 
 // The False King's directions: the axes, then the diagonals row by row, left first.
-constexpr std::array<Coord, 8> bossDirections{
-    {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+constexpr std::array<Coord, 8> bossDirections{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 
 }  // namespace
 
 // Never bought with wave points: the boss turn summons it on its own.
 EnemyBossPieceData::EnemyBossPieceData()
-    : EnemyPieceData({.name = "False King",
-                      .summary = "Slay him, take your rightful place on the throne",
-                      .description = {text("Negates half of all incoming damage"), lineBreak(), text("Gains"),
-                                      effectSpan(kind<RegrowthEffectData>(), arrivalRegrowth),
-                                      text("when placed on the board")},
-                      .maxHp = 10,
-                      .moves = perDirection(bossDirections,
-                                            [](Coord direction) {
-                                                return MovePattern{
-                                                    ray(direction, 1, 2, kind<InstantDamageEffectData>(), 4),
-                                                    single(direction, kind<MovementEffectData>(), 0)};
-                                            }),
-                      .glyph = solid(62753)},
-                     0, enemyBounty) {}
+    : EnemyPieceData(
+          {.name = "False King",
+           .summary = "Slay him, take your rightful place on the throne",
+           .description = {text("Negates half of all incoming damage"), lineBreak(), text("Gains"),
+                           effectSpan(kind<RegrowthEffectData>(), arrivalRegrowth), text("when placed on the board")},
+           .maxHp = 10,
+           .moves = perDirection(bossDirections,
+                                 [](Coord direction) {
+                                     return MovePattern{ray(direction, 1, 2, kind<InstantDamageEffectData>(), 4),
+                                                        single(direction, kind<MovementEffectData>(), 0)};
+                                 }),
+           .glyph = solid(62753)},
+          0, enemyBounty) {}
 
 PieceGraphic EnemyBossPieceData::buildGraphic() const {
     PieceGraphic graphic = EnemyPieceData::buildGraphic();

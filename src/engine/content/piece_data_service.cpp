@@ -36,8 +36,8 @@ PieceDataService::PieceDataService()
           family<PlayerShell1PieceData, PlayerShell2PieceData, PlayerShell3PieceData>(),
           family<PlayerGrain1PieceData, PlayerGrain2PieceData, PlayerGrain3PieceData>(),
       },
-      specialPieces{&kind<PlayerKingPieceData>(),   &kind<PlayerFlagPieceData>(),     &kind<PlayerLassoPieceData>(),
-                    &kind<PlayerTornadoPieceData>(), &kind<PlayerMoatPieceData>(),     &kind<PlayerWallPieceData>(),
+      specialPieces{&kind<PlayerKingPieceData>(),     &kind<PlayerFlagPieceData>(),    &kind<PlayerLassoPieceData>(),
+                    &kind<PlayerTornadoPieceData>(),  &kind<PlayerMoatPieceData>(),    &kind<PlayerWallPieceData>(),
                     &kind<PlayerObstaclePieceData>(), &kind<PlayerTentaclePieceData>()} {}
 
 std::vector<const PlayerPieceData*> PieceDataService::playerPieces() const {

@@ -42,16 +42,16 @@ struct PlayerScoutFamilyPieceData::Rank {
 
 PlayerScoutFamilyPieceData::PlayerScoutFamilyPieceData(const Rank& rank, int rankIndex,
                                                        const PlayerPieceData* promotion, int cost)
-    : PlayerPieceData({.name = rank.name,
-                       .summary = "Ranged heavy damage dealer",
-                       .quote = rank.quote,
-                       .description = {text("Attacks splinter, applying"),
-                                       effectSpan(kind<InstantDamageEffectData>(), rank.splash),
-                                       text("to all enemies adjacent to the target")},
-                       .maxHp = 2,
-                       .moves = rays(orthogonal, 2, rank.reach, kind<InstantDamageEffectData>(), rank.damage),
-                       .glyph = rank.glyph},
-                      rankIndex, promotion, cost),
+    : PlayerPieceData(
+          {.name = rank.name,
+           .summary = "Ranged heavy damage dealer",
+           .quote = rank.quote,
+           .description = {text("Attacks splinter, applying"), effectSpan(kind<InstantDamageEffectData>(), rank.splash),
+                           text("to all enemies adjacent to the target")},
+           .maxHp = 2,
+           .moves = rays(orthogonal, 2, rank.reach, kind<InstantDamageEffectData>(), rank.damage),
+           .glyph = rank.glyph},
+          rankIndex, promotion, cost),
       splash(rank.splash) {}
 
 PlayerScout1PieceData::PlayerScout1PieceData()
@@ -145,8 +145,8 @@ PlayerSnake1PieceData::PlayerSnake1PieceData()
                                  &kind<PlayerSnake2PieceData>(), shopCost) {}
 
 PlayerSnake2PieceData::PlayerSnake2PieceData()
-    : PlayerSnakeFamilyPieceData({.name = "Wyvern", .glyph = rolePlaying(60139), .maxHp = 5, .damage = 3, .heal = 2},
-                                 1, &kind<PlayerSnake3PieceData>(), 0) {}
+    : PlayerSnakeFamilyPieceData({.name = "Wyvern", .glyph = rolePlaying(60139), .maxHp = 5, .damage = 3, .heal = 2}, 1,
+                                 &kind<PlayerSnake3PieceData>(), 0) {}
 
 PlayerSnake3PieceData::PlayerSnake3PieceData()
     : PlayerSnakeFamilyPieceData({.name = "Hydra", .glyph = rolePlaying(59915), .maxHp = 7, .damage = 4, .heal = 3}, 2,
@@ -201,18 +201,8 @@ namespace {
 // The Knight's jumps, clockwise from the upper left.
 constexpr std::array<Coord, 8> knightTiles{{{-2, -1}, {-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}, {-1, 2}, {-2, 1}}};
 // One ring further out, clockwise from the left.
-constexpr std::array<Coord, 12> commanderTiles{{{-3, -1},
-                                                {-2, -2},
-                                                {-1, -3},
-                                                {1, -3},
-                                                {2, -2},
-                                                {3, -1},
-                                                {3, 1},
-                                                {2, 2},
-                                                {1, 3},
-                                                {-1, 3},
-                                                {-2, 2},
-                                                {-3, 1}}};
+constexpr std::array<Coord, 12> commanderTiles{
+    {{-3, -1}, {-2, -2}, {-1, -3}, {1, -3}, {2, -2}, {3, -1}, {3, 1}, {2, 2}, {1, 3}, {-1, 3}, {-2, 2}, {-3, 1}}};
 
 PieceTraits squire(Rank rank) {
     return {.name = std::move(rank.name),
@@ -274,15 +264,15 @@ MovePattern bishopMoves(int strength, int reach) {
     const auto& weak = kind<WeakEffectData>();
     const auto& heal = kind<InstantHealEffectData>();
     const auto& thorned = kind<ThornedEffectData>();
-    return concat({perDirection(bishopHarmDirections,
-                                [&](Coord direction) {
-                                    return MovePattern{ray(direction, 1, reach, vulnerable, strength),
-                                                       ray(direction, 1, reach, weak, strength)};
-                                }),
-                   perDirection(bishopAidDirections, [&](Coord direction) {
-                       return MovePattern{ray(direction, 1, reach, heal, strength),
-                                          ray(direction, 1, reach, thorned, strength)};
-                   })});
+    return concat(
+        {perDirection(bishopHarmDirections,
+                      [&](Coord direction) {
+                          return MovePattern{ray(direction, 1, reach, vulnerable, strength),
+                                             ray(direction, 1, reach, weak, strength)};
+                      }),
+         perDirection(bishopAidDirections, [&](Coord direction) {
+             return MovePattern{ray(direction, 1, reach, heal, strength), ray(direction, 1, reach, thorned, strength)};
+         })});
 }
 
 PieceTraits bishop(BishopRank rank) {
@@ -352,8 +342,8 @@ PlayerMinstrel2PieceData::PlayerMinstrel2PieceData()
 
 PlayerMinstrel3PieceData::PlayerMinstrel3PieceData()
     : PlayerPieceData(
-          minstrel({.name = "Muse", .glyph = solid(62409), .quote = "Simply divine", .empower = 3, .protection = 1}),
-          2, nullptr, 0) {}
+          minstrel({.name = "Muse", .glyph = solid(62409), .quote = "Simply divine", .empower = 3, .protection = 1}), 2,
+          nullptr, 0) {}
 
 // ---- Herbalist family: leeches the pieces next to it (allies too), poisons a ring further out.
 
@@ -431,27 +421,27 @@ PieceTraits shell(Rank rank) {
 
 PlayerShell1PieceData::PlayerShell1PieceData()
     : PlayerShellFamilyPieceData(shell({.name = "Shell",
-                             .glyph = rolePlaying(60084),
-                             .maxHp = 1,
-                             .moves = singles(kind<InstantDamageEffectData>(), 2, shellRing2)}),
-                      0, &kind<PlayerShell2PieceData>(), shopCost) {}
+                                        .glyph = rolePlaying(60084),
+                                        .maxHp = 1,
+                                        .moves = singles(kind<InstantDamageEffectData>(), 2, shellRing2)}),
+                                 0, &kind<PlayerShell2PieceData>(), shopCost) {}
 
 PlayerShell2PieceData::PlayerShell2PieceData()
     : PlayerShellFamilyPieceData(shell({.name = "Snail",
-                             .glyph = rolePlaying(60068),
-                             .maxHp = 2,
-                             .moves = concat({singles(kind<InstantDamageEffectData>(), 3, shellRing2),
-                                              singles(kind<InstantDamageEffectData>(), 3, shellRing3)})}),
-                      1, &kind<PlayerShell3PieceData>(), 0) {}
+                                        .glyph = rolePlaying(60068),
+                                        .maxHp = 2,
+                                        .moves = concat({singles(kind<InstantDamageEffectData>(), 3, shellRing2),
+                                                         singles(kind<InstantDamageEffectData>(), 3, shellRing3)})}),
+                                 1, &kind<PlayerShell3PieceData>(), 0) {}
 
 PlayerShell3PieceData::PlayerShell3PieceData()
     : PlayerShellFamilyPieceData(shell({.name = "Octopus",
-                             .glyph = rolePlaying(59984),
-                             .maxHp = 3,
-                             .moves = concat({singles(kind<InstantDamageEffectData>(), 4, shellRing2),
-                                              singles(kind<InstantDamageEffectData>(), 4, shellRing3),
-                                              singles(kind<InstantDamageEffectData>(), 4, shellRing4)})}),
-                      2, nullptr, 0) {}
+                                        .glyph = rolePlaying(59984),
+                                        .maxHp = 3,
+                                        .moves = concat({singles(kind<InstantDamageEffectData>(), 4, shellRing2),
+                                                         singles(kind<InstantDamageEffectData>(), 4, shellRing3),
+                                                         singles(kind<InstantDamageEffectData>(), 4, shellRing4)})}),
+                                 2, nullptr, 0) {}
 
 // ---- Grain family: static economy pieces without moves.
 
@@ -465,18 +455,17 @@ struct PlayerGrainFamilyPieceData::Rank {
 
 PlayerGrainFamilyPieceData::PlayerGrainFamilyPieceData(const Rank& rank, int rankIndex,
                                                        const PlayerPieceData* promotion, int cost)
-    : PlayerPieceData({.name = rank.name,
-                       .summary = "Economy piece that boosts piece income",
-                       .quote = rank.quote,
-                       .description = {text("Gains"), effectSpan(kind<IncomeEffectData>(), rank.income), text("and"),
-                                       effectSpan(kind<VaultEffectData>(), rank.vault),
-                                       text("when placed on the board")},
-                       .maxHp = 1,
-                       .isStatic = true,
-                       .glyph = rank.glyph},
-                      rankIndex, promotion, cost),
-      income(rank.income),
-      vault(rank.vault) {}
+    : PlayerPieceData(
+          {.name = rank.name,
+           .summary = "Economy piece that boosts piece income",
+           .quote = rank.quote,
+           .description = {text("Gains"), effectSpan(kind<IncomeEffectData>(), rank.income), text("and"),
+                           effectSpan(kind<VaultEffectData>(), rank.vault), text("when placed on the board")},
+           .maxHp = 1,
+           .isStatic = true,
+           .glyph = rank.glyph},
+          rankIndex, promotion, cost),
+      income(rank.income), vault(rank.vault) {}
 
 PlayerGrain1PieceData::PlayerGrain1PieceData()
     : PlayerGrainFamilyPieceData(
@@ -490,14 +479,12 @@ PlayerGrain2PieceData::PlayerGrain2PieceData()
 
 PlayerGrain3PieceData::PlayerGrain3PieceData()
     : PlayerGrainFamilyPieceData(
-          {.name = "Cow", .glyph = solid(63176), .quote = "Food for the kingdom", .income = 4, .vault = 32}, 2,
-          nullptr, 0) {}
+          {.name = "Cow", .glyph = solid(63176), .quote = "Food for the kingdom", .income = 4, .vault = 32}, 2, nullptr,
+          0) {}
 
 // ---- Behaviour.
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // Splash hits only enemies and carries no source, so it neither splashes again nor provokes a
 // hit-back. A later resolver that replaces the hit (Vulnerable, Protected) drops it.
@@ -537,8 +524,8 @@ EventPtr PlayerShellFamilyPieceData::resolveKillPieceEvent(const std::shared_ptr
     return event;
 }
 
-EventPtr PlayerGrainFamilyPieceData::resolveInstantBoardPieceEvent(
-    const std::shared_ptr<InstantBoardPieceEvent>& event, const PiecePtr& piece) const {
+EventPtr PlayerGrainFamilyPieceData::resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& event,
+                                                                   const PiecePtr& piece) const {
     if (event->piece != piece) return event;
     event->addPostEvent(makeEvent<AddEffectEvent>(kind<IncomeEffectData>(), piece, piece, income));
     event->addPostEvent(makeEvent<AddEffectEvent>(kind<VaultEffectData>(), piece, piece, vault));

@@ -51,32 +51,42 @@ PlayerFlagPieceData::PlayerFlagPieceData()
                        .quote = "The flag is a symbol of the army, and a symbol of the people",
                        .maxHp = 1,
                        .moves = singles(kind<SpawnEffectData>(), 0,
-                                        {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -2}, {2, 0}, {0, 2}, {-2, 0},
-                                         {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}),
+                                        {{0, -1},
+                                         {1, 0},
+                                         {0, 1},
+                                         {-1, 0},
+                                         {0, -2},
+                                         {2, 0},
+                                         {0, 2},
+                                         {-2, 0},
+                                         {1, -1},
+                                         {1, 1},
+                                         {-1, 1},
+                                         {-1, -1}}),
                        .isStatic = true,
                        .glyph = solid(61476)},
                       specialRank, nullptr, shopCost) {}
 
 PlayerLassoPieceData::PlayerLassoPieceData()
     : PlayerSpellPieceData({.name = "Lasso Spell",
-                       .summary = "Spell that returns adjacent pieces to the inventory",
-                       .quote = "Get over here!",
-                       .description = spellDescription(),
-                       .maxHp = 1,
-                       .moves = singles(kind<RecallEffectData>(), 1, orthogonal),
-                       .glyph = solid(61442)},
-                      specialRank, nullptr, shopCost) {}
+                            .summary = "Spell that returns adjacent pieces to the inventory",
+                            .quote = "Get over here!",
+                            .description = spellDescription(),
+                            .maxHp = 1,
+                            .moves = singles(kind<RecallEffectData>(), 1, orthogonal),
+                            .glyph = solid(61442)},
+                           specialRank, nullptr, shopCost) {}
 
 PlayerTornadoPieceData::PlayerTornadoPieceData()
     : PlayerSpellPieceData({.name = "Tornado Spell",
-                       .summary = "Spell that manipulates the speed of adjacent pieces",
-                       .quote = "We're not in Kansas anymore!",
-                       .description = spellDescription(),
-                       .maxHp = 1,
-                       .moves = concat({singles(kind<InstantHasteEffectData>(), 2, {{0, -1}, {0, 1}}),
-                                        singles(kind<InstantSlownessEffectData>(), 2, {{-1, 0}, {1, 0}})}),
-                       .glyph = solid(63343)},
-                      specialRank, nullptr, shopCost) {}
+                            .summary = "Spell that manipulates the speed of adjacent pieces",
+                            .quote = "We're not in Kansas anymore!",
+                            .description = spellDescription(),
+                            .maxHp = 1,
+                            .moves = concat({singles(kind<InstantHasteEffectData>(), 2, {{0, -1}, {0, 1}}),
+                                             singles(kind<InstantSlownessEffectData>(), 2, {{-1, 0}, {1, 0}})}),
+                            .glyph = solid(63343)},
+                           specialRank, nullptr, shopCost) {}
 
 PlayerMoatPieceData::PlayerMoatPieceData()
     : PlayerObstacleLinePieceData({.name = "Moat",
@@ -132,7 +142,7 @@ EventPtr PlayerSpellPieceData::resolveInstantBoardPieceEvent(const std::shared_p
     const BoardPiecePtr& spell = event->piece;
     for (const MoveEffect* entry : flatMoves())
         event->addPostEvent(makeEvent<AddEffectAtCoordEvent>(*entry->effect, spell, spell->coord() + entry->offset,
-                                                        entry->strength, true, false));
+                                                             entry->strength, true, false));
     event->addPostEvent(makeEvent<BoardRemovePieceEvent>(spell));
     return event;
 }
@@ -166,7 +176,7 @@ EventPtr PlayerTentaclePieceData::resolveKillPieceEvent(const std::shared_ptr<Ki
     if (!self) return event;
     for (Coord offset : tentacleNeighbours)
         event->addPostEvent(makeEvent<AddEffectAtCoordEvent>(kind<PoisonEffectData>(), self, self->coord() + offset,
-                                                        deathPoison, false, true));
+                                                             deathPoison, false, true));
     return event;
 }
 

@@ -35,13 +35,13 @@ struct Schedule {
     Schedule() {
         const TurnData& peace = own(std::make_unique<SimpleTurnData>("Peace", "No effect", peaceColor, false));
         for (const WaveEntry& wave : waves) {
-            order.push_back(&own(std::make_unique<WaveTurnData>("Enemy Wave",
-                                                                "An enemy wave appears at the end of this turn",
-                                                                waveColor, wave.expandsBoard, wave.wavePoints)));
+            order.push_back(
+                &own(std::make_unique<WaveTurnData>("Enemy Wave", "An enemy wave appears at the end of this turn",
+                                                    waveColor, wave.expandsBoard, wave.wavePoints)));
             order.insert(order.end(), static_cast<std::size_t>(wave.peacefulTurns), &peace);
         }
-        order.push_back(&own(std::make_unique<BossTurnData>("Boss Wave", "The false king appears", bossColor,
-                                                            false, bossWavePoints)));
+        order.push_back(&own(
+            std::make_unique<BossTurnData>("Boss Wave", "The false king appears", bossColor, false, bossWavePoints)));
         order.push_back(
             &own(std::make_unique<FinalTurnData>("The End", "Slay the false king to win", finalColor, false)));
     }

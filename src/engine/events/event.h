@@ -66,9 +66,7 @@ private:
 template <class Kind>
 class EventOf : public Event {
 public:
-    void accept(EventVisitor& visitor) final {
-        visitor.visit(std::static_pointer_cast<Kind>(shared_from_this()));
-    }
+    void accept(EventVisitor& visitor) final { visitor.visit(std::static_pointer_cast<Kind>(shared_from_this())); }
     std::string_view kindName() const final { return eventKindName<Kind>; }
 };
 

@@ -32,8 +32,8 @@ public:
     HandlerVisit(EventHandler<Context...>& handler, Context... context) : handler_(handler), context_(context...) {}
     Task<void> result;
 
-#define VORRALD_VISIT_HANDLE(Kind)                                                               \
-    void visit(const std::shared_ptr<Kind>& event) override {                                    \
+#define VORRALD_VISIT_HANDLE(Kind)                                                                      \
+    void visit(const std::shared_ptr<Kind>& event) override {                                           \
         result = std::apply([&](auto&&... c) { return handler_.handle##Kind(event, c...); }, context_); \
     }
     VORRALD_EVENT_KINDS(VORRALD_VISIT_HANDLE)

@@ -5,55 +5,55 @@
 
 // The catalogue of event kinds, in one list: the visitor, the resolver and the handler interfaces
 // are generated from it, so a new kind cannot be forgotten by any of them.
-#define VORRALD_EVENT_KINDS(X)        \
-    /* turn flow */                   \
-    X(BeginTurnEvent)                 \
-    X(TurnEvent)                      \
-    X(ExecuteNextPieceTurnEvent)      \
-    X(ExecutePieceTurnEvent)          \
-    X(EndTurnEvent)                   \
-    X(SpawnEnemyWaveEvent)            \
-    X(GameWinEvent)                   \
-    X(GameLoseEvent)                  \
-    X(VoidEvent)                      \
-    /* board */                       \
-    X(BoardPlacePieceEvent)           \
-    X(BoardAddPieceEvent)             \
-    X(InstantBoardPieceEvent)         \
-    X(BoardMovePieceEvent)            \
-    X(BoardRemovePieceEvent)          \
-    X(RecallPieceEvent)               \
-    /* shop, inventory and pawns */   \
-    X(RollShopEvent)                  \
-    X(RerollShopEvent)                \
-    X(FillShopEvent)                  \
-    X(UpgradeShopEvent)               \
-    X(UpgradeInventoryEvent)          \
-    X(BuyPieceEvent)                  \
-    X(InventoryPlacePieceEvent)       \
-    X(InventoryAddPieceEvent)         \
-    X(InventoryRemovePieceEvent)      \
-    X(InventoryMergePiecesEvent)      \
-    X(GainPawnsEvent)                 \
-    X(SpendPawnsEvent)                \
-    /* combat */                      \
-    X(DamagePieceAtCoordEvent)        \
-    X(DamagePieceEvent)               \
-    X(HealPieceEvent)                 \
-    X(ShieldPieceEvent)               \
-    X(KillPieceEvent)                 \
-    X(ChangePieceSpeedEvent)          \
-    /* effects */                     \
-    X(AddEffectAtCoordEvent)          \
-    X(AddEffectEvent)                 \
-    X(InstantEffectEvent)             \
-    X(UpdateEffectEvent)              \
-    X(IncrementEffectStrengthEvent)   \
-    X(DecrementEffectStrengthEvent)   \
-    X(RemoveEffectEvent)              \
-    /* experience */                  \
-    X(AddXpEvent)                     \
-    X(IncrementXpEvent)               \
+#define VORRALD_EVENT_KINDS(X)      \
+    /* turn flow */                 \
+    X(BeginTurnEvent)               \
+    X(TurnEvent)                    \
+    X(ExecuteNextPieceTurnEvent)    \
+    X(ExecutePieceTurnEvent)        \
+    X(EndTurnEvent)                 \
+    X(SpawnEnemyWaveEvent)          \
+    X(GameWinEvent)                 \
+    X(GameLoseEvent)                \
+    X(VoidEvent)                    \
+    /* board */                     \
+    X(BoardPlacePieceEvent)         \
+    X(BoardAddPieceEvent)           \
+    X(InstantBoardPieceEvent)       \
+    X(BoardMovePieceEvent)          \
+    X(BoardRemovePieceEvent)        \
+    X(RecallPieceEvent)             \
+    /* shop, inventory and pawns */ \
+    X(RollShopEvent)                \
+    X(RerollShopEvent)              \
+    X(FillShopEvent)                \
+    X(UpgradeShopEvent)             \
+    X(UpgradeInventoryEvent)        \
+    X(BuyPieceEvent)                \
+    X(InventoryPlacePieceEvent)     \
+    X(InventoryAddPieceEvent)       \
+    X(InventoryRemovePieceEvent)    \
+    X(InventoryMergePiecesEvent)    \
+    X(GainPawnsEvent)               \
+    X(SpendPawnsEvent)              \
+    /* combat */                    \
+    X(DamagePieceAtCoordEvent)      \
+    X(DamagePieceEvent)             \
+    X(HealPieceEvent)               \
+    X(ShieldPieceEvent)             \
+    X(KillPieceEvent)               \
+    X(ChangePieceSpeedEvent)        \
+    /* effects */                   \
+    X(AddEffectAtCoordEvent)        \
+    X(AddEffectEvent)               \
+    X(InstantEffectEvent)           \
+    X(UpdateEffectEvent)            \
+    X(IncrementEffectStrengthEvent) \
+    X(DecrementEffectStrengthEvent) \
+    X(RemoveEffectEvent)            \
+    /* experience */                \
+    X(AddXpEvent)                   \
+    X(IncrementXpEvent)             \
     X(RankUpEvent)
 
 namespace vorrald {

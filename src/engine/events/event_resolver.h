@@ -6,11 +6,10 @@
 
 namespace vorrald {
 
-// Rewrites events before they are applied; resolving never changes anything, hence const. An implementer overrides the kinds it reacts to: it
-// attaches pre- or post-events and returns the event, or returns a different event (a `VoidEvent`
-// to cancel it). Every other kind passes unchanged. The context is the implementer's choice: the
-// round's state for the core rules, the piece for a piece kind, the applied effect for an effect
-// kind.
+// Rewrites events before they are applied; resolving never changes anything, hence const. An implementer overrides the
+// kinds it reacts to: it attaches pre- or post-events and returns the event, or returns a different event (a
+// `VoidEvent` to cancel it). Every other kind passes unchanged. The context is the implementer's choice: the round's
+// state for the core rules, the piece for a piece kind, the applied effect for an effect kind.
 template <class... Context>
 class EventResolver {
 public:
@@ -20,18 +19,16 @@ public:
         return event->acceptEventResolver(*this, context...);
     }
 
-#define VORRALD_RESOLVE_EVENT(Kind)                                                        \
-    virtual EventPtr resolve##Kind(const std::shared_ptr<Kind>& event, Context...) const { \
-        return event;                                                                  \
-    }
+#define VORRALD_RESOLVE_EVENT(Kind) \
+    virtual EventPtr resolve##Kind(const std::shared_ptr<Kind>& event, Context...) const { return event; }
     VORRALD_EVENT_KINDS(VORRALD_RESOLVE_EVENT)
 #undef VORRALD_RESOLVE_EVENT
 
     // The operation of the event's own kind, chosen by overload: for callers that already hold
     // the event as its kind and pass it to many resolvers.
-#define VORRALD_RESOLVE_AS(Kind)                                                          \
+#define VORRALD_RESOLVE_AS(Kind)                                                       \
     EventPtr resolveAs(const std::shared_ptr<Kind>& event, Context... context) const { \
-        return resolve##Kind(event, context...);                                      \
+        return resolve##Kind(event, context...);                                       \
     }
     VORRALD_EVENT_KINDS(VORRALD_RESOLVE_AS)
 #undef VORRALD_RESOLVE_AS
@@ -45,8 +42,8 @@ public:
         : resolver_(resolver), context_(context...) {}
     EventPtr result;
 
-#define VORRALD_VISIT_RESOLVE(Kind)                                                               \
-    void visit(const std::shared_ptr<Kind>& event) override {                                     \
+#define VORRALD_VISIT_RESOLVE(Kind)                                                                       \
+    void visit(const std::shared_ptr<Kind>& event) override {                                             \
         result = std::apply([&](auto&&... c) { return resolver_.resolve##Kind(event, c...); }, context_); \
     }
     VORRALD_EVENT_KINDS(VORRALD_VISIT_RESOLVE)
@@ -66,7 +63,8 @@ class Rng;
 using RulesResolver = EventResolver<const GameState&, Rng&>;
 
 template <class... Context>
-EventPtr Event::acceptEventResolver(const EventResolver<Context...>& resolver, std::type_identity_t<Context>... context) {
+EventPtr Event::acceptEventResolver(const EventResolver<Context...>& resolver,
+                                    std::type_identity_t<Context>... context) {
     detail::ResolverVisit<Context...> visit(resolver, context...);
     accept(visit);
     return std::move(visit.result);

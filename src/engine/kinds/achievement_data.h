@@ -61,11 +61,8 @@ public:
 
 protected:
     explicit AchievementData(AchievementTraits traits)
-        : name(std::move(traits.name)),
-          badgeText(std::move(traits.badgeText)),
-          description(std::move(traits.description)),
-          target(traits.target),
-          icon(traits.icon) {}
+        : name(std::move(traits.name)), badgeText(std::move(traits.badgeText)),
+          description(std::move(traits.description)), target(traits.target), icon(traits.icon) {}
 };
 
 // Hashes a definition by its name, matching its equality.

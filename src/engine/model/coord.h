@@ -34,8 +34,8 @@ constexpr int cardinalDistance(Coord a, Coord b) {
 // (the plain x ^ y hash below sends every (a, b) and (b, a) to one bucket).
 struct CoordIndexHash {
     std::size_t operator()(Coord c) const noexcept {
-        const auto packed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.x)) << 32) |
-                            static_cast<std::uint32_t>(c.y);
+        const auto packed =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.x)) << 32) | static_cast<std::uint32_t>(c.y);
         return static_cast<std::size_t>(packed * 0x9E3779B97F4A7C15ULL >> 17);
     }
 };
@@ -44,7 +44,5 @@ struct CoordIndexHash {
 
 template <>
 struct std::hash<vorrald::Coord> {
-    std::size_t operator()(vorrald::Coord c) const noexcept {
-        return std::hash<int>{}(c.x) ^ std::hash<int>{}(c.y);
-    }
+    std::size_t operator()(vorrald::Coord c) const noexcept { return std::hash<int>{}(c.x) ^ std::hash<int>{}(c.y); }
 };

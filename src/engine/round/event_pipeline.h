@@ -35,8 +35,8 @@ protected:
 // first: the event passes the kinds of the board pieces (board order), then the effects on those
 // pieces, then the core rules; each sub-event is resolved the same way and put in its parent's
 // place. Resolution only reads the state (it may draw from the round's random stream) and never
-// waits, so every resolver of a tree sees the board as it was before the tree. Then the tree is applied depth first (pre-events, the event,
-// post-events) with a pause before every event, through the state handler and then the
+// waits, so every resolver of a tree sees the board as it was before the tree. Then the tree is applied depth first
+// (pre-events, the event, post-events) with a pause before every event, through the state handler and then the
 // controller's handler.
 //
 // When a resolver or handler throws, the rest of that tree is not applied; the in-flight count

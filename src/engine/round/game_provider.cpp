@@ -132,8 +132,7 @@ bool GameProvider::canUpgradeShop() const {
 }
 
 bool GameProvider::canUpgradeInventory() const {
-    return state_.inventory.level < Inventory::maxLevel &&
-           state_.pawns >= inventoryUpgradeCost(state_.inventory.level);
+    return state_.inventory.level < Inventory::maxLevel && state_.pawns >= inventoryUpgradeCost(state_.inventory.level);
 }
 
 bool GameProvider::canRerollShop() const { return state_.pawns >= Shop::rerollCost; }
@@ -205,7 +204,8 @@ Task<void> GameProvider::handleTurnEvent(std::shared_ptr<TurnEvent>) {
 }
 
 Task<void> GameProvider::handleExecuteNextPieceTurnEvent(std::shared_ptr<ExecuteNextPieceTurnEvent>) {
-    const auto next = std::find_if(state_.queue.begin(), state_.queue.end(), [](const auto& p) { return !p->hasActed; });
+    const auto next =
+        std::find_if(state_.queue.begin(), state_.queue.end(), [](const auto& p) { return !p->hasActed; });
     if (next != state_.queue.end()) co_await dispatch(makeEvent<ExecutePieceTurnEvent>(*next));
 }
 

@@ -52,8 +52,7 @@ void ResolverChain::collect(const Board& board) {
         for (const AppliedEffectPtr& effect : piece->effects) effects_.push_back(&effect);
 }
 
-EventPtr ResolverChain::resolve(EventPtr event, const RulesResolver& rules, const GameState& state,
-                                Rng& draws) const {
+EventPtr ResolverChain::resolve(EventPtr event, const RulesResolver& rules, const GameState& state, Rng& draws) const {
     const std::size_t links = pieces_.size() + effects_.size() + 1;
     for (std::size_t next = 0; next < links;) {
         Pass pass(*this, rules, state, draws, next);

@@ -61,8 +61,7 @@ EnemyWaveService::EnemyWaveService() {
         kindsByCost_[kind->waveCost].push_back(kind);
 }
 
-std::vector<BoardPiecePtr> EnemyWaveService::generateEnemyWave(Rng& rng, std::vector<Coord> coords,
-                                                               int points) const {
+std::vector<BoardPiecePtr> EnemyWaveService::generateEnemyWave(Rng& rng, std::vector<Coord> coords, int points) const {
     shuffle(rng, coords);
     std::vector<BoardPiecePtr> wave;
     for (Coord coord : coords) {

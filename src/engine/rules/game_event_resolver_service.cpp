@@ -32,8 +32,8 @@ const GameEventResolverService& GameEventResolverService::instance() {
     return service;
 }
 
-EventPtr GameEventResolverService::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
-                                                         const GameState&, Rng&) const {
+EventPtr GameEventResolverService::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event, const GameState&,
+                                                         Rng&) const {
     event->addPostEvent(makeEvent<TurnEvent>());
     return event;
 }
@@ -55,8 +55,8 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
         const EffectData& effect = *move.moveEffect->effect;
         const bool affectsAllies = effect.targetsAllies, affectsEnemies = effect.targetsEnemies;
         event->addPostEvent(makeEvent<AddEffectAtCoordEvent>(effect, piece, move.coord, move.moveEffect->strength,
-                                                        isPlayer ? affectsAllies : affectsEnemies,
-                                                        isPlayer ? affectsEnemies : affectsAllies));
+                                                             isPlayer ? affectsAllies : affectsEnemies,
+                                                             isPlayer ? affectsEnemies : affectsAllies));
         acted = true;
     }
     if (!acted && !isPlayer) {
@@ -81,20 +81,21 @@ EventPtr GameEventResolverService::resolveAddEffectAtCoordEvent(const std::share
     if (!target) return event;
     const bool affected = target->isPlayerPiece() ? event->affectsPlayerPieces : event->affectsEnemyPieces;
     if (affected)
-        event->addPostEvent(makeEvent<AddEffectEvent>(*event->effectData, event->source, shared(target), event->strength));
+        event->addPostEvent(
+            makeEvent<AddEffectEvent>(*event->effectData, event->source, shared(target), event->strength));
     return event;
 }
 
-EventPtr GameEventResolverService::resolveDamagePieceAtCoordEvent(
-    const std::shared_ptr<DamagePieceAtCoordEvent>& event, const GameState& state, Rng&) const {
+EventPtr GameEventResolverService::resolveDamagePieceAtCoordEvent(const std::shared_ptr<DamagePieceAtCoordEvent>& event,
+                                                                  const GameState& state, Rng&) const {
     BoardPiece* target = state.board.pieceAt(event->coord);
     if (target && !target->isPlayerPiece())
         event->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, shared(target), event->amount, true));
     return event;
 }
 
-EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event,
-                                                         const GameState&, Rng&) const {
+EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event, const GameState&,
+                                                         Rng&) const {
     const PiecePtr& victim = event->target;
     if (const EnemyPieceData* enemy = victim->data->asEnemyKind())
         event->addPreEvent(makeEvent<GainPawnsEvent>(enemy->bounty));
@@ -111,8 +112,8 @@ EventPtr GameEventResolverService::resolveRollShopEvent(const std::shared_ptr<Ro
     std::vector<ShopPiecePtr> offer;
     offer.reserve(static_cast<std::size_t>(state.shop.openSlots));
     for (int slot = 0; slot < state.shop.openSlots; ++slot)
-        offer.push_back(ShopPiece::create(slot == 0 ? draws.nextShopSpecialPieceData() : draws.nextShopPlayerPieceData(),
-                                          slot));
+        offer.push_back(
+            ShopPiece::create(slot == 0 ? draws.nextShopSpecialPieceData() : draws.nextShopPlayerPieceData(), slot));
     event->addPreEvent(makeEvent<FillShopEvent>(std::move(offer)));
     return event;
 }
@@ -124,8 +125,8 @@ EventPtr GameEventResolverService::resolveRerollShopEvent(const std::shared_ptr<
     return event;
 }
 
-EventPtr GameEventResolverService::resolveBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& event,
-                                                        const GameState&, Rng&) const {
+EventPtr GameEventResolverService::resolveBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& event, const GameState&,
+                                                        Rng&) const {
     event->addPostEvent(makeEvent<SpendPawnsEvent>(event->piece->data->asPlayerKind()->cost));
     return event;
 }
@@ -169,7 +170,8 @@ EventPtr GameEventResolverService::resolveInventoryMergePiecesEvent(
     return event;
 }
 
-EventPtr GameEventResolverService::resolveAddXpEvent(const std::shared_ptr<AddXpEvent>& event, const GameState&, Rng&) const {
+EventPtr GameEventResolverService::resolveAddXpEvent(const std::shared_ptr<AddXpEvent>& event, const GameState&,
+                                                     Rng&) const {
     const int total = event->piece->xp + event->amount;
     const int rankUps = total < xpPerRank ? 0 : total / xpPerRank;
     const int points = total < xpPerRank ? event->amount : total % xpPerRank;
@@ -191,7 +193,8 @@ EventPtr GameEventResolverService::resolveRecallPieceEvent(const std::shared_ptr
 
 EventPtr GameEventResolverService::resolveSpawnEnemyWaveEvent(const std::shared_ptr<SpawnEnemyWaveEvent>& event,
                                                               const GameState&, Rng&) const {
-    for (const BoardPiecePtr& piece : event->pieces) event->addPostEvent(makeEvent<BoardPlacePieceEvent>(piece->coord(), piece));
+    for (const BoardPiecePtr& piece : event->pieces)
+        event->addPostEvent(makeEvent<BoardPlacePieceEvent>(piece->coord(), piece));
     return event;
 }
 

@@ -15,8 +15,8 @@ void appendChain(const Board& board, const MoveChain& chain, Coord origin, bool 
         MoveTargetType type = open ? MoveTargetType::blank : MoveTargetType::invalid;
         if (open) {
             if (const BoardPiece* piece = board.pieceAt(target)) {
-                const bool reaches = piece->isPlayerPiece() == isPlayerKind ? entry.effect->targetsAllies
-                                                                            : entry.effect->targetsEnemies;
+                const bool reaches =
+                    piece->isPlayerPiece() == isPlayerKind ? entry.effect->targetsAllies : entry.effect->targetsEnemies;
                 type = reaches ? MoveTargetType::valid : MoveTargetType::invalid;
                 open = false;
             }

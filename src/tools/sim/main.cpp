@@ -27,8 +27,8 @@ void printUsage(std::ostream& out) {
            "      plays N whole rounds (default 1); round i uses the round seed S + i (default S = 1),\n"
            "      which must stay within 32 bits.\n"
            "      idle never buys.\n"
-        << greedyRules << guardRules
-        << "      A round still undecided after " << turnLimit << " turns stops as unfinished.\n"
+        << greedyRules << guardRules << "      A round still undecided after " << turnLimit
+        << " turns stops as unfinished.\n"
            "  vorrald-sim scenario FILE\n"
            "      runs a scenario script ('-' reads standard input) against a fresh round, one command\n"
            "      a line ('#' starts a comment); KIND and NAME are display names and may hold spaces:\n"

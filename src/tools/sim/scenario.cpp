@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "async/detached.h"
 #include "content/effects.h"
 #include "content/piece_data_service.h"
 #include "model/applied_effect.h"
 #include "model/piece_lookups.h"
-#include "async/detached.h"
 #include "round_session.h"
 
 namespace vorrald::sim {
@@ -47,11 +47,11 @@ struct Line {
     // `limit` either way stops the script.
     static std::optional<long long> integer(const std::string& word, long long limit) {
         const std::size_t sign = !word.empty() && (word[0] == '-' || word[0] == '+') ? 1 : 0;
-        if (word.size() == sign ||
-            !std::all_of(word.begin() + static_cast<std::ptrdiff_t>(sign), word.end(),
-                         [](char c) { return c >= '0' && c <= '9'; }))
+        if (word.size() == sign || !std::all_of(word.begin() + static_cast<std::ptrdiff_t>(sign), word.end(),
+                                                [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
-        const std::string tooLarge = "number out of range: " + word + " (at most " + std::to_string(limit) + " either way)";
+        const std::string tooLarge =
+            "number out of range: " + word + " (at most " + std::to_string(limit) + " either way)";
         try {
             const long long value = std::stoll(word);
             if (value < -limit || value > limit) throw ScriptError(tooLarge);
@@ -345,7 +345,9 @@ private:
             {"isPlanning", state.isPlanning},
             {"kingCanMove", state.kingCanMove},
             {"board",
-             {{"center", {state.board.center.x, state.board.center.y}}, {"size", state.board.size}, {"pieces", pieces}}},
+             {{"center", {state.board.center.x, state.board.center.y}},
+              {"size", state.board.size},
+              {"pieces", pieces}}},
             {"queue", queue},
             {"shop", {{"level", state.shop.level}, {"openSlots", state.shop.openSlots}, {"slots", shop}}},
             {"inventory",

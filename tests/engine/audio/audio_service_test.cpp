@@ -191,12 +191,9 @@ TEST_F(AudioServiceTest, TheRestartStepsDependOnTheProcessingState) {
     };
     const Calls full{"stop", "seek", "load", "play"};
     const std::vector<Case> cases{
-        {AudioProcessingState::ready, true, {"seek"}},
-        {AudioProcessingState::loading, false, {"play"}},
-        {AudioProcessingState::ready, false, full},
-        {AudioProcessingState::idle, false, full},
-        {AudioProcessingState::buffering, true, full},
-        {AudioProcessingState::completed, false, full},
+        {AudioProcessingState::ready, true, {"seek"}}, {AudioProcessingState::loading, false, {"play"}},
+        {AudioProcessingState::ready, false, full},    {AudioProcessingState::idle, false, full},
+        {AudioProcessingState::buffering, true, full}, {AudioProcessingState::completed, false, full},
     };
     auto& metal = player("metal_01.wav");
     for (const auto& c : cases) {
@@ -217,10 +214,10 @@ TEST_F(AudioServiceTest, EachPlayOperationPlaysItsFile) {
         const char* file;
     };
     const std::vector<Case> cases{
-        {&AudioService::playClick, "click_08.wav"},   {&AudioService::playClickAlt, "click_02.wav"},
-        {&AudioService::playSwoosh, "swoosh_03.wav"}, {&AudioService::playTap, "tap_01.wav"},
+        {&AudioService::playClick, "click_08.wav"},     {&AudioService::playClickAlt, "click_02.wav"},
+        {&AudioService::playSwoosh, "swoosh_03.wav"},   {&AudioService::playTap, "tap_01.wav"},
         {&AudioService::playTrumpet, "trumpet_03.wav"}, {&AudioService::playPop, "pop_01.wav"},
-        {&AudioService::playMetal, "metal_01.wav"},   {&AudioService::playHit, "hit_01.wav"},
+        {&AudioService::playMetal, "metal_01.wav"},     {&AudioService::playHit, "hit_01.wav"},
         {&AudioService::playCoins, "coins_01.wav"},
     };
     for (const auto& c : cases) {

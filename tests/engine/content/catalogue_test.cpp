@@ -31,11 +31,11 @@ std::vector<std::string> names(const auto& kinds) {
 
 TEST(PieceCatalogue, PlayerPiecesListFamiliesByRankThenSpecials) {
     const std::vector<std::string> expected{
-        "Scout",    "Archer",    "Cannon",   "Duchess",    "Princess",      "Queen",     "Snake",      "Wyvern",
-        "Hydra",    "Rook",      "Castle",   "Stronghold", "Squire",        "Knight",    "Commander",  "Bishop",
-        "Cardinal", "Patriarch", "Minstrel", "Bard",       "Muse",          "Herbalist", "Apothecary", "Witch",
-        "Shell",    "Snail",     "Octopus",  "Grain",      "Fish",          "Cow",       "King",       "Flag",
-        "Lasso Spell", "Tornado Spell", "Moat", "Wall", "Obstacle", "Tentacle"};
+        "Scout",       "Archer",        "Cannon",   "Duchess",    "Princess", "Queen",     "Snake",      "Wyvern",
+        "Hydra",       "Rook",          "Castle",   "Stronghold", "Squire",   "Knight",    "Commander",  "Bishop",
+        "Cardinal",    "Patriarch",     "Minstrel", "Bard",       "Muse",     "Herbalist", "Apothecary", "Witch",
+        "Shell",       "Snail",         "Octopus",  "Grain",      "Fish",     "Cow",       "King",       "Flag",
+        "Lasso Spell", "Tornado Spell", "Moat",     "Wall",       "Obstacle", "Tentacle"};
     const auto& service = PieceDataService::instance();
     EXPECT_EQ(names(service.playerPieces()), expected);
     EXPECT_EQ(service.playerPieces()[0], &kind<PlayerScout1PieceData>());
@@ -101,7 +101,8 @@ TEST(PiecePatterns, KingStrikesStepsAndPlacesOnEachNeighbourInTurn) {
     const std::vector<Coord> order{{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
     std::vector<std::string> expected;
     for (Coord offset : order)
-        for (std::string effect : {"Damage 1 ", "Movement 0 ", "Spawn 0 "}) expected.push_back(effect + offset.toString());
+        for (std::string effect : {"Damage 1 ", "Movement 0 ", "Spawn 0 "})
+            expected.push_back(effect + offset.toString());
 
     const auto& king = kind<PlayerKingPieceData>();
     EXPECT_EQ(king.moves.size(), 24u);  // every entry its own chain
@@ -140,8 +141,7 @@ TEST(PiecePatterns, CommanderDamagesTheOuterRingAndShieldsNeighboursThenKnightTi
 
     // The last eight are the Knight's damage tiles, in the Knight's order.
     const auto knight = kind<PlayerSquire2PieceData>().flatMoves();
-    for (std::size_t i = 0; i < 8; ++i)
-        EXPECT_EQ(flat[20 + i], "Shield 3 " + knight[i]->offset.toString());
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(flat[20 + i], "Shield 3 " + knight[i]->offset.toString());
 }
 
 TEST(PiecePatterns, BishopAlternatesRaysPerDirection) {
@@ -197,10 +197,10 @@ TEST(EnemyCatalogue, WaveCostsBountiesAndGraphic) {
 }
 
 TEST(EffectCatalogue, TwentyKindsInCatalogueOrder) {
-    const std::vector<std::string> expected{
-        "Movement",  "Spawn",   "Damage",  "Heal",    "Shield",   "Leech",  "Empower",
-        "Weak",      "Resilient", "Vulnerable", "Protected", "Thorned", "Haste", "Slowness",
-        "Regrowth",  "Poison",  "Curse",   "Recall",  "Income",   "Vault"};
+    const std::vector<std::string> expected{"Movement",  "Spawn",   "Damage", "Heal",      "Shield",
+                                            "Leech",     "Empower", "Weak",   "Resilient", "Vulnerable",
+                                            "Protected", "Thorned", "Haste",  "Slowness",  "Regrowth",
+                                            "Poison",    "Curse",   "Recall", "Income",    "Vault"};
     const auto& effects = EffectDataService::instance().effects;
     EXPECT_EQ(names(effects), expected);
     EXPECT_EQ(effects[2], &kind<InstantDamageEffectData>());

@@ -122,14 +122,13 @@ struct StrengthCase {
 
 // Empower and Weak rewrite what their carrier applies, not what others apply to it.
 TEST_F(EffectBehaviour, EmpowerAndWeakChangeTheStrengthTheirCarrierApplies) {
-    const std::vector<StrengthCase> cases{{&kind<EmpowerEffectData>(), 2, 1, 3},
-                                          {&kind<WeakEffectData>(), 2, 1, 1},  // floor of 1
-                                          {&kind<WeakEffectData>(), 1, 3, 2},
-                                          {&kind<WeakEffectData>(), 5, 3, 1},
-                                          {&kind<EmpowerEffectData>(), 2, std::numeric_limits<int>::max(),
-                                           std::numeric_limits<int>::max()},
-                                          {&kind<WeakEffectData>(), std::numeric_limits<int>::min(), 3,
-                                           std::numeric_limits<int>::max()}};
+    const std::vector<StrengthCase> cases{
+        {&kind<EmpowerEffectData>(), 2, 1, 3},
+        {&kind<WeakEffectData>(), 2, 1, 1},  // floor of 1
+        {&kind<WeakEffectData>(), 1, 3, 2},
+        {&kind<WeakEffectData>(), 5, 3, 1},
+        {&kind<EmpowerEffectData>(), 2, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        {&kind<WeakEffectData>(), std::numeric_limits<int>::min(), 3, std::numeric_limits<int>::max()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status->name + " " + std::to_string(c.statusStrength) + " on " + std::to_string(c.applied));
         auto status = apply(*c.status, king, rook, c.statusStrength);
@@ -155,12 +154,12 @@ struct DamageCase {
 };
 
 TEST_F(EffectBehaviour, VulnerableAndResilientRebuildHitsOnTheirCarrier) {
-    const std::vector<DamageCase> cases{{&kind<VulnerableEffectData>(), 2, 3, 5},
-                                        {&kind<ResilientEffectData>(), 1, 3, 2},
-                                        {&kind<ResilientEffectData>(), 5, 3, 0},
-                                        {&kind<VulnerableEffectData>(), 2, std::numeric_limits<int>::max(),
-                                         std::numeric_limits<int>::max()},
-                                        {&kind<ResilientEffectData>(), 2, std::numeric_limits<int>::min(), 0}};
+    const std::vector<DamageCase> cases{
+        {&kind<VulnerableEffectData>(), 2, 3, 5},
+        {&kind<ResilientEffectData>(), 1, 3, 2},
+        {&kind<ResilientEffectData>(), 5, 3, 0},
+        {&kind<VulnerableEffectData>(), 2, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        {&kind<ResilientEffectData>(), 2, std::numeric_limits<int>::min(), 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status->name);
         auto status = apply(*c.status, king, frog, c.strength);
@@ -264,9 +263,9 @@ TEST_F(EffectBehaviour, TurnStartTicks) {
     regrowth->data->resolveEvent(begin, regrowth);
     curse->data->resolveEvent(begin, curse);
     const auto posts = begin->postEvents();
-    ASSERT_EQ(kindNames(posts), (std::vector<std::string>{"DamagePieceEvent", "DecrementEffectStrengthEvent",
-                                                          "HealPieceEvent", "DecrementEffectStrengthEvent",
-                                                          "IncrementEffectStrengthEvent"}));
+    ASSERT_EQ(kindNames(posts),
+              (std::vector<std::string>{"DamagePieceEvent", "DecrementEffectStrengthEvent", "HealPieceEvent",
+                                        "DecrementEffectStrengthEvent", "IncrementEffectStrengthEvent"}));
     auto sting = as<DamagePieceEvent>(posts[0]);
     EXPECT_EQ(sting->source, nullptr);
     EXPECT_EQ(sting->target, frog);

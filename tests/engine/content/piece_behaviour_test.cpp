@@ -67,9 +67,9 @@ struct FamilyRank {
 };
 
 TEST_F(PieceBehaviour, GrainFamilyTakesIncomeAndVaultOnArrival) {
-    for (const FamilyRank& rank : {FamilyRank{&kind<PlayerGrain1PieceData>(), 1, 8},
-                                   FamilyRank{&kind<PlayerGrain2PieceData>(), 2, 16},
-                                   FamilyRank{&kind<PlayerGrain3PieceData>(), 4, 32}}) {
+    for (const FamilyRank& rank :
+         {FamilyRank{&kind<PlayerGrain1PieceData>(), 1, 8}, FamilyRank{&kind<PlayerGrain2PieceData>(), 2, 16},
+          FamilyRank{&kind<PlayerGrain3PieceData>(), 4, 32}}) {
         SCOPED_TRACE(rank.kind->name);
         auto grain = BoardPiece::create(*rank.kind, {1, 1});
         EXPECT_EQ(appliedEffects(resolveBy(grain, arrival(grain))->postEvents()),
@@ -88,17 +88,16 @@ TEST_F(PieceBehaviour, SpellsApplyTheirPatternToPlayerPiecesAndLeave) {
     const auto& recall = kind<RecallEffectData>();
     const auto& haste = kind<InstantHasteEffectData>();
     const auto& slowness = kind<InstantSlownessEffectData>();
-    const std::vector<SpellCase> cases{
-        {&kind<PlayerLassoPieceData>(),
-         {{&recall, {1, 0}, 1, true, false},
-          {&recall, {1, 2}, 1, true, false},
-          {&recall, {0, 1}, 1, true, false},
-          {&recall, {2, 1}, 1, true, false}}},
-        {&kind<PlayerTornadoPieceData>(),
-         {{&haste, {1, 0}, 2, true, false},
-          {&haste, {1, 2}, 2, true, false},
-          {&slowness, {0, 1}, 2, true, false},
-          {&slowness, {2, 1}, 2, true, false}}}};
+    const std::vector<SpellCase> cases{{&kind<PlayerLassoPieceData>(),
+                                        {{&recall, {1, 0}, 1, true, false},
+                                         {&recall, {1, 2}, 1, true, false},
+                                         {&recall, {0, 1}, 1, true, false},
+                                         {&recall, {2, 1}, 1, true, false}}},
+                                       {&kind<PlayerTornadoPieceData>(),
+                                        {{&haste, {1, 0}, 2, true, false},
+                                         {&haste, {1, 2}, 2, true, false},
+                                         {&slowness, {0, 1}, 2, true, false},
+                                         {&slowness, {2, 1}, 2, true, false}}}};
     for (const auto& spellCase : cases) {
         SCOPED_TRACE(spellCase.kind->name);
         auto spell = BoardPiece::create(*spellCase.kind, c);
@@ -162,8 +161,8 @@ TEST_F(PieceBehaviour, TentacleCursesItselfOnArrivalAndPoisonsEnemiesOnDeath) {
         poisoned.push_back({at->effectData, at->coord, at->strength, at->affectsPlayerPieces, at->affectsEnemyPieces});
     }
     std::vector<AtCoord> expected;
-    for (Coord offset : {Coord{0, -1}, Coord{0, 1}, Coord{-1, 0}, Coord{1, 0}, Coord{1, -1}, Coord{-1, -1},
-                         Coord{1, 1}, Coord{-1, 1}})
+    for (Coord offset :
+         {Coord{0, -1}, Coord{0, 1}, Coord{-1, 0}, Coord{1, 0}, Coord{1, -1}, Coord{-1, -1}, Coord{1, 1}, Coord{-1, 1}})
         expected.push_back({&kind<PoisonEffectData>(), Coord{-2, 2} + offset, 2, false, true});
     EXPECT_EQ(poisoned, expected);
 
@@ -195,9 +194,9 @@ TEST_F(PieceBehaviour, ShellFamilyKillsLeaveATentacleOnTheVictimsTile) {
 }
 
 TEST_F(PieceBehaviour, ScoutFamilyHitsSplashOntoTheFourTilesAroundTheTarget) {
-    for (const FamilyRank& rank : {FamilyRank{&kind<PlayerScout1PieceData>(), 1},
-                                   FamilyRank{&kind<PlayerScout2PieceData>(), 2},
-                                   FamilyRank{&kind<PlayerScout3PieceData>(), 3}}) {
+    for (const FamilyRank& rank :
+         {FamilyRank{&kind<PlayerScout1PieceData>(), 1}, FamilyRank{&kind<PlayerScout2PieceData>(), 2},
+          FamilyRank{&kind<PlayerScout3PieceData>(), 3}}) {
         SCOPED_TRACE(rank.kind->name);
         auto scout = BoardPiece::create(*rank.kind, {3, 0});
         const auto posts = resolveBy(scout, std::make_shared<DamagePieceEvent>(scout, frog, 4))->postEvents();
@@ -228,9 +227,9 @@ TEST_F(PieceBehaviour, ScoutSplashIsLostWhenVulnerableRebuildsTheHit) {
 }
 
 TEST_F(PieceBehaviour, RookFamilyRegrowsWhenDamageIsAimedAtIt) {
-    for (const FamilyRank& rank : {FamilyRank{&kind<PlayerRook1PieceData>(), 1},
-                                   FamilyRank{&kind<PlayerRook2PieceData>(), 2},
-                                   FamilyRank{&kind<PlayerRook3PieceData>(), 3}}) {
+    for (const FamilyRank& rank :
+         {FamilyRank{&kind<PlayerRook1PieceData>(), 1}, FamilyRank{&kind<PlayerRook2PieceData>(), 2},
+          FamilyRank{&kind<PlayerRook3PieceData>(), 3}}) {
         SCOPED_TRACE(rank.kind->name);
         auto rook = BoardPiece::create(*rank.kind, {1, 0});
         EXPECT_EQ(appliedEffects(resolveBy(rook, std::make_shared<DamagePieceEvent>(frog, rook, 2))->postEvents()),
@@ -252,9 +251,9 @@ TEST_F(PieceBehaviour, RookGainsNoRegrowthFromAHitItsProtectorTakes) {
 }
 
 TEST_F(PieceBehaviour, SnakeFamilyHealsItselfAtEveryTurnStart) {
-    for (const FamilyRank& rank : {FamilyRank{&kind<PlayerSnake1PieceData>(), 1},
-                                   FamilyRank{&kind<PlayerSnake2PieceData>(), 2},
-                                   FamilyRank{&kind<PlayerSnake3PieceData>(), 3}}) {
+    for (const FamilyRank& rank :
+         {FamilyRank{&kind<PlayerSnake1PieceData>(), 1}, FamilyRank{&kind<PlayerSnake2PieceData>(), 2},
+          FamilyRank{&kind<PlayerSnake3PieceData>(), 3}}) {
         SCOPED_TRACE(rank.kind->name);
         auto snake = BoardPiece::create(*rank.kind, {-1, 0});
         EXPECT_EQ(appliedEffects(resolveBy(snake, std::make_shared<BeginTurnEvent>())->postEvents()),

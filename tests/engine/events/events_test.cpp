@@ -79,10 +79,10 @@ std::vector<EventPtr> oneOfEachKind() {
 class NamingResolver final : public EventResolver<int> {
 public:
     mutable std::vector<std::string> reached;
-#define NAME_RESOLVE(Kind)                                                                      \
-    EventPtr resolve##Kind(const std::shared_ptr<Kind>& event, int) const override {       \
-        reached.push_back(#Kind);                                                           \
-        return event;                                                                       \
+#define NAME_RESOLVE(Kind)                                                           \
+    EventPtr resolve##Kind(const std::shared_ptr<Kind>& event, int) const override { \
+        reached.push_back(#Kind);                                                    \
+        return event;                                                                \
     }
     VORRALD_EVENT_KINDS(NAME_RESOLVE)
 #undef NAME_RESOLVE
@@ -91,10 +91,10 @@ public:
 class NamingHandler final : public EventHandler<> {
 public:
     std::vector<std::string> reached;
-#define NAME_HANDLE(Kind)                                          \
+#define NAME_HANDLE(Kind)                                     \
     Task<void> handle##Kind(std::shared_ptr<Kind>) override { \
-        reached.push_back(#Kind);                              \
-        co_return;                                             \
+        reached.push_back(#Kind);                             \
+        co_return;                                            \
     }
     VORRALD_EVENT_KINDS(NAME_HANDLE)
 #undef NAME_HANDLE

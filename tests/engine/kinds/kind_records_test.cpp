@@ -27,17 +27,19 @@ TEST(Kinds, MergeTypesCombineStrengthsAndKeepTheFirstSource) {
         int expected;
         const char* text;
     };
-    for (const Case c : {Case{EffectMergeType::overwrite, 2, "EffectMergeType.overwrite"},
-                         Case{EffectMergeType::stack, 5, "EffectMergeType.stack"},
-                         Case{EffectMergeType::max, 3, "EffectMergeType.max"},
-                         Case{EffectMergeType::min, 2, "EffectMergeType.min"}}) {
+    for (const Case c :
+         {Case{EffectMergeType::overwrite, 2, "EffectMergeType.overwrite"},
+          Case{EffectMergeType::stack, 5, "EffectMergeType.stack"},
+          Case{EffectMergeType::max, 3, "EffectMergeType.max"}, Case{EffectMergeType::min, 2, "EffectMergeType.min"}}) {
         EXPECT_EQ(mergeStrengths(c.type, 3, 2), c.expected) << c.text;
         EXPECT_EQ(toString(c.type), c.text);
     }
     EXPECT_EQ(toString(MoveTargetType::valid), "MoveTargetType.valid");
     // Stacking stops at the int limits.
-    EXPECT_EQ(mergeStrengths(EffectMergeType::stack, std::numeric_limits<int>::max(), 1), std::numeric_limits<int>::max());
-    EXPECT_EQ(mergeStrengths(EffectMergeType::stack, std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+    EXPECT_EQ(mergeStrengths(EffectMergeType::stack, std::numeric_limits<int>::max(), 1),
+              std::numeric_limits<int>::max());
+    EXPECT_EQ(mergeStrengths(EffectMergeType::stack, std::numeric_limits<int>::min(), -1),
+              std::numeric_limits<int>::min());
 
     const auto first = BoardPiece::create(kind<PlayerSnake1PieceData>(), {0, 1});
     const auto second = BoardPiece::create(kind<PlayerSnake1PieceData>(), {0, 2});

@@ -32,7 +32,8 @@ TEST(GameState, NewRoundStartsWithTheFullSchedule) {
             EXPECT_EQ(i % 4, 0u);
             EXPECT_EQ(wave->wavePoints, static_cast<int>(10 * (i / 4) + 10));
             EXPECT_EQ(wave->name, "Enemy Wave");
-            EXPECT_EQ(std::get<TextSpanData>(wave->description[0]).text, "An enemy wave appears at the end of this turn");
+            EXPECT_EQ(std::get<TextSpanData>(wave->description[0]).text,
+                      "An enemy wave appears at the end of this turn");
             EXPECT_EQ(wave->color, (Argb{0xFFFF4F4F}));
         } else if (i < 24) {
             EXPECT_EQ(turn.name, "Peace") << i;

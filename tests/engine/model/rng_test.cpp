@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "model/rng.h"
 #include "kinds/piece_data.h"
+#include "model/rng.h"
 
 namespace vorrald {
 namespace {

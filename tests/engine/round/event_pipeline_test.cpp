@@ -27,9 +27,13 @@ public:
     int fanOut = 0;
     mutable std::vector<Coord> seenRookCoords;
 
-    EventPtr resolveGainPawnsEvent(const std::shared_ptr<GainPawnsEvent>& event, const GameState&, Rng&) const override {
+    EventPtr resolveGainPawnsEvent(const std::shared_ptr<GainPawnsEvent>& event, const GameState&,
+                                   Rng&) const override {
         switch (event->amount) {
-            case 100: event->addPreEvent(labelled(1)); event->addPostEvents({labelled(3)}); break;
+            case 100:
+                event->addPreEvent(labelled(1));
+                event->addPostEvents({labelled(3)});
+                break;
             case 1: event->addPostEvent(labelled(2)); break;
             case 7: {
                 auto cancelled = std::make_shared<VoidEvent>();
@@ -43,11 +47,13 @@ public:
         }
         return event;
     }
-    EventPtr resolveBoardMovePieceEvent(const std::shared_ptr<BoardMovePieceEvent>& event, const GameState&, Rng&) const override {
+    EventPtr resolveBoardMovePieceEvent(const std::shared_ptr<BoardMovePieceEvent>& event, const GameState&,
+                                        Rng&) const override {
         event->addPostEvent(std::make_shared<DamagePieceEvent>(nullptr, event->piece, 1));
         return event;
     }
-    EventPtr resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event, const GameState&, Rng&) const override {
+    EventPtr resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event, const GameState&,
+                                     Rng&) const override {
         seenRookCoords.push_back(event->target->asBoardPiece()->coord());
         return event;
     }

@@ -77,9 +77,9 @@ TEST_F(MetaState, TransitionsBetweenIdleRunningAndPaused) {
     const Op setRunning = &GameMetaProvider::setRunning, setIdle = &GameMetaProvider::setIdle,
              pause = &GameMetaProvider::pause, unpause = &GameMetaProvider::unpause;
     const std::vector<Case> cases{
-        {S::idle, setRunning, S::running},  {S::idle, pause, S::paused},       {S::idle, setIdle, S::idle},
-        {S::idle, unpause, S::idle},        {S::running, setIdle, S::idle},    {S::running, pause, S::running},
-        {S::running, unpause, S::running},  {S::paused, unpause, S::idle},     {S::paused, setRunning, S::paused},
+        {S::idle, setRunning, S::running}, {S::idle, pause, S::paused},    {S::idle, setIdle, S::idle},
+        {S::idle, unpause, S::idle},       {S::running, setIdle, S::idle}, {S::running, pause, S::running},
+        {S::running, unpause, S::running}, {S::paused, unpause, S::idle},  {S::paused, setRunning, S::paused},
         {S::paused, setIdle, S::paused},
     };
     for (const Case& c : cases) {

@@ -12,11 +12,11 @@
 
 #include "async/detached.h"
 #include "content/effects.h"
-#include "model/applied_effect.h"
 #include "content/enemy_pieces.h"
 #include "content/piece_data_service.h"
 #include "content/player_family_pieces.h"
 #include "content/player_special_pieces.h"
+#include "model/applied_effect.h"
 #include "model/piece_lookups.h"
 #include "round_session.h"
 #include "support/recording_logger.h"
@@ -129,8 +129,8 @@ TEST_F(Round, CanUpgradeShopByLevelAndPawns) {
         int pawns;
         bool allowed;
     };
-    for (const Case c : {Case{0, 3, true}, Case{0, 2, false}, Case{1, 8, false}, Case{1, 9, true},
-                         Case{2, 18, true}, Case{2, 17, false}, Case{3, 100, false}}) {
+    for (const Case c : {Case{0, 3, true}, Case{0, 2, false}, Case{1, 8, false}, Case{1, 9, true}, Case{2, 18, true},
+                         Case{2, 17, false}, Case{3, 100, false}}) {
         state.shop.level = c.level;
         state.pawns = c.pawns;
         EXPECT_EQ(game.canUpgradeShop(), c.allowed) << "level " << c.level << ", pawns " << c.pawns;
@@ -242,7 +242,10 @@ TEST_F(Round, RefusedActionsThrowAndDispatchNothing) {
         {"upgradeShop", [&] { game.upgradeShop(); }},
         {"upgradeInventory", [&] { game.upgradeInventory(); }},
         {"rerollShop", [&] { game.rerollShop(); }},
-        {"placePiece off the Spawn tiles", [&] { game.placePiece({3, 3}, piece); }},
+        {"placePiece off the Spawn tiles",
+         [&] {
+             game.placePiece({3, 3}, piece);
+         }},
         {"addPieceToInventory onto its own slot", [&] { game.addPieceToInventory(0, piece); }},
     };
     for (const auto& [what, action] : refused) {
@@ -375,8 +378,8 @@ TEST(RoundTornDown, MidTurnCancelledWaitsUnwindWithoutResumingTheRound) {
         session.start(11);
         // A few pieces, so that the turn is long.
         for (const Coord c : {Coord{1, 0}, Coord{0, 1}, Coord{-1, 0}})
-            startDetached(session.game().dispatchEvent(
-                              std::make_shared<BoardAddPieceEvent>(BoardPiece::create(kind<PlayerRook1PieceData>(), c))),
+            startDetached(session.game().dispatchEvent(std::make_shared<BoardAddPieceEvent>(
+                              BoardPiece::create(kind<PlayerRook1PieceData>(), c))),
                           logger, "test");
         session.settle();
         startDetached(session.game().beginTurn(), logger, "test");

@@ -54,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{3, -1}, {4, 0}, {3, 1}, {2, 0}},
                  std::nullopt},
         // Farther away is still a step: an enemy always moves when it can.
-        StepCase{"OnlyFartherTilesFree", &kind<EnemyFrogPieceData>(), {1, 0}, {0, 0}, {{1, -1}, {1, 1}},
-                 Coord{2, 0}},
+        StepCase{"OnlyFartherTilesFree", &kind<EnemyFrogPieceData>(), {1, 0}, {0, 0}, {{1, -1}, {1, 1}}, Coord{2, 0}},
         StepCase{"FollowsTheKingsNewTile", &kind<EnemyFrogPieceData>(), {3, 0}, {3, 4}, {}, Coord{3, 1}}),
     [](const auto& info) { return info.param.name; });
 

@@ -52,7 +52,7 @@ TEST(EnemyWave, TenPointsOnAnEmptyBorderBuyThreeBigEnemiesThenAFrog) {
 }
 
 TEST(EnemyWave, ShortOfTilesTheWaveIsCutAndPointsAreLost) {
-    const std::vector<Coord> fifteen{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0},
+    const std::vector<Coord> fifteen{{0, 0}, {1, 0}, {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 0}, {7, 0},
                                      {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}};
     Rng rng(3);
     const auto wave = waves().generateEnemyWave(rng, fifteen, 60);

@@ -21,9 +21,9 @@ protected:
     TurnQueue() {
         int x = 0;
         for (char name : std::string("KABP"))
-            pieces[name] = BoardPiece::create(name == 'K' ? static_cast<const PieceData&>(kind<PlayerKingPieceData>())
-                                                          : kind<PlayerRook1PieceData>(),
-                                              {x++, 0});
+            pieces[name] = BoardPiece::create(
+                name == 'K' ? static_cast<const PieceData&>(kind<PlayerKingPieceData>()) : kind<PlayerRook1PieceData>(),
+                {x++, 0});
         for (char name : std::string("XYE")) pieces[name] = BoardPiece::create(kind<EnemyFrogPieceData>(), {x++, 0});
     }
 
@@ -66,11 +66,20 @@ TEST_F(TurnQueue, SpeedChangesMoveAPieceWithinItsSidesBlock) {
         std::string after;
     };
     const std::vector<Case> cases{
-        {'B', 5, "BKAXY"},  {'X', -5, "KABYX"}, {'A', -5, "KBAXY"}, {'B', 1, "KBAXY"}, {'K', -1, "AKBXY"},
-        {'X', 5, "KABXY"},  {'Y', 1, "KABYX"},  {'B', -1, "KABXY"}, {'A', 0, "KABXY"},
+        {'B', 5, "BKAXY"},
+        {'X', -5, "KABYX"},
+        {'A', -5, "KBAXY"},
+        {'B', 1, "KBAXY"},
+        {'K', -1, "AKBXY"},
+        {'X', 5, "KABXY"},
+        {'Y', 1, "KABYX"},
+        {'B', -1, "KABXY"},
+        {'A', 0, "KABXY"},
         {'P', 3, "KABXY"},  // not in the queue: left alone
-        {'B', std::numeric_limits<int>::max(), "BKAXY"}, {'B', std::numeric_limits<int>::min(), "KABXY"},
-        {'X', std::numeric_limits<int>::min(), "KABYX"}, {'Y', std::numeric_limits<int>::max(), "KABYX"},
+        {'B', std::numeric_limits<int>::max(), "BKAXY"},
+        {'B', std::numeric_limits<int>::min(), "KABXY"},
+        {'X', std::numeric_limits<int>::min(), "KABYX"},
+        {'Y', std::numeric_limits<int>::max(), "KABYX"},
     };
     for (const Case& c : cases) {
         auto q = queue("KABXY");

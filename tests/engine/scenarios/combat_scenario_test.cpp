@@ -20,8 +20,8 @@ TEST(ScenarioCombat, ShieldAbsorbsFirstAndARookGainsRegrowthFromEveryHit) {
         int shieldAfter;
         int hpAfter;  // 0: killed
     };
-    for (const Case& c : {Case{3, 5, 0, 2}, Case{3, 2, 1, 4}, Case{3, 3, 0, 4}, Case{0, 3, 0, 1}, Case{0, 4, 0, 0},
-                          Case{2, 9, 0, 0}}) {
+    for (const Case& c :
+         {Case{3, 5, 0, 2}, Case{3, 2, 1, 4}, Case{3, 3, 0, 4}, Case{0, 3, 0, 1}, Case{0, 4, 0, 0}, Case{2, 9, 0, 0}}) {
         SCOPED_TRACE("shield " + std::to_string(c.shield) + ", damage " + std::to_string(c.damage));
         std::string script = "put Rook 0 2\n";
         if (c.shield) script += "effect Shield " + std::to_string(c.shield) + " 0 2\n";
@@ -66,13 +66,12 @@ TEST(ScenarioCombat, TheFalseKingHalvesEveryHitBeforeVulnerableAdds) {
         int hit;
         int hpAfter;
     };
-    for (const Case& c : {Case{"", 1, 9}, Case{"", 2, 9}, Case{"", 3, 9}, Case{"", 4, 8}, Case{"", 5, 8},
-                          Case{"", 7, 7}, Case{"effect Vulnerable 2 3 3\n", 3, 7},
-                          Case{"effect Vulnerable 2 3 3\n", 1, 7}}) {
+    for (const Case& c :
+         {Case{"", 1, 9}, Case{"", 2, 9}, Case{"", 3, 9}, Case{"", 4, 8}, Case{"", 5, 8}, Case{"", 7, 7},
+          Case{"effect Vulnerable 2 3 3\n", 3, 7}, Case{"effect Vulnerable 2 3 3\n", 1, 7}}) {
         SCOPED_TRACE(std::string(c.before) + "hit " + std::to_string(c.hit));
-        const auto shown =
-            showJson(std::string("put False King 3 3\n") + c.before + "effect Damage " + std::to_string(c.hit) +
-                     " 3 3\nshow\n");
+        const auto shown = showJson(std::string("put False King 3 3\n") + c.before + "effect Damage " +
+                                    std::to_string(c.hit) + " 3 3\nshow\n");
         EXPECT_EQ(hpAt(shown, 3, 3), c.hpAfter);
         // He arrives with his own Regrowth.
         EXPECT_EQ(effectsAt(shown, 3, 3)["Regrowth"], 5);
@@ -117,7 +116,12 @@ TEST(ScenarioCombat, ProtectedRedirectsTheHitAndThenNoThornsAnswer) {
              Case{"protected only", "Duchess", protectedBy, 2, 2, 2, {}},
              Case{"protected, then thorned", "Duchess", protectedBy + thorned, 2, 2, 2, {{"Thorned", 1}}},
              Case{"thorned, then protected", "Duchess", thorned + protectedBy, 2, 2, 2, {{"Thorned", 1}}},
-             Case{"stronger protection wears down by one", "Duchess", "effect Protected 2 0 2 0 3\n", 2, 2, 2,
+             Case{"stronger protection wears down by one",
+                  "Duchess",
+                  "effect Protected 2 0 2 0 3\n",
+                  2,
+                  2,
+                  2,
                   {{"Protected", 1}}},
              // The redirect replaces the hit, so the Rook's own Regrowth is lost with it.
              Case{"protected Rook", "Rook", protectedBy, 4, 2, 2, {}},
@@ -330,8 +334,8 @@ TEST(ScenarioCombat, MoatAndWallLeaveObstaclesOnTheFreeTilesOfTheirLine) {
              Case{"put Rook 1 -1\n", "Wall", "1 0", {"King 0,0", "Rook 1,-1", "Obstacle 1,1", "Obstacle 1,0"}},
          }) {
         SCOPED_TRACE(std::string(c.blocker) + c.spell);
-        const auto shown = showJson(std::string(c.blocker) + "shop 0 " + c.spell + "\npawns 3\nbuy 0 " + c.at +
-                                    "\nshow\n");
+        const auto shown =
+            showJson(std::string(c.blocker) + "shop 0 " + c.spell + "\npawns 3\nbuy 0 " + c.at + "\nshow\n");
         EXPECT_EQ(boardOf(shown), c.board);
         EXPECT_EQ(queueOf(shown), c.board);
         EXPECT_EQ(shown["pawns"], 0);

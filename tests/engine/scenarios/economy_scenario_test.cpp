@@ -12,8 +12,8 @@ namespace {
 using namespace testing;
 
 const std::set<std::string> specialKinds{"Flag", "Lasso Spell", "Tornado Spell", "Moat", "Wall"};
-const std::set<std::string> basicKinds{"Scout",    "Duchess",  "Snake",     "Rook",  "Squire",
-                                       "Bishop",   "Minstrel", "Herbalist", "Shell", "Grain"};
+const std::set<std::string> basicKinds{"Scout",  "Duchess",  "Snake",     "Rook",  "Squire",
+                                       "Bishop", "Minstrel", "Herbalist", "Shell", "Grain"};
 
 // Every open slot holds an offer (a special kind in slot 0, basic kinds after it); locked slots are empty.
 void expectFullOffer(const nlohmann::json& shop) {
@@ -61,8 +61,8 @@ struct UpgradeCase {
 };
 
 TEST(ScenarioEconomy, UpgradesCostByLevelAndStopAtTheLastLevel) {
-    for (const UpgradeCase& c : {UpgradeCase{"upgrade-shop", 30, {27, 18, 0}, 2},
-                                 UpgradeCase{"upgrade-inventory", 33, {30, 24, 15, 0}, 2}}) {
+    for (const UpgradeCase& c :
+         {UpgradeCase{"upgrade-shop", 30, {27, 18, 0}, 2}, UpgradeCase{"upgrade-inventory", 33, {30, 24, 15, 0}, 2}}) {
         SCOPED_TRACE(c.command);
         std::string script = "seed 2\npawns " + std::to_string(c.pawns) + "\n";
         for (std::size_t i = 0; i < c.pawnsAfter.size(); ++i) script += std::string(c.command) + "\nshow\n";

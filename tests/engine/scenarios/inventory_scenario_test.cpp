@@ -56,10 +56,10 @@ TEST(ScenarioMerge, AMergePassesOnTheMovedPiecesExperiencePlusOne) {
         int movedXp;
         Stored result;
     };
-    for (const Case& c : {Case{"Rook", 0, 0, {"Rook", 1}}, Case{"Rook", 1, 1, {"Castle", 0}},
-                          Case{"Rook", 0, 2, {"Castle", 0}}, Case{"Rook", 2, 0, {"Castle", 0}},
-                          Case{"Rook", 1, 2, {"Castle", 1}}, Case{"Rook", 2, 2, {"Castle", 2}},
-                          Case{"Castle", 2, 0, {"Stronghold", 0}}}) {
+    for (const Case& c :
+         {Case{"Rook", 0, 0, {"Rook", 1}}, Case{"Rook", 1, 1, {"Castle", 0}}, Case{"Rook", 0, 2, {"Castle", 0}},
+          Case{"Rook", 2, 0, {"Castle", 0}}, Case{"Rook", 1, 2, {"Castle", 1}}, Case{"Rook", 2, 2, {"Castle", 2}},
+          Case{"Castle", 2, 0, {"Stronghold", 0}}}) {
         SCOPED_TRACE(c.kind + " " + std::to_string(c.targetXp) + " <- " + std::to_string(c.movedXp));
         const auto shown =
             showJson(grown(0, c.kind, c.targetXp) + grown(1, c.kind, c.movedXp) + "move-inventory 1 0\nshow\n");

@@ -18,8 +18,8 @@ std::string snapshot(const GameState& state) {
     std::ostringstream out;
     out << "turn " << state.turnIndex << " pawns " << state.pawns << " board";
     for (const BoardPiecePtr& piece : state.board.pieces()) {
-        out << " " << piece->data->name << "@" << piece->coord().x << "," << piece->coord().y << ":" << piece->hp
-            << "/" << piece->shield;
+        out << " " << piece->data->name << "@" << piece->coord().x << "," << piece->coord().y << ":" << piece->hp << "/"
+            << piece->shield;
         for (const AppliedEffectPtr& effect : piece->effects) out << "+" << effect->data->name << effect->strength;
     }
     out << " queue";

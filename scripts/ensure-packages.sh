@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev
   # The application: Qt 6 Quick and Multimedia, the QML modules it imports at run time, and
   # GStreamer's decoders for the music.

@@ -34,7 +34,8 @@ struct RoundStatisticsRow {
 class RoundReport : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RoundSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    // The namespace is spelled out: QML's tooling matches a property's type by the name moc records.
+    Q_PROPERTY(vorrald::RoundSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
     Q_PROPERTY(bool won READ won NOTIFY changed)
     // {label ("Turns survived:"), value, newHigh, name ("Turns survived: 3")}, in the fixed order.

@@ -63,14 +63,15 @@ class RoundSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
     // Seed of the round; -1 draws one from entropy. Read when the round starts.
     Q_PROPERTY(qint64 seed MEMBER seed_ NOTIFY seedChanged)
-    Q_PROPERTY(KeyedListModel* tiles READ tiles CONSTANT)
-    Q_PROPERTY(KeyedListModel* pieces READ pieces CONSTANT)
-    Q_PROPERTY(KeyedListModel* arrows READ arrows CONSTANT)
-    Q_PROPERTY(KeyedListModel* shopSlots READ shopSlots CONSTANT)
-    Q_PROPERTY(KeyedListModel* inventorySlots READ inventorySlots CONSTANT)
-    Q_PROPERTY(KeyedListModel* queue READ queue CONSTANT)
-    Q_PROPERTY(KeyedListModel* turnChips READ turnChips CONSTANT)
-    Q_PROPERTY(RoundEventSignals* events READ events CONSTANT)
+    // The namespace is spelled out: QML's tooling matches a property's type by the name moc records.
+    Q_PROPERTY(vorrald::KeyedListModel* tiles READ tiles CONSTANT)
+    Q_PROPERTY(vorrald::KeyedListModel* pieces READ pieces CONSTANT)
+    Q_PROPERTY(vorrald::KeyedListModel* arrows READ arrows CONSTANT)
+    Q_PROPERTY(vorrald::KeyedListModel* shopSlots READ shopSlots CONSTANT)
+    Q_PROPERTY(vorrald::KeyedListModel* inventorySlots READ inventorySlots CONSTANT)
+    Q_PROPERTY(vorrald::KeyedListModel* queue READ queue CONSTANT)
+    Q_PROPERTY(vorrald::KeyedListModel* turnChips READ turnChips CONSTANT)
+    Q_PROPERTY(vorrald::RoundEventSignals* events READ events CONSTANT)
 
 public:
     static constexpr int startDelayMs = 1000;

@@ -138,7 +138,7 @@ Item {
                     enabled: false
                     Loader {
                         anchors.fill: parent
-                        active: moves.length > 0 || item !== null
+                        active: targetCell.moves.length > 0 || item !== null
                         sourceComponent: TileForeground {
                             moves: targetCell.moves
                             pulse: targetCell.pulse

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vorrald
 
@@ -13,7 +14,7 @@ Item {
 
     readonly property color fill: outer ? (light ? "#DCDCDC" : "#E2E2E4") : (light ? "white" : "#EFEFEF")
     readonly property real finalRadius: corners !== 0 ? 14 : 0
-    property real grown: 0
+    property real grown
 
     Rectangle {
         id: body

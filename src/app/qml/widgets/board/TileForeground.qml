@@ -67,24 +67,25 @@ Item {
         Repeater {
             model: foreground.drawn
             ComplexShadow {
+                id: label
                 required property var modelData
                 anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                 color: "white"
-                foreground: modelData.color
+                foreground: label.modelData.color
                 content: Component {
                     Row {
                         property color foreground
                         spacing: 2
                         GameText {
-                            visible: modelData.strength !== 0
-                            text: modelData.strength
+                            visible: label.modelData.strength !== 0
+                            text: label.modelData.strength
                             color: parent.foreground
                             font.weight: Theme.heaviest
                             font.pixelSize: 20
                         }
                         TextIcon {
                             anchors.verticalCenter: parent.verticalCenter
-                            icon: modelData.icon
+                            icon: label.modelData.icon
                             color: parent.foreground
                             size: 20
                         }

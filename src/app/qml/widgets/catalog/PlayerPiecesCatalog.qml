@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vorrald
 
@@ -25,10 +26,11 @@ CatalogSection {
                 Repeater {
                     model: family.modelData
                     Row {
+                        id: rank
                         required property string modelData
                         required property int index
                         Rectangle {
-                            visible: index > 0
+                            visible: rank.index > 0
                             width: 14
                             height: kindButton.height
                             color: Theme.dim
@@ -41,8 +43,8 @@ CatalogSection {
                         }
                         PieceKindButton {
                             id: kindButton
-                            kindName: modelData
-                            isSelected: catalog.selectedName === modelData
+                            kindName: rank.modelData
+                            isSelected: catalog.selectedName === rank.modelData
                             onChosen: (name) => catalog.chosen(name)
                         }
                     }

@@ -30,6 +30,7 @@ Column {
             carousel.pageChanged(currentIndex)
         }
         delegate: Item {
+            id: page
             required property int index
             width: pager.width
             height: pageLoader.item ? pageLoader.item.implicitHeight : 0
@@ -37,7 +38,7 @@ Column {
                 id: pageLoader
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
-                sourceComponent: carousel.pages[index]
+                sourceComponent: carousel.pages[page.index]
             }
         }
     }

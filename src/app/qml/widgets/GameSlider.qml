@@ -42,7 +42,17 @@ Item {
             color: Theme.ink
         }
     }
+    // The thumb's soft shadow keeps it visible on the light track.
     Rectangle {
+        x: thumb.x
+        y: thumb.y + 2
+        width: thumb.width
+        height: thumb.height
+        radius: thumb.radius
+        color: Theme.alpha(Theme.ink, 0.2)
+    }
+    Rectangle {
+        id: thumb
         objectName: "sliderThumb"
         x: GameSliderGeometry.thumbX(slider.value, slider.width)
         width: slider.thumbWidth

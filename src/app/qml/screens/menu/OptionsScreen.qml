@@ -161,8 +161,6 @@ GameMenuScaffold {
                     objectName: "saveChanges"
                     width: screen.desktop ? implicitWidth : parent.width
                     text: "Save changes"
-                    color: "white"
-                    backgroundColor: Theme.ink
                     action: workingCopy.isChanged ? function() { workingCopy.saveChanges() } : null
                 }
                 GameSurfaceButton {

@@ -15,6 +15,7 @@
 #include "platform/qt_audio_player.h"
 #include "platform/qt_logger.h"
 #include "platform/qt_scheduler.h"
+#include "platform/termination_signals.h"
 
 using namespace vorrald;
 
@@ -46,6 +47,11 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> code = answerCommandLine(argc, argv)) return *code;
     QGuiApplication app(argc, argv);
     prepareApplication();
+    // A logout or a shutdown ends the game as closing its window does, pending save included; a
+    // second signal does not cut that save short.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit,
+                     Qt::SingleShotConnection);
 
     QtLogger logger;
     QtScheduler scheduler;

@@ -34,15 +34,24 @@ QString PlayerSaveBridge::playerName() const {
     return save ? QString::fromStdString(save->playerName) : QString();
 }
 
-QString PlayerSaveBridge::unreadableProfileReason() const {
+QString PlayerSaveBridge::unreadableProfileNotice() const {
     const auto& unreadable = playerSave_.unreadableProfile();
-    return unreadable ? QString::fromStdString(unreadable->reason) : QString();
+    if (!unreadable) return {};
+    const QString explanation = QString::fromStdString(unreadable->explanation);
+    if (profileKeptInPlace())
+        return explanation + QStringLiteral(" It stays untouched at %1.").arg(unreadableProfilePath());
+    return explanation +
+           QStringLiteral(" It was kept at %1, and a new profile starts here.").arg(unreadableProfilePath());
 }
 
-QString PlayerSaveBridge::unreadableProfileKeptAt() const {
+QString PlayerSaveBridge::unreadableProfilePath() const {
     const auto& unreadable = playerSave_.unreadableProfile();
-    return unreadable ? QString::fromStdString(unreadable->setAsidePath.string()) : QString();
+    if (!unreadable) return {};
+    const std::filesystem::path path = profileKeptInPlace() ? playerSave_.saveFile() : unreadable->setAsidePath;
+    return QString::fromStdU16String(path.u16string());
 }
+
+void PlayerSaveBridge::retryLoad() { startDetached(playerSave_.retryLoad(), logger_, "PlayerSaveProvider"); }
 
 QString PlayerSaveBridge::lastSaveError() const {
     const auto& error = playerSave_.lastSaveError();

@@ -17,8 +17,9 @@ class PlayerSaveBridge : public QObject {
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY changed)
     Q_PROPERTY(QString playerName READ playerName NOTIFY changed)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
-    Q_PROPERTY(QString unreadableProfileReason READ unreadableProfileReason NOTIFY changed)
-    Q_PROPERTY(QString unreadableProfileKeptAt READ unreadableProfileKeptAt NOTIFY changed)
+    Q_PROPERTY(QString unreadableProfileNotice READ unreadableProfileNotice NOTIFY changed)
+    Q_PROPERTY(QString unreadableProfilePath READ unreadableProfilePath NOTIFY changed)
+    Q_PROPERTY(bool profileKeptInPlace READ profileKeptInPlace NOTIFY changed)
     Q_PROPERTY(QString lastSaveError READ lastSaveError NOTIFY changed)
 
 public:
@@ -32,10 +33,16 @@ public:
     bool hasProfile() const { return playerSave_.playerSave().has_value(); }
     QString playerName() const;
     bool isSaving() const { return playerSave_.isSaving(); }
-    // Empty unless start-up found a profile it could not read.
-    QString unreadableProfileReason() const;
-    // Where that profile was kept; empty when it could not be moved.
-    QString unreadableProfileKeptAt() const;
+    // Empty unless start-up found a profile it could not use: what went wrong and where the file
+    // is, in sentences for the player (the reader's own words go to the log).
+    QString unreadableProfileNotice() const;
+    // Where that file is now: moved aside, or still at the save location.
+    QString unreadableProfilePath() const;
+    // That file could not be read and stays where it is: the game offers to read it again or to
+    // quit, and no new profile over it.
+    bool profileKeptInPlace() const { return playerSave_.profileKeptInPlace(); }
+    // Reads the profile kept in place again.
+    Q_INVOKABLE void retryLoad();
     QString lastSaveError() const;
 
     // The name the intro screen would store for this text, by the profile's rule: trimmed of white

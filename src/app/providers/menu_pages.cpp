@@ -28,10 +28,10 @@ QString menuPageKey(MenuOption option) {
     return entry ? entry->key : QStringLiteral("menu");
 }
 
-QStringList menuPages(MenuOption screen, bool startupDone, bool hasProfile, bool isSaving) {
+QStringList menuPages(MenuOption screen, bool startupDone, bool hasProfile, bool isSaving, bool profileKeptInPlace) {
     QStringList pages{menuPageKey(MenuOption::menu)};
     if (screen != MenuOption::menu) pages << menuPageKey(screen);
-    if (!hasProfile) pages << QStringLiteral("intro");
+    if (!hasProfile) pages << (profileKeptInPlace ? QStringLiteral("unreadableProfile") : QStringLiteral("intro"));
     const bool creatingProfile = !hasProfile && isSaving;
     if (creatingProfile || !startupDone) pages << QStringLiteral("loading");
     return pages;

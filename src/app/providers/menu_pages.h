@@ -30,8 +30,9 @@ const MenuScreenEntry* menuScreen(MenuOption option);
 QString menuPageKey(MenuOption option);
 
 // The menu route's pages from bottom to top: the main menu always, the chosen screen, the intro
-// while there is no profile, the loading screen while the profile is being created or start-up
-// is still running.
-QStringList menuPages(MenuOption screen, bool startupDone, bool hasProfile, bool isSaving);
+// while there is no profile (or, when the profile file could not be read and stays in place, the
+// notice that offers to read it again or to quit), the loading screen while the profile is being
+// created or start-up is still running.
+QStringList menuPages(MenuOption screen, bool startupDone, bool hasProfile, bool isSaving, bool profileKeptInPlace);
 
 }  // namespace vorrald

@@ -57,7 +57,8 @@ bool MenuProvider::back() {
 }
 
 void MenuProvider::rebuild() {
-    pages_ = menuPages(screen_, startup_.isInitialized(), playerSave_.hasProfile(), playerSave_.isSaving());
+    pages_ = menuPages(screen_, startup_.isInitialized(), playerSave_.hasProfile(), playerSave_.isSaving(),
+                       playerSave_.profileKeptInPlace());
     emit changed();
 }
 

@@ -40,7 +40,14 @@ private slots:
         QFETCH(bool, hasProfile);
         QFETCH(bool, isSaving);
         QFETCH(QStringList, pages);
-        QCOMPARE(menuPages(screen, startupDone, hasProfile, isSaving), pages);
+        QCOMPARE(menuPages(screen, startupDone, hasProfile, isSaving, false), pages);
+    }
+
+    void aProfileKeptInPlaceIsToldInsteadOfTheIntro() {
+        // No new profile may be written over it, so the intro is not offered.
+        QCOMPARE(menuPages(MenuOption::menu, true, false, false, true), (QStringList{"menu", "unreadableProfile"}));
+        QCOMPARE(menuPages(MenuOption::menu, false, false, false, true),
+                 (QStringList{"menu", "unreadableProfile", "loading"}));
     }
 };
 

@@ -116,6 +116,7 @@ AppInstance::AppInstance(AppConfig config) : config_(std::move(config)), audio_(
         QFile file(saveFilePath());
         if (file.open(QIODevice::WriteOnly)) file.write(profile);
     }
+    if (!config_.saveFileLink.isEmpty()) QFile::link(config_.saveFileLink, saveFilePath());
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     window_ = loadRootView(*engine_);

@@ -49,6 +49,9 @@ struct AppConfig {
     QString savedPlayerName{};
     // The profile file's text before start-up, when it is not a profile (overrides the name).
     QByteArray saveFileText{};
+    // The profile file is a symbolic link to this path before start-up ("/proc/self/mem" gives a
+    // file that exists but fails to read, as a failing disk does).
+    QString saveFileLink{};
     // The options drive the window (full screen, size, ratio), as in the game.
     bool managesWindow = false;
     // Start-up is expected to log a problem (an unreadable profile): do not fail the test on it.

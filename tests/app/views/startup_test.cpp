@@ -1,6 +1,9 @@
+#include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 
+#include "profile/player_save.h"
 #include "support/app_instance.h"
 #include "support/test_registry.h"
 
@@ -44,10 +47,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app.pages(), (QStringList{"menu", "intro"}), appTimeoutMs);
         QQuickItem* notice = app.item("unreadableProfileNotice");
         QVERIFY(notice && notice->isVisible());
-        const QString keptAt = app.root().playerSave()->unreadableProfileKeptAt();
-        QVERIFY(!keptAt.isEmpty());
-        QVERIFY(notice->property("text").toString().contains(keptAt));
+        const QString keptAt = app.root().playerSave()->unreadableProfilePath();
         QVERIFY(QFileInfo::exists(keptAt));
+        // A sentence a player understands and the path, not the parser's own words.
+        const QString text = notice->property("text").toString();
+        QCOMPARE(text, "The profile file is damaged, or was changed by another program. It was kept at " + keptAt +
+                           ", and a new profile starts here.");
+    }
+
+    void aProfileThatCannotBeReadNowIsLeftAloneWithTryAgainAndQuit() {
+        AppInstance app({.saveFileLink = QStringLiteral("/proc/self/mem"), .expectLoggedProblems = true});
+        QVERIFY(app.isReady());
+        QTRY_COMPARE_WITH_TIMEOUT(app.pages(), (QStringList{"menu", "unreadableProfile"}), appTimeoutMs);
+        QVERIFY2(!app.item("playerNameField"), "no new profile is offered over it");
+        QCOMPARE(app.item("unreadableProfileText")->property("text").toString(),
+                 "The profile file cannot be read: Input/output error. It stays untouched at " + app.saveFilePath() +
+                     ".");
+        QVERIFY(QFileInfo(app.saveFilePath()).isSymLink());
+
+        // Only heard here: this test process goes on.
+        QObject::disconnect(&app.engine(), &QQmlEngine::quit, nullptr, nullptr);
+        QSignalSpy quit(&app.engine(), &QQmlEngine::quit);
+        QQuickItem* quitButton = app.item("quitButton");
+        QCOMPARE(quitButton->property("accessibleName").toString(), QStringLiteral("Quit"));
+        QVERIFY(app.waitUntilStill(quitButton));
+        app.click(quitButton);
+        QTRY_COMPARE(quit.size(), 1);
+
+        // Mended, it loads at the next try.
+        QFile::remove(app.saveFilePath());
+        QFile file(app.saveFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(writePlayerSave(PlayerSave::create("Tess"))));
+        file.close();
+        QQuickItem* tryAgain = app.item("tryAgainButton");
+        QCOMPARE(tryAgain->property("accessibleName").toString(), QStringLiteral("Try again"));
+        app.click(tryAgain);
+        QVERIFY(app.waitForMainMenu());
+        QCOMPARE(app.item("welcomeName")->property("text").toString(), QStringLiteral("Tess"));
     }
 
     void startsWithoutQmlWarnings_data() {

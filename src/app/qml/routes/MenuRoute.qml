@@ -2,8 +2,9 @@ import QtQuick
 import Vorrald
 
 // The menu route's page stack, rebuilt from the navigation, profile and start-up state: the main
-// menu, the chosen screen, the intro while there is no profile, the loading screen while start-up
-// or the profile's creation runs. Pages that come or go fade.
+// menu, the chosen screen, the intro while there is no profile (the notice of a profile that could
+// not be read, when it stays in place), the loading screen while start-up or the profile's creation
+// runs. Pages that come or go fade.
 FocusScope {
     id: route
     objectName: "menuRoute"
@@ -54,6 +55,11 @@ FocusScope {
         key: "intro"
         shown: menuProvider.pages.indexOf("intro") >= 0
         page: Component { IntroScreen {} }
+    }
+    AppPage {
+        key: "unreadableProfile"
+        shown: menuProvider.pages.indexOf("unreadableProfile") >= 0
+        page: Component { UnreadableProfileScreen {} }
     }
     AppPage {
         key: "loading"

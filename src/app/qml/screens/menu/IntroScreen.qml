@@ -37,19 +37,18 @@ GameScaffold {
             shadow: true
             action: PlayerSaveProvider.isValidPlayerName(nameField.text) ? screen.submit : null
         }
-        // Said once, when start-up found a profile it could not read.
+        // Said once, when start-up found a profile it could not use and set it aside.
         GameText {
             objectName: "unreadableProfileNotice"
-            visible: PlayerSaveProvider.unreadableProfileReason !== ""
+            visible: text !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.dim
             font.pixelSize: 16
-            text: "Your previous profile could not be read (" + PlayerSaveProvider.unreadableProfileReason + "). "
-                  + (PlayerSaveProvider.unreadableProfileKeptAt !== ""
-                     ? "It was kept at " + PlayerSaveProvider.unreadableProfileKeptAt + "."
-                     : "It was left where it was, and will not be overwritten.")
+            text: PlayerSaveProvider.unreadableProfileNotice
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

@@ -15,8 +15,8 @@ Achievements Achievements::fresh() {
 
 double Achievements::progress() const {
     if (achievements.empty()) return 0.0;
-    auto complete = std::count_if(achievements.begin(), achievements.end(),
-                                  [](const Achievement& a) { return a.isComplete(); });
+    auto complete =
+        std::count_if(achievements.begin(), achievements.end(), [](const Achievement& a) { return a.isComplete(); });
     return static_cast<double>(complete) / static_cast<double>(achievements.size());
 }
 

@@ -29,7 +29,8 @@ void AchievementsProvider::updateRoundAchievementsProgress() {
         // A complete achievement never changes again, and is never new again.
         if (achievement.isComplete()) continue;
         const std::int64_t earned = achievement.data->progressFrom(round);
-        if (earned > 0) achievement.progress = std::min<std::int64_t>(achievement.progress + earned, achievement.data->target);
+        if (earned > 0)
+            achievement.progress = std::min<std::int64_t>(achievement.progress + earned, achievement.data->target);
         if (achievement.isComplete()) achievement.isNew = true;
     }
     notifyListeners();
@@ -37,7 +38,8 @@ void AchievementsProvider::updateRoundAchievementsProgress() {
 
 void AchievementsProvider::markAchievementAsSeen(const Achievement& achievement) {
     auto& list = achievements_.achievements;
-    auto found = std::find_if(list.begin(), list.end(), [&](const Achievement& a) { return *a.data == *achievement.data; });
+    auto found =
+        std::find_if(list.begin(), list.end(), [&](const Achievement& a) { return *a.data == *achievement.data; });
     if (found != list.end()) found->isNew = false;
     notifyListeners();
 }

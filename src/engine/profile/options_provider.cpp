@@ -15,7 +15,8 @@ Task<void> OptionsProvider::updateOptions(Options newOptions) {
         } catch (const std::exception& e) {
             failure = e.what();
         }
-        if (!failure.empty()) logger_.log(LogLevel::warning, "could not adjust the window: " + failure, "OptionsProvider");
+        if (!failure.empty())
+            logger_.log(LogLevel::warning, "could not adjust the window: " + failure, "OptionsProvider");
     }
     audio_.setEffectsVolume(newOptions.masterVolume * newOptions.effectsVolume);
     audio_.setMusicVolume(newOptions.masterVolume * newOptions.musicVolume);

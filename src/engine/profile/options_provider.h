@@ -31,7 +31,8 @@ public:
     Task<void> updateOptions(Options newOptions);
 
 private:
-    Task<void> adjustWindow(WindowMode mode, std::optional<double> aspectRatio, std::optional<double> previousAspectRatio);
+    Task<void> adjustWindow(WindowMode mode, std::optional<double> aspectRatio,
+                            std::optional<double> previousAspectRatio);
 
     AudioService& audio_;
     DesktopWindow* window_;

@@ -21,10 +21,14 @@ Utf8Character characterAt(std::string_view text, std::size_t pos) {
     std::size_t size = 0;
     char32_t value = 0;
     char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) size = 2, value = lead & 0x1F, smallest = 0x80;
-    else if ((lead & 0xF0) == 0xE0) size = 3, value = lead & 0x0F, smallest = 0x800;
-    else if ((lead & 0xF8) == 0xF0) size = 4, value = lead & 0x07, smallest = 0x10000;
-    else return {};
+    if ((lead & 0xE0) == 0xC0)
+        size = 2, value = lead & 0x1F, smallest = 0x80;
+    else if ((lead & 0xF0) == 0xE0)
+        size = 3, value = lead & 0x0F, smallest = 0x800;
+    else if ((lead & 0xF8) == 0xF0)
+        size = 4, value = lead & 0x07, smallest = 0x10000;
+    else
+        return {};
     if (text.size() - pos < size) return {};
     for (std::size_t i = 1; i < size; ++i) {
         if ((byte(i) & 0xC0) != 0x80) return {};
@@ -41,9 +45,7 @@ bool isWhiteSpace(char32_t c) {
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-bool isWhiteSpace(const Utf8Character& character) {
-    return character.codePoint && isWhiteSpace(*character.codePoint);
-}
+bool isWhiteSpace(const Utf8Character& character) { return character.codePoint && isWhiteSpace(*character.codePoint); }
 
 }  // namespace
 

@@ -63,7 +63,8 @@ Task<void> PlayerSaveProvider::load() {
                   std::string(source));
     achievementsProvider().updateAchievements(playerSave_ ? playerSave_->achievements : Achievements::fresh());
     statisticsProvider().updateBestRoundStatistics(playerSave_ ? playerSave_->bestRoundStatistics : Statistics::raw());
-    statisticsProvider().updateCumulativeStatistics(playerSave_ ? playerSave_->cumulativeStatistics : Statistics::raw());
+    statisticsProvider().updateCumulativeStatistics(playerSave_ ? playerSave_->cumulativeStatistics
+                                                                : Statistics::raw());
 }
 
 Task<void> PlayerSaveProvider::save() {

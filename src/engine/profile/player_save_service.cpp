@@ -90,8 +90,7 @@ Task<void> PlayerSaveService::save(PlayerSave save) {
     co_return;
 }
 
-UnreadableProfile PlayerSaveService::setAside(const fs::path& file, std::string reason,
-                                             std::string explanation) const {
+UnreadableProfile PlayerSaveService::setAside(const fs::path& file, std::string reason, std::string explanation) const {
     const std::string stamp = ".unreadable-" + utcStamp(clock_());
     fs::path target = file;
     target += stamp;
@@ -102,8 +101,7 @@ UnreadableProfile PlayerSaveService::setAside(const fs::path& file, std::string 
     }
     std::error_code error;
     fs::rename(file, target, error);
-    if (error)
-        return {std::move(reason) + "; moving it aside failed: " + error.message(), {}, std::move(explanation)};
+    if (error) return {std::move(reason) + "; moving it aside failed: " + error.message(), {}, std::move(explanation)};
     return {std::move(reason), std::move(target), std::move(explanation)};
 }
 

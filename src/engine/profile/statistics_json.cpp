@@ -25,7 +25,8 @@ UsageCounts usageFromJson(const SaveObject& object) {
 
 SaveJson statisticsToJson(const Statistics& statistics) {
     SaveJson json = SaveJson::object();
-    for (const StatisticsCounter& counter : statisticsCounters) json[std::string(counter.name)] = statistics.*counter.field;
+    for (const StatisticsCounter& counter : statisticsCounters)
+        json[std::string(counter.name)] = statistics.*counter.field;
     json["pieceUsage"] = usageToJson(statistics.pieceUsage);
     json["effectUsage"] = usageToJson(statistics.effectUsage);
     return json;
@@ -34,7 +35,8 @@ SaveJson statisticsToJson(const Statistics& statistics) {
 Statistics statisticsFromJson(const SaveJson& json, const std::string& path) {
     const SaveObject object(json, path);
     Statistics statistics;
-    for (const StatisticsCounter& counter : statisticsCounters) statistics.*counter.field = object.integer(counter.name);
+    for (const StatisticsCounter& counter : statisticsCounters)
+        statistics.*counter.field = object.integer(counter.name);
     statistics.pieceUsage = usageFromJson(object.object("pieceUsage"));
     statistics.effectUsage = usageFromJson(object.object("effectUsage"));
     return statistics;

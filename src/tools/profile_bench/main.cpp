@@ -92,18 +92,16 @@ std::vector<Input> inputs() {
         {"list of one-member objects", profileWithFiller("x", R"({"a":0})")},
         {"list of widest objects", profileWithFiller("x", wideObject(maxSaveObjectMembers, false))},
         {"list of widest objects, one key repeated", profileWithFiller("x", wideObject(maxSaveObjectMembers, true))},
-        {"widest objects up to the value limit",
-         profileWithFiller("x", wideObject(maxSaveObjectMembers, false), {},
-                           maxSaveJsonValues / (maxSaveObjectMembers + 1) - 1)},
+        {"widest objects up to the value limit", profileWithFiller("x", wideObject(maxSaveObjectMembers, false), {},
+                                                                   maxSaveJsonValues / (maxSaveObjectMembers + 1) - 1)},
         {"empty objects up to the value limit", profileWithFiller("x", "{}", {}, maxSaveJsonValues - 200)},
         {"one long string", profileWithFiller("x", "0", {}, 1)},
         {"list of deepest lists", profileWithFiller("x", deepest)},
         {"list of numbers", profileWithFiller("x", "1.7976931348623157e308")},
         {"list of escaped strings", profileWithFiller("x", R"("\u00e9\ud83d\udc51\n")")},
         {"achievements listed over and over",
-         profileWithFiller("y", R"({"data":"Use my credit","progress":2500})", [](std::string list) {
-             return "0,\"achievements\":{\"achievements\":[" + list + "]}";
-         })},
+         profileWithFiller("y", R"({"data":"Use my credit","progress":2500})",
+                           [](std::string list) { return "0,\"achievements\":{\"achievements\":[" + list + "]}"; })},
         {"usage maps at the member limit", fullUsageMaps()},
     };
 }
@@ -123,7 +121,8 @@ double millisecondsToRead(const std::string& text, bool& accepted) {
 
 int main(int argc, char* argv[]) {
     int repeat = 5;
-    if (argc == 3 && std::string_view(argv[1]) == "--repeat") repeat = std::max(1, std::atoi(argv[2]));
+    if (argc == 3 && std::string_view(argv[1]) == "--repeat")
+        repeat = std::max(1, std::atoi(argv[2]));
     else if (argc != 1) {
         std::fputs("usage: vorrald-profile-bench [--repeat N]\n", stderr);
         return 2;

@@ -70,15 +70,24 @@ TEST(AchievementCatalogue, ListsTheNineteenInOrderWithTheirTextsTargetsAndIcons)
         char32_t icon;
     };
     const std::vector<Entry> expected{
-        {"Get up again", "", 1, 0xF728},        {"Novice", "1", 1, 0xF091},
-        {"Master", "3", 3, 0xF091},             {"Grandmaster", "10", 10, 0xF091},
-        {"Survivalist", "20", 20, 0xF6BB},      {"Here to stay", "100", 100, 0xF6BB},
-        {"Call me Quarvel", "1000", 1000, 0xF6BB}, {"Peashooter", "300", 300, 0xE4DC},
-        {"Hand cannon", "1000", 1000, 0xE4DC},  {"Body cannon", "5000", 5000, 0xE4DC},
-        {"Local brawler", "100", 100, 0xF255},  {"Strongman", "300", 300, 0xF255},
-        {"Brawnhold", "1000", 1000, 0xF255},    {"Hunter king", "2", 1, 0xF521},
-        {"Warrior king", "5", 1, 0xF521},       {"Warmonger king", "20", 1, 0xF521},
-        {"Just spare change", "100", 100, 0xF443}, {"Deep pockets", "500", 500, 0xF443},
+        {"Get up again", "", 1, 0xF728},
+        {"Novice", "1", 1, 0xF091},
+        {"Master", "3", 3, 0xF091},
+        {"Grandmaster", "10", 10, 0xF091},
+        {"Survivalist", "20", 20, 0xF6BB},
+        {"Here to stay", "100", 100, 0xF6BB},
+        {"Call me Quarvel", "1000", 1000, 0xF6BB},
+        {"Peashooter", "300", 300, 0xE4DC},
+        {"Hand cannon", "1000", 1000, 0xE4DC},
+        {"Body cannon", "5000", 5000, 0xE4DC},
+        {"Local brawler", "100", 100, 0xF255},
+        {"Strongman", "300", 300, 0xF255},
+        {"Brawnhold", "1000", 1000, 0xF255},
+        {"Hunter king", "2", 1, 0xF521},
+        {"Warrior king", "5", 1, 0xF521},
+        {"Warmonger king", "20", 1, 0xF521},
+        {"Just spare change", "100", 100, 0xF443},
+        {"Deep pockets", "500", 500, 0xF443},
         {"Use my credit", "2500", 2500, 0xF443},
     };
     const auto& catalogue = AchievementDataService::instance().achievements;
@@ -141,9 +150,9 @@ TEST(RoundTally, CountsOnlyTheEventsThatConcernTheAchievements) {
         round.add(1, [&] { return std::make_shared<DamagePieceEvent>(source, target, amount); });
     };
     damage(round.squire, round.frog, 4);
-    damage(nullptr, round.frog, 2);      // poison has no source: still dealt
-    damage(round.frog, round.frog, 1);   // enemy fire on an enemy: still dealt
-    damage(round.frog, round.king, 5);   // taken, not dealt
+    damage(nullptr, round.frog, 2);     // poison has no source: still dealt
+    damage(round.frog, round.frog, 1);  // enemy fire on an enemy: still dealt
+    damage(round.frog, round.king, 5);  // taken, not dealt
     damage(round.frog, round.squire, 3);
     round.kills(2, round.king, round.frog)
         .kills(1, round.squire, round.frog)
@@ -300,9 +309,9 @@ TEST(Achievements, UpdateWithTakesProgressByNameWhateverTheOrderOrGaps) {
 TEST(Achievements, CollectionProgressIsTheShareOfCompleteAchievements) {
     Achievements achievements = Achievements::fresh();
     EXPECT_EQ(achievements.progress(), 0.0);
-    achievements.achievements[1].progress = 1;    // Novice
-    achievements.achievements[2].progress = 2;    // Master, not yet
-    achievements.achievements[4].progress = 20;   // Survivalist
+    achievements.achievements[1].progress = 1;   // Novice
+    achievements.achievements[2].progress = 2;   // Master, not yet
+    achievements.achievements[4].progress = 20;  // Survivalist
     EXPECT_DOUBLE_EQ(achievements.progress(), 2.0 / 19.0);
     EXPECT_EQ(Achievements{}.progress(), 0.0);
 }

@@ -64,18 +64,26 @@ TEST_F(OptionsProviderTest, WindowStepsFollowTheModeAndTheRatioChange) {
         Calls expected;
     } cases[] = {
         {"defaults go full screen", {}, Options{}, fullScreen},
-        {"windowed with no ratio keeps 16:9 below the title bar", {}, windowed(std::nullopt),
+        {"windowed with no ratio keeps 16:9 below the title bar",
+         {},
+         windowed(std::nullopt),
          sized(1040 * 16.0 / 9.0, 1040 * 16.0 / 9.0 / 1080)},
-        {"a new ratio un-maximises first", {windowed(16.0 / 9.0)}, windowed(4.0 / 3.0),
+        {"a new ratio un-maximises first",
+         {windowed(16.0 / 9.0)},
+         windowed(4.0 / 3.0),
          unmaximizedAndSized(1040 * 4.0 / 3.0, 1040 * 4.0 / 3.0 / 1080)},
-        {"the same ratio again does not", {windowed(4.0 / 3.0)}, windowed(4.0 / 3.0),
+        {"the same ratio again does not",
+         {windowed(4.0 / 3.0)},
+         windowed(4.0 / 3.0),
          sized(1040 * 4.0 / 3.0, 1040 * 4.0 / 3.0 / 1080)},
-        {"from full screen with a ratio to windowed without one", {[] {
+        {"from full screen with a ratio to windowed without one",
+         {[] {
              Options o;
              o.aspectRatio = 1.6;
              return o;
          }()},
-         windowed(std::nullopt), unmaximizedAndSized(1040 * 16.0 / 9.0, 1040 * 16.0 / 9.0 / 1080)},
+         windowed(std::nullopt),
+         unmaximizedAndSized(1040 * 16.0 / 9.0, 1040 * 16.0 / 9.0 / 1080)},
     };
     for (const auto& c : cases) {
         OptionsProvider fresh{audio, &window, logger};

@@ -44,9 +44,8 @@ TEST(Options, DefaultsAreWrittenInTheFileOrderWithEveryNumberAsAFraction) {
     windowed.masterVolume = 0.0;
     windowed.screenTransitions = false;
     const std::string text = writeSaveJson(optionsToJson(windowed));
-    EXPECT_EQ(text,
-              R"({"windowMode":"windowed","aspectRatio":1.7777777777777777,"uiScaling":0.8,"masterVolume":0.0,)"
-              R"("effectsVolume":0.75,"musicVolume":0.75,"screenTransitions":false})");
+    EXPECT_EQ(text, R"({"windowMode":"windowed","aspectRatio":1.7777777777777777,"uiScaling":0.8,"masterVolume":0.0,)"
+                    R"("effectsVolume":0.75,"musicVolume":0.75,"screenTransitions":false})");
     EXPECT_EQ(read(text), windowed);
 }
 

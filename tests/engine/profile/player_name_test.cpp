@@ -15,16 +15,16 @@ TEST(PlayerName, CodePointsAreCountedAndInvalidBytesCountOneEach) {
     } cases[] = {
         {"", 0},
         {"Quarvel", 7},
-        {"Ærø", 3},                       // two-byte characters
-        {"王様", 2},                      // three-byte characters
-        {"\xF0\x9F\x91\x91 King", 6},     // a four-byte character (a crown)
-        {"a\xFF" "b", 3},                 // a byte that never starts a character
-        {"\x80\x80", 2},                  // stray continuation bytes
-        {"\xC3", 1},                      // a sequence cut short
-        {"\xE2\x82" "x", 3},              // cut short, then a character
-        {"\xC0\xAF", 2},                  // an overlong form
-        {"\xED\xA0\x80", 3},              // a surrogate
-        {"\xF4\x90\x80\x80", 4},          // beyond U+10FFFF
+        {"Ærø", 3},                    // two-byte characters
+        {"王様", 2},                   // three-byte characters
+        {"\xF0\x9F\x91\x91 King", 6},  // a four-byte character (a crown)
+        {"a\xFF\x62", 3},              // a byte that never starts a character, then "b"
+        {"\x80\x80", 2},               // stray continuation bytes
+        {"\xC3", 1},                   // a sequence cut short
+        {"\xE2\x82\x78", 3},           // cut short, then "x"
+        {"\xC0\xAF", 2},               // an overlong form
+        {"\xED\xA0\x80", 3},           // a surrogate
+        {"\xF4\x90\x80\x80", 4},       // beyond U+10FFFF
     };
     for (const auto& c : cases) EXPECT_EQ(codePointCount(c.text), c.count) << c.text;
 }
@@ -53,7 +53,7 @@ TEST(PlayerName, AValidNameIsTrimmedAndHasOneTo24CodePoints) {
         {"\xC2\xA0\xE3\x80\x80Ærø\xE2\x80\xA8", "Ærø"},  // no-break space, ideographic space, line separator
         {std::string(24, 'x'), std::string(24, 'x')},
         {"  " + std::string(24, 'x') + "  ", std::string(24, 'x')},  // white space outside does not count
-        {twentyFourCrowns, twentyFourCrowns},                          // 96 bytes, 24 code points
+        {twentyFourCrowns, twentyFourCrowns},                        // 96 bytes, 24 code points
         {std::string(25, 'x'), std::nullopt},
         {twentyFourCrowns + "x", std::nullopt},
         {"", std::nullopt},

@@ -101,12 +101,15 @@ private:
             case 0:  // drop a member or an element
                 if (node.is_object() && !node.empty())
                     node.erase(std::next(node.begin(), static_cast<long>(below(node.size()))));
-                else if (node.is_array() && !node.empty()) node.erase(below(node.size()));
+                else if (node.is_array() && !node.empty())
+                    node.erase(below(node.size()));
                 break;
             case 1: node = strangeValue(); break;
             case 2:
-                if (node.is_object()) node["extra" + std::to_string(below(3))] = strangeValue();
-                else if (node.is_array()) node.push_back(strangeValue());
+                if (node.is_object())
+                    node["extra" + std::to_string(below(3))] = strangeValue();
+                else if (node.is_array())
+                    node.push_back(strangeValue());
                 break;
             case 3: {  // bury the value in nesting
                 const std::size_t depth = 1 + below(below(8) == 0 ? 60 : 4);
@@ -125,8 +128,15 @@ private:
     void changeBytes(std::string& text) {
         using namespace std::string_literals;
         static const std::string interesting = "{}[]\":,\\.-+eE0123456789 \t\n\x00\xff\xc3\xa9tfn"s;
-        static const char* const replacements[] = {"1e400", "99999999999999999999999", "-9223372036854775809",
-                                                   "1.0", "0", "null", "\"\\u0000\"", "\"\\ud800\"", "1E-400"};
+        static const char* const replacements[] = {"1e400",
+                                                   "99999999999999999999999",
+                                                   "-9223372036854775809",
+                                                   "1.0",
+                                                   "0",
+                                                   "null",
+                                                   "\"\\u0000\"",
+                                                   "\"\\ud800\"",
+                                                   "1E-400"};
         const std::size_t at = text.empty() ? 0 : below(text.size());
         switch (below(7)) {
             case 0:

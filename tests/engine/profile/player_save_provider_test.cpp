@@ -90,8 +90,10 @@ TEST_F(PlayerSaveProviderTest, TheSaveFileIsTheDirectoryTextFollowedByTheLiteral
 
 TEST_F(PlayerSaveProviderTest, NoFileOrAnEmptyOneStartsWithoutAProfileAndCreateSaveWritesANewOne) {
     for (const bool fileExists : {false, true}) {
-        if (fileExists) writeFile(saveFile(), "");
-        else fs::remove(saveFile());
+        if (fileExists)
+            writeFile(saveFile(), "");
+        else
+            fs::remove(saveFile());
         restart(true);
         initialize();
         EXPECT_TRUE(provider->isInitialized());

@@ -60,17 +60,18 @@ std::int64_t progressOf(const PlayerSave& save, std::string_view name) {
 
 TEST(PlayerSave, AFreshProfileIsWrittenExactly) {
     std::string achievements;
-    for (const char* name : {"Get up again", "Novice", "Master", "Grandmaster", "Survivalist", "Here to stay",
-                             "Call me Quarvel", "Peashooter", "Hand cannon", "Body cannon", "Local brawler",
-                             "Strongman", "Brawnhold", "Hunter king", "Warrior king", "Warmonger king",
-                             "Just spare change", "Deep pockets", "Use my credit"})
+    for (const char* name :
+         {"Get up again", "Novice", "Master", "Grandmaster", "Survivalist", "Here to stay", "Call me Quarvel",
+          "Peashooter", "Hand cannon", "Body cannon", "Local brawler", "Strongman", "Brawnhold", "Hunter king",
+          "Warrior king", "Warmonger king", "Just spare change", "Deep pockets", "Use my credit"})
         achievements += std::string(achievements.empty() ? "" : ",") + R"({"data":")" + name + R"(","progress":0})";
     const std::string expected =
         R"({"playerName":"Quarvel","createdDate":"2024-03-05T14:07:09.120",)"
         R"("options":{"windowMode":"fullscreen","aspectRatio":null,"uiScaling":1.0,"masterVolume":1.0,)"
         R"("effectsVolume":0.75,"musicVolume":0.75,"screenTransitions":true},)"
-        R"("achievements":{"achievements":[)" + achievements + "]}," +
-        R"("bestRoundStatistics":)" + zeroStatisticsText + "," + R"("cumulativeStatistics":)" + zeroStatisticsText + "}";
+        R"("achievements":{"achievements":[)" +
+        achievements + "]}," + R"("bestRoundStatistics":)" + zeroStatisticsText + "," + R"("cumulativeStatistics":)" +
+        zeroStatisticsText + "}";
 
     const PlayerSave fresh = PlayerSave::create("Quarvel", march5);
     EXPECT_EQ(writePlayerSave(fresh), expected);
@@ -223,15 +224,17 @@ TEST(PlayerSave, TheNameIsReadByTheNameFieldsRules) {
     };
     for (const auto& c : cases) {
         const std::string text = richWith([&](SaveJson& j) { j["playerName"] = c.stored; });
-        if (c.read) EXPECT_EQ(readPlayerSave(text).playerName, *c.read) << c.stored;
-        else EXPECT_THROW(readPlayerSave(text), SaveFormatError) << c.stored;
+        if (c.read)
+            EXPECT_EQ(readPlayerSave(text).playerName, *c.read) << c.stored;
+        else
+            EXPECT_THROW(readPlayerSave(text), SaveFormatError) << c.stored;
     }
 }
 
 TEST(PlayerSave, ReaderRefusesWhatIsNotAProfile) {
     std::vector<std::pair<std::string, std::string>> refused;
-    for (const char* key : {"playerName", "createdDate", "options", "achievements", "bestRoundStatistics",
-                            "cumulativeStatistics"})
+    for (const char* key :
+         {"playerName", "createdDate", "options", "achievements", "bestRoundStatistics", "cumulativeStatistics"})
         refused.emplace_back(std::string("without ") + key, richWith([&](SaveJson& j) { j.erase(key); }));
     const struct {
         const char* name;
@@ -250,7 +253,8 @@ TEST(PlayerSave, ReaderRefusesWhatIsNotAProfile) {
         {"achievements without their list", [](SaveJson& j) { j["achievements"] = SaveJson::object(); }},
         {"a counter with a fraction", [](SaveJson& j) { j["bestRoundStatistics"]["turnsSurvived"] = 1.5; }},
         {"a counter as text", [](SaveJson& j) { j["bestRoundStatistics"]["piecesKilled"] = "3"; }},
-        {"a counter beyond 64 bits", [](SaveJson& j) { j["cumulativeStatistics"]["damageDealt"] = 9223372036854775808ULL; }},
+        {"a counter beyond 64 bits",
+         [](SaveJson& j) { j["cumulativeStatistics"]["damageDealt"] = 9223372036854775808ULL; }},
         {"a counter missing", [](SaveJson& j) { j["cumulativeStatistics"].erase("roundsPlayed"); }},
         {"a usage count with a fraction", [](SaveJson& j) { j["cumulativeStatistics"]["pieceUsage"]["Rook"] = 12.0; }},
         {"a usage map as a list", [](SaveJson& j) { j["cumulativeStatistics"]["effectUsage"] = SaveJson::array(); }},
@@ -267,7 +271,8 @@ TEST(PlayerSave, ReaderRefusesWhatIsNotAProfile) {
     refused.emplace_back("a number too large for a double", R"({"x":1e999,)" + richProfileText.substr(1));
     refused.emplace_back("larger than any profile", richProfileText + std::string(maxSaveTextBytes, ' '));
     std::string wideObject = R"({"x":{)";
-    for (std::size_t i = 0; i <= maxSaveObjectMembers; ++i) wideObject += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+    for (std::size_t i = 0; i <= maxSaveObjectMembers; ++i)
+        wideObject += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
     refused.emplace_back("an object wider than any profile's", wideObject + "}}");
     std::string manyValues = R"({"x":[)";
     for (std::size_t i = 0; i < maxSaveJsonValues; ++i) manyValues += i ? ",{}" : "{}";
@@ -305,7 +310,8 @@ TEST(PlayerSave, ReaderAndWriterAgreeOnTheBounds) {
 
     // A usage map as wide as an object may be is written; one name more is refused.
     PlayerSave save = PlayerSave::create("Quarvel", march5);
-    for (std::size_t i = 0; i < maxSaveObjectMembers; ++i) save.cumulativeStatistics.effectUsage.set(std::to_string(i), 1);
+    for (std::size_t i = 0; i < maxSaveObjectMembers; ++i)
+        save.cumulativeStatistics.effectUsage.set(std::to_string(i), 1);
     EXPECT_EQ(readPlayerSave(writePlayerSave(save)), save);
     save.cumulativeStatistics.effectUsage.set("one more", 1);
     EXPECT_THROW(writePlayerSave(save), SaveFormatError);

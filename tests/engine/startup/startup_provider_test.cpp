@@ -21,7 +21,8 @@ using testing::RecordingLogger;
 // Start-up work that takes a while and may fail; it writes what it does into a shared journal.
 class TimedInit final : public InitProvider {
 public:
-    TimedInit(Scheduler& scheduler, std::vector<std::string>& journal, std::string name, Duration takes, bool fails = false)
+    TimedInit(Scheduler& scheduler, std::vector<std::string>& journal, std::string name, Duration takes,
+              bool fails = false)
         : scheduler_(scheduler), journal_(journal), name_(std::move(name)), takes_(takes), fails_(fails) {}
 
     Task<void> initialize() override {
@@ -50,7 +51,8 @@ protected:
     StartupProviderTest() {
         startup.addListener([this] {
             const bool logged = logger.messages(LogLevel::debug) == std::vector<std::string>{"initialize"};
-            journal.push_back("notified at " + std::to_string(scheduler.now().count()) + (logged ? " after the log" : ""));
+            journal.push_back("notified at " + std::to_string(scheduler.now().count()) +
+                              (logged ? " after the log" : ""));
         });
     }
 };

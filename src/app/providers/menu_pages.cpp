@@ -23,6 +23,12 @@ const MenuScreenEntry* menuScreen(MenuOption option) {
     return nullptr;
 }
 
+const MenuScreenEntry* menuScreen(const QString& key) {
+    for (const MenuScreenEntry& entry : menuScreens())
+        if (entry.key == key) return &entry;
+    return nullptr;
+}
+
 QString menuPageKey(MenuOption option) {
     const MenuScreenEntry* entry = menuScreen(option);
     return entry ? entry->key : QStringLiteral("menu");

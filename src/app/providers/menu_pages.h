@@ -23,8 +23,9 @@ struct MenuScreenEntry {
 
 // Every screen the main menu leads to, in the order of its buttons.
 std::span<const MenuScreenEntry> menuScreens();
-// The entry of a screen; null for the main menu itself.
+// The entry of a screen, by option or by key; null for the main menu itself and unknown keys.
 const MenuScreenEntry* menuScreen(MenuOption option);
+const MenuScreenEntry* menuScreen(const QString& key);
 
 // The key of each screen's page ("options"...), as the menu route names its pages.
 QString menuPageKey(MenuOption option);

@@ -1,7 +1,5 @@
 #include "providers/menu_provider.h"
 
-#include <algorithm>
-
 #include "app_root.h"
 
 namespace vorrald {
@@ -30,21 +28,14 @@ QVariantList MenuProvider::screens() {
 }
 
 QVariantMap MenuProvider::screenEntry(const QString& screenKey) {
-    for (const MenuScreenEntry& entry : menuScreens())
-        if (entry.key == screenKey) return viewOf(entry);
-    return {};
+    const MenuScreenEntry* entry = menuScreen(screenKey);
+    return entry ? viewOf(*entry) : QVariantMap{};
 }
 
 void MenuProvider::setScreen(const QString& screenKey) {
-    MenuOption option = MenuOption::menu;
-    if (screenKey != menuPageKey(MenuOption::menu)) {
-        const auto screens = menuScreens();
-        const auto found = std::find_if(screens.begin(), screens.end(),
-                                        [&](const MenuScreenEntry& entry) { return entry.key == screenKey; });
-        if (found == screens.end()) return;
-        option = found->option;
-    }
-    screen_ = option;
+    const MenuScreenEntry* entry = menuScreen(screenKey);
+    if (!entry && screenKey != menuPageKey(MenuOption::menu)) return;
+    screen_ = entry ? entry->option : MenuOption::menu;
     audio_.playSwoosh();
     logger_.log("Set Screen", "MenuProvider");
     rebuild();

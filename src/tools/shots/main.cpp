@@ -86,6 +86,20 @@ T* findInTree(QQuickItem* item, const QString& name = {}) {
     return nullptr;
 }
 
+// Taps the control of that name in the window as a player would; false when there is none.
+bool pressControl(QQuickWindow& window, const QString& objectName) {
+    auto* control = findInTree<QQuickItem>(window.contentItem(), objectName);
+    auto* button = control ? findInTree<GameButtonState>(control) : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "no control %s\n", qPrintable(objectName));
+        return false;
+    }
+    button->tapDown();
+    button->tapUp();
+    button->tap();
+    return true;
+}
+
 template <class T>
 void findAllInTree(QQuickItem* item, QList<T*>& found) {
     if (auto* object = qobject_cast<T*>(item)) found.push_back(object);
@@ -214,15 +228,7 @@ bool shootRecords(AudioService& audio, Scheduler& scheduler, Logger& logger, con
 
     run.menu()->setScreen(QStringLiteral("achievements"));
     pause(900);
-    auto* tile = findInTree<QQuickItem>(run.window()->contentItem(), QStringLiteral("achievementTile-Here to stay"));
-    auto* button = tile ? findInTree<GameButtonState>(tile) : nullptr;
-    if (!button) {
-        std::fprintf(stderr, "no achievement tiles\n");
-        return false;
-    }
-    button->tapDown();
-    button->tapUp();
-    button->tap();
+    if (!pressControl(*run.window(), QStringLiteral("achievementTile-Here to stay"))) return false;
     pause(700);
     bool ok = shoot(*run.window(), options, "achievements");
 
@@ -254,17 +260,8 @@ bool shootMenuScreens(AudioService& audio, Scheduler& scheduler, Logger& logger,
         run.menu()->setScreen(QStringLiteral("menu"));
         pause(500);
     };
-    const auto press = [&](const QString& objectName) {
-        auto* control = findInTree<QQuickItem>(run.window()->contentItem(), objectName);
-        auto* button = control ? findInTree<GameButtonState>(control) : nullptr;
-        if (!button) return false;
-        button->tapDown();
-        button->tapUp();
-        button->tap();
-        return true;
-    };
-    visit("catalog", "catalog", [&] { return press(QStringLiteral("catalogKind-Princess")); });
-    visit("options", "options", [&] { return press(QStringLiteral("choice-Large")); });
+    visit("catalog", "catalog", [&] { return pressControl(*run.window(), QStringLiteral("catalogKind-Princess")); });
+    visit("options", "options", [&] { return pressControl(*run.window(), QStringLiteral("choice-Large")); });
     visit("help", "help", nullptr);
     visit("credits", "credits", nullptr);
     return ok;
@@ -459,6 +456,7 @@ RoundSession* openRound(GameRun& run) {
         session = findInTree<RoundSession>(content);
         return session && session->meta().state() == GameMetaState::idle;
     });
+    if (!idle) std::fprintf(stderr, "the round did not start\n");
     return idle ? session : nullptr;
 }
 
@@ -508,10 +506,7 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
     if (!run.window()) return false;
     QQuickWindow& window = *run.window();
     RoundSession* session = openRound(run);
-    if (!session) {
-        std::fprintf(stderr, "the round did not start\n");
-        return false;
-    }
+    if (!session) return false;
     const bool phone = options.formFactor == FormFactor::phone;
     pause(900);  // the loading page's fade and the bars' entrances
     bool ok = shoot(window, options, phone ? "round-new-page1" : "round-new");
@@ -750,10 +745,7 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
     if (!run.window()) return false;
     QQuickWindow& window = *run.window();
     RoundSession* session = openRound(run);
-    if (!session) {
-        std::fprintf(stderr, "the round did not start\n");
-        return false;
-    }
+    if (!session) return false;
     pause(900);
     shots::BusyBoard busy = shots::busyBoard(session->round().state(), 13, 60);
     session->round().updatePieceMoves();

@@ -181,6 +181,12 @@ bool AppInstance::waitForMainMenu() {
         appTimeoutMs);
 }
 
+bool AppInstance::openMenuScreen(const QString& screenKey) {
+    if (!isReady() || !waitForMainMenu()) return false;
+    QMetaObject::invokeMethod(menu(), "setScreen", Q_ARG(QString, screenKey));
+    return QTest::qWaitFor([&] { return isPageOpaque(QStringLiteral("screen")); }, appTimeoutMs);
+}
+
 bool AppInstance::waitUntilStill(QQuickItem* item) {
     // Unmoved for several frames: entry animations are over.
     QPointF last(-1e9, -1e9);

@@ -97,6 +97,8 @@ public:
 
     // Waits until start-up is over and the main menu is alone on screen.
     [[nodiscard]] bool waitForMainMenu();
+    // The main menu, then the screen of that key ("catalog", ...) until its page has faded in.
+    [[nodiscard]] bool openMenuScreen(const QString& screenKey);
     // Waits until the item stops moving (entry animations), so that a click lands where aimed.
     [[nodiscard]] bool waitUntilStill(QQuickItem* item);
 

@@ -4,38 +4,13 @@
 #include <functional>
 
 #include "support/app_instance.h"
+#include "support/shown_items.h"
 #include "support/test_registry.h"
 
 using namespace vorrald;
 using namespace vorrald::testing;
 
 namespace {
-
-// The main menu, then the screen of that key, faded in.
-bool openScreen(AppInstance& app, const QString& screen) {
-    if (!app.isReady() || !app.waitForMainMenu()) return false;
-    QMetaObject::invokeMethod(app.menu(), "setScreen", Q_ARG(QString, screen));
-    return QTest::qWaitFor([&] { return app.isPageOpaque(QStringLiteral("screen")); }, appTimeoutMs);
-}
-
-void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
-    if (!item->isVisible()) return;
-    visit(item);
-    for (QQuickItem* child : item->childItems()) walk(child, visit);
-}
-
-QList<QQuickItem*> shown(QQuickItem* scope, const QString& objectName) {
-    QList<QQuickItem*> found;
-    walk(scope, [&](QQuickItem* item) {
-        if (item->objectName() == objectName) found << item;
-    });
-    return found;
-}
-
-QString accessibleNameOf(QQuickItem* item) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
-    return face ? face->text(QAccessible::Name) : QString();
-}
 
 bool isEnabled(AppInstance& app, const QString& objectName) {
     return app.item(objectName)->property("isEnabled").toBool();
@@ -64,7 +39,7 @@ private slots:
         QByteArray savedProfile;
         {
             AppInstance app({.savedPlayerName = "Opal", .managesWindow = true});
-            QVERIFY(openScreen(app, "options"));
+            QVERIFY(app.openMenuScreen("options"));
             QVERIFY(app.waitUntilStill(app.item("saveChanges")));
             QVERIFY(!isEnabled(app, "saveChanges"));
             QVERIFY(!isEnabled(app, "discardChanges"));
@@ -114,7 +89,7 @@ private slots:
         {
             // A restart reads them back; "Reset to default" applies and writes the defaults.
             AppInstance app({.saveFileText = savedProfile, .managesWindow = true});
-            QVERIFY(openScreen(app, "options"));
+            QVERIFY(app.openMenuScreen("options"));
             QCOMPARE(app.root().optionsHolder().options().windowMode, WindowMode::windowed);
             QVERIFY(qAbs(app.root().optionsHolder().options().masterVolume - 0.5) < 0.01);
             QVERIFY(app.item("choice-Windowed")->property("selected").toBool());
@@ -132,20 +107,20 @@ private slots:
 
     void optionsOnAPhoneHaveNoDisplaySection() {
         AppInstance app({.formFactor = FormFactor::phone, .windowSize = {540, 1170}, .savedPlayerName = "Opal"});
-        QVERIFY(openScreen(app, "options"));
+        QVERIFY(app.openMenuScreen("options"));
         QQuickItem* screen = app.page("screen");
-        QVERIFY(shown(screen, "displaySection").isEmpty());
-        QCOMPARE(shown(screen, "slider-musicVolume").size(), 1);
-        QCOMPARE(shown(screen, "choice-Enabled").size(), 1);
-        QCOMPARE(shown(screen, "resetToDefault").size(), 1);
-        QVERIFY(shown(screen, "choice-Auto").isEmpty());
+        QVERIFY(shownItems(screen, "displaySection").isEmpty());
+        QCOMPARE(shownItems(screen, "slider-musicVolume").size(), 1);
+        QCOMPARE(shownItems(screen, "choice-Enabled").size(), 1);
+        QCOMPARE(shownItems(screen, "resetToDefault").size(), 1);
+        QVERIFY(shownItems(screen, "choice-Auto").isEmpty());
     }
 
     void optionsControlsAreNamedForScreenReaders() {
         AppInstance app({.savedPlayerName = "Opal"});
-        QVERIFY(openScreen(app, "options"));
+        QVERIFY(app.openMenuScreen("options"));
         QStringList names;
-        walk(app.page("screen"), [&](QQuickItem* item) {
+        walkShown(app.page("screen"), [&](QQuickItem* item) {
             const QString name = accessibleNameOf(item);
             if (!name.isEmpty() && QAccessible::queryAccessibleInterface(item)->role() != QAccessible::StaticText)
                 names << name;
@@ -158,17 +133,17 @@ private slots:
 
     void catalogShowsTheChosenKindAndItsMoves() {
         AppInstance app({.savedPlayerName = "Opal"});
-        QVERIFY(openScreen(app, "catalog"));
+        QVERIFY(app.openMenuScreen("catalog"));
         QQuickItem* screen = app.page("screen");
-        QVERIFY(shown(screen, "pieceDetails").isEmpty());
-        QVERIFY(shown(screen, "movePattern").isEmpty());
-        QCOMPARE(shown(screen, "catalogEffect-Damage").size(), 1);
+        QVERIFY(shownItems(screen, "pieceDetails").isEmpty());
+        QVERIFY(shownItems(screen, "movePattern").isEmpty());
+        QCOMPARE(shownItems(screen, "catalogEffect-Damage").size(), 1);
 
         // The Princess reaches 5 tiles out; the King 1.
         QQuickItem* princess = app.item("catalogKind-Princess");
         QVERIFY(app.waitUntilStill(princess));
         app.click(princess);
-        QTRY_COMPARE(shown(screen, "pieceDetails").size(), 1);
+        QTRY_COMPARE(shownItems(screen, "pieceDetails").size(), 1);
         QTRY_COMPARE(app.item("movePatternGrid")->property("side").toInt(), 11);
         QVERIFY(princess->property("selected").toBool());
         QCOMPARE(app.item("pieceName", app.item("pieceDetails"))->property("text").toString(), "Princess");
@@ -179,17 +154,17 @@ private slots:
 
         // The chosen kind again: nothing chosen.
         app.click(app.item("catalogKind-King"));
-        QTRY_VERIFY(shown(screen, "pieceDetails").isEmpty());
-        QVERIFY(shown(screen, "movePattern").isEmpty());
+        QTRY_VERIFY(shownItems(screen, "pieceDetails").isEmpty());
+        QVERIFY(shownItems(screen, "movePattern").isEmpty());
     }
 
     void helpAndCreditsSayWhatTheyShould() {
         AppInstance app({.savedPlayerName = "Opal"});
-        QVERIFY(openScreen(app, "help"));
+        QVERIFY(app.openMenuScreen("help"));
         QStringList headings;
-        for (QQuickItem* heading : shown(app.page("screen"), "lessonHeading")) headings << heading->property("text").toString();
+        for (QQuickItem* heading : shownItems(app.page("screen"), "lessonHeading")) headings << heading->property("text").toString();
         QCOMPARE(headings, (QStringList{"Defend the king", "Bolster your ranks", "Afflict and Support", "Race the board"}));
-        const QList<QQuickItem*> lessons = shown(app.page("screen"), "lessonText");
+        const QList<QQuickItem*> lessons = shownItems(app.page("screen"), "lessonText");
         QCOMPARE(lessons.size(), 4);
         // Effect chips without a strength: only their names; a leading line feed starts a line.
         QVERIFY2(accessibleNameOf(lessons[2]).contains("such as: Damage Heal Shield\nto others more complex: Protected "
@@ -203,12 +178,12 @@ private slots:
         QTRY_VERIFY(!app.page("screen"));
         QMetaObject::invokeMethod(app.menu(), "setScreen", Q_ARG(QString, "credits"));
         QTRY_VERIFY(app.isPageOpaque("screen"));
-        const QList<QQuickItem*> blocks = shown(app.page("screen"), "creditBlock");
+        const QList<QQuickItem*> blocks = shownItems(app.page("screen"), "creditBlock");
         QCOMPARE(blocks.size(), 4);
         QStringList lines;
-        for (QQuickItem* line : shown(blocks[1], "creditLine")) lines << line->property("text").toString();
+        for (QQuickItem* line : shownItems(blocks[1], "creditLine")) lines << line->property("text").toString();
         QCOMPARE(lines, (QStringList{"Font Awesome Icons", "RPG Awesome"}));
-        QCOMPARE(shown(blocks[0], "creditLine").first()->property("text").toString(), "The Vorrald developers");
+        QCOMPARE(shownItems(blocks[0], "creditLine").first()->property("text").toString(), "The Vorrald developers");
     }
 };
 

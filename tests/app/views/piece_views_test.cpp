@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "support/app_instance.h"
+#include "support/shown_items.h"
 #include "support/test_registry.h"
 
 using namespace vorrald::testing;
@@ -49,31 +50,7 @@ PieceWidget {
         .toUtf8();
 }
 
-void collect(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found) {
-    if (item->objectName() == objectName) found << item;
-    for (QQuickItem* child : item->childItems()) collect(child, objectName, found);
-}
-
-// The visible items of that name under `scope`.
-QList<QQuickItem*> shown(QQuickItem* scope, const QString& objectName) {
-    QList<QQuickItem*> found, visible;
-    collect(scope, objectName, found);
-    for (QQuickItem* item : found)
-        if (item->isVisible()) visible << item;
-    return visible;
-}
-
-bool isShown(QQuickItem* scope, const QString& objectName) { return !shown(scope, objectName).isEmpty(); }
-
-QString textOf(QQuickItem* scope, const QString& objectName) {
-    const QList<QQuickItem*> items = shown(scope, objectName);
-    return items.isEmpty() ? QString() : items.first()->property("text").toString();
-}
-
-QString accessibleNameOf(QQuickItem* item) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
-    return face ? face->text(QAccessible::Name) : QString();
-}
+bool isShown(QQuickItem* scope, const QString& objectName) { return !shownItems(scope, objectName).isEmpty(); }
 
 // The chips under `scope` as "strength name" for each, in tree order.
 QStringList chipsIn(QQuickItem* scope) {
@@ -92,7 +69,7 @@ QStringList chipsIn(QQuickItem* scope) {
     return chips;
 }
 
-int pipCount(QQuickItem* scope, const char* kind) { return shown(scope, QStringLiteral("pip-") + kind).size(); }
+int pipCount(QQuickItem* scope, const char* kind) { return shownItems(scope, QStringLiteral("pip-") + kind).size(); }
 
 }  // namespace
 
@@ -143,7 +120,7 @@ private slots:
         QCOMPARE(pipCount(detail.get(), "normal"), maxHp);
 
         QCOMPARE(isShown(detail.get(), "rankColumn"), !rank.isEmpty());
-        QCOMPARE(textOf(detail.get(), "rankLetter"), rank);
+        QCOMPARE(shownText(detail.get(), "rankLetter"), rank);
         QVERIFY(!isShown(detail.get(), "rankPluses"));
 
         QCOMPARE(isShown(detail.get(), "costFact"), cost >= 0);
@@ -173,9 +150,9 @@ private slots:
         QCOMPARE(pipCount(detail.get(), "shield"), 2);
         QCOMPARE(chipsIn(app.item("lastingEffects", detail.get())), QStringList{"3 Poison"});
         // The rank of the kind, never the piece's experience.
-        QCOMPARE(textOf(detail.get(), "rankLetter"), QStringLiteral("C"));
+        QCOMPARE(shownText(detail.get(), "rankLetter"), QStringLiteral("C"));
         QVERIFY(!isShown(detail.get(), "rankPluses"));
-        QVERIFY(textOf(detail.get(), "pieceDescription").contains(QStringLiteral("Protective piece")));
+        QVERIFY(shownText(detail.get(), "pieceDescription").contains(QStringLiteral("Protective piece")));
     }
 
     void staticKindsSayWhatTheyAreAndQuotesAreQuoted() {
@@ -183,7 +160,7 @@ private slots:
         QVERIFY(app.waitForMainMenu());
         const auto flag = app.addOverlay(detailQml("Flag", false));
         QVERIFY(flag);
-        const QString text = textOf(flag.get(), "pieceDescription");
+        const QString text = shownText(flag.get(), "pieceDescription");
         QVERIFY2(text.contains(QStringLiteral("[Static Piece] ")) && text.contains(QStringLiteral("Extends the piece placement range")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\"The flag is a symbol of the army, and a symbol of the people\"")), qPrintable(text));
     }
@@ -194,8 +171,8 @@ private slots:
         const auto widget = app.addOverlay(widgetQml(QString::fromLatin1(pieceViewJs), true));
         QVERIFY(widget);
 
-        QCOMPARE(textOf(widget.get(), "rankLetter"), QStringLiteral("C"));
-        QCOMPARE(textOf(widget.get(), "rankPluses"), QStringLiteral("++"));
+        QCOMPARE(shownText(widget.get(), "rankLetter"), QStringLiteral("C"));
+        QCOMPARE(shownText(widget.get(), "rankPluses"), QStringLiteral("++"));
         QCOMPARE(pipCount(widget.get(), "normal"), 3);
         QCOMPARE(pipCount(widget.get(), "empty"), 2);
         QCOMPARE(pipCount(widget.get(), "shield"), 2);

@@ -6,6 +6,7 @@
 #include "events/turn_events.h"
 #include "profile/player_save.h"
 #include "support/app_instance.h"
+#include "support/shown_items.h"
 #include "support/test_registry.h"
 
 using namespace vorrald;
@@ -60,37 +61,6 @@ const QStringList threeRoundsEntries{
     "Cumulative Statistics: Pawns gained: 80",           "Cumulative Statistics: Pawns spent: 75",
     "Cumulative Statistics: Rounds won: 1",              "Cumulative Statistics: Rounds played: 3"};
 
-// The main menu, then the screen of that key, faded in.
-bool openScreen(AppInstance& app, const QString& screen) {
-    if (!app.isReady() || !app.waitForMainMenu()) return false;
-    QMetaObject::invokeMethod(app.menu(), "setScreen", Q_ARG(QString, screen));
-    return QTest::qWaitFor([&] { return app.isPageOpaque(QStringLiteral("screen")); }, appTimeoutMs);
-}
-
-void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
-    if (!item->isVisible()) return;
-    visit(item);
-    for (QQuickItem* child : item->childItems()) walk(child, visit);
-}
-
-QList<QQuickItem*> shown(QQuickItem* scope, const QString& objectName) {
-    QList<QQuickItem*> found;
-    walk(scope, [&](QQuickItem* item) {
-        if (item->objectName() == objectName) found << item;
-    });
-    return found;
-}
-
-QString textOf(QQuickItem* scope, const QString& objectName) {
-    const QList<QQuickItem*> items = shown(scope, objectName);
-    return items.isEmpty() ? QString() : items.first()->property("text").toString();
-}
-
-QString accessibleNameOf(QQuickItem* item) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
-    return face ? face->text(QAccessible::Name) : QString();
-}
-
 QAccessible::Role accessibleRoleOf(QQuickItem* item) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
     return face ? face->role() : QAccessible::NoRole;
@@ -100,7 +70,7 @@ QAccessible::Role accessibleRoleOf(QQuickItem* item) {
 QStringList statisticsEntries(QQuickItem* scope) {
     static const QRegularExpression entry(QStringLiteral("^(Highest Round|Cumulative) Statistics: "));
     QStringList names;
-    walk(scope, [&](QQuickItem* item) {
+    walkShown(scope, [&](QQuickItem* item) {
         if (accessibleRoleOf(item) != QAccessible::StaticText) return;
         const QString name = accessibleNameOf(item);
         if (entry.match(name).hasMatch()) names << name;
@@ -155,7 +125,7 @@ private slots:
 
     void aNewProfileShowsAnEmptyRecord() {
         AppInstance app({.savedPlayerName = "Tess"});
-        QVERIFY(openScreen(app, "achievements"));
+        QVERIFY(app.openMenuScreen("achievements"));
         QQuickItem* screen = app.page("screen");
         QCOMPARE(accessibleNameOf(app.item("backButton", screen)), QStringLiteral("Back"));
         QQuickItem* completion = app.item("completionLabel", screen);
@@ -163,10 +133,10 @@ private slots:
         QCOMPARE(accessibleRoleOf(completion), QAccessible::StaticText);
         QCOMPARE(accessibleNameOf(completion), QStringLiteral("Completion Progress: 0%"));
         QCOMPARE(completion->property("color").value<QColor>(), QColor(0xFF2A2A2A));
-        QCOMPARE(shown(screen, "newMark"), QList<QQuickItem*>{});
-        QVERIFY(shown(screen, "achievementDetails").isEmpty());
+        QCOMPARE(shownItems(screen, "newMark"), QList<QQuickItem*>{});
+        QVERIFY(shownItems(screen, "achievementDetails").isEmpty());
         int tiles = 0;
-        walk(screen, [&](QQuickItem* item) {
+        walkShown(screen, [&](QQuickItem* item) {
             if (!item->objectName().startsWith("achievementTile-")) return;
             ++tiles;
             QCOMPARE(item->property("color").value<QColor>(), QColor(0xFF777777));
@@ -187,46 +157,46 @@ private slots:
     // Selecting takes the "NEW!" mark away for good; selecting again only clears the selection.
     void theNewMarkLastsUntilTheFirstSelection() {
         AppInstance app({.saveFileText = profileText(twelveTurnsSurvived())});
-        QVERIFY(openScreen(app, "achievements"));
+        QVERIFY(app.openMenuScreen("achievements"));
         QQuickItem* screen = app.page("screen");
 
         // A yes-or-no achievement says so; a counted one shows how far it is.
         QVERIFY(pressTile(app, "Novice"));
-        QCOMPARE(textOf(screen, "detailsName"), QStringLiteral("Novice"));
-        QCOMPARE(textOf(screen, "detailsState"), QStringLiteral("Not achieved"));
-        QVERIFY(shown(screen, "detailsProgress").isEmpty());
+        QCOMPARE(shownText(screen, "detailsName"), QStringLiteral("Novice"));
+        QCOMPARE(shownText(screen, "detailsState"), QStringLiteral("Not achieved"));
+        QVERIFY(shownItems(screen, "detailsProgress").isEmpty());
         QVERIFY(pressTile(app, "Survivalist"));
-        QCOMPARE(textOf(screen, "detailsProgress"), QStringLiteral("12 / 20"));
-        QVERIFY(shown(screen, "detailsState").isEmpty());
+        QCOMPARE(shownText(screen, "detailsProgress"), QStringLiteral("12 / 20"));
+        QVERIFY(shownItems(screen, "detailsState").isEmpty());
         QCOMPARE(tileOf(app, "Survivalist")->property("selected").toBool(), true);
         QCOMPARE(tileOf(app, "Novice")->property("selected").toBool(), false);
 
         // A won round of 8 turns completes both while the screen is open.
         winRound(app.root().achievementsHolder(), 8);
-        QCOMPARE(textOf(screen, "completionLabel"), QStringLiteral("10%"));
-        QCOMPARE(textOf(screen, "detailsProgress"), QStringLiteral("20 / 20"));
-        QCOMPARE(shown(screen, "newMark").size(), 2);
+        QCOMPARE(shownText(screen, "completionLabel"), QStringLiteral("10%"));
+        QCOMPARE(shownText(screen, "detailsProgress"), QStringLiteral("20 / 20"));
+        QCOMPARE(shownItems(screen, "newMark").size(), 2);
         QCOMPARE(accessibleNameOf(tileOf(app, "Novice")), QStringLiteral("Novice, new"));
         QCOMPARE(accessibleRoleOf(tileOf(app, "Novice")), QAccessible::Button);
 
         QVERIFY(pressTile(app, "Novice"));
-        QCOMPARE(textOf(screen, "detailsState"), QStringLiteral("Achieved"));
+        QCOMPARE(shownText(screen, "detailsState"), QStringLiteral("Achieved"));
         QVERIFY(!achievementNamed(app, "Novice").isNew);
         QVERIFY(achievementNamed(app, "Survivalist").isNew);
-        QCOMPARE(shown(screen, "newMark").size(), 1);
+        QCOMPARE(shownItems(screen, "newMark").size(), 1);
         QCOMPARE(accessibleNameOf(tileOf(app, "Novice")), QStringLiteral("Novice"));
 
         QVERIFY(pressTile(app, "Novice"));
-        QVERIFY(shown(screen, "achievementDetails").isEmpty());
+        QVERIFY(shownItems(screen, "achievementDetails").isEmpty());
         QVERIFY(!achievementNamed(app, "Novice").isNew);
-        QCOMPARE(shown(screen, "newMark").size(), 1);
+        QCOMPARE(shownItems(screen, "newMark").size(), 1);
 
         // Another visit starts without a selection.
         QVERIFY(pressTile(app, "Novice"));
         QMetaObject::invokeMethod(app.menu(), "setScreen", Q_ARG(QString, "menu"));
         QTRY_VERIFY_WITH_TIMEOUT(!app.page("screen"), appTimeoutMs);
-        QVERIFY(openScreen(app, "achievements"));
-        QVERIFY(shown(app.page("screen"), "achievementDetails").isEmpty());
+        QVERIFY(app.openMenuScreen("achievements"));
+        QVERIFY(shownItems(app.page("screen"), "achievementDetails").isEmpty());
     }
 
     // What the game-over dialog shows of a round: chips of the achievements it completed.
@@ -247,7 +217,7 @@ Row {
 }
 )");
         QVERIFY(chips);
-        QList<QQuickItem*> unlocked = shown(chips.get(), "chip");
+        QList<QQuickItem*> unlocked = shownItems(chips.get(), "chip");
         QCOMPARE(unlocked.size(), 2);
         QCOMPARE(accessibleNameOf(unlocked[0]), QStringLiteral("Novice"));
         QCOMPARE(accessibleNameOf(unlocked[1]), QStringLiteral("Survivalist"));
@@ -271,7 +241,7 @@ Row {
         QFETCH(FormFactor, formFactor);
         QFETCH(QSize, windowSize);
         AppInstance app({.formFactor = formFactor, .windowSize = windowSize, .saveFileText = profileText(threeRoundsPlayed())});
-        QVERIFY(openScreen(app, "statistics"));
+        QVERIFY(app.openMenuScreen("statistics"));
         QQuickItem* screen = app.page("screen");
 
         QCOMPARE(statisticsEntries(screen), threeRoundsEntries);

@@ -14,22 +14,6 @@ namespace vorrald {
 
 namespace {
 
-struct RowLabel {
-    std::int64_t Statistics::*counter;
-    const char* label;
-};
-
-constexpr std::array<RowLabel, 8> rowLabels{{
-    {&Statistics::turnsSurvived, "Turns survived:"},
-    {&Statistics::piecesKilled, "Pieces killed:"},
-    {&Statistics::piecesBought, "Pieces bought:"},
-    {&Statistics::piecesLost, "Pieces lost:"},
-    {&Statistics::damageDealt, "Damage dealt:"},
-    {&Statistics::damageTaken, "Damage taken:"},
-    {&Statistics::pawnsGained, "Pawns gained:"},
-    {&Statistics::pawnsSpent, "Pawns spent:"},
-}};
-
 // The merge, then the save, each after the one before. Takes the application's holders, which
 // outlive the round.
 Task<void> recordRound(StatisticsProvider* statistics, PlayerSaveProvider* playerSave) {
@@ -41,10 +25,11 @@ Task<void> recordRound(StatisticsProvider* statistics, PlayerSaveProvider* playe
 
 std::vector<RoundStatisticsRow> RoundReport::statisticsRows(const Statistics& round, const Statistics& best) {
     std::vector<RoundStatisticsRow> rows;
-    rows.reserve(rowLabels.size());
-    for (const RowLabel& row : rowLabels) {
+    rows.reserve(roundReportRows.size());
+    for (const RoundReportRow& row : roundReportRows) {
         const std::int64_t value = round.*row.counter;
-        rows.push_back({QString::fromLatin1(row.label), qint64(value), best.*row.counter < value});
+        const QString label = QString::fromLatin1(row.label.data(), qsizetype(row.label.size()));
+        rows.push_back({label, qint64(value), best.*row.counter < value});
     }
     return rows;
 }

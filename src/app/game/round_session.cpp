@@ -233,7 +233,7 @@ void RoundSession::resume() {
 void RoundSession::abandon() {
     if (meta_.state() != GameMetaState::paused) return;
     meta_.unpause();
-    meta_.lose();
+    game_.abandon();
 }
 
 // --- What the views read -------------------------------------------------------------------------

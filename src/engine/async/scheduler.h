@@ -45,6 +45,10 @@ public:
 protected:
     // Resumes `waiting` once `delay` has passed, after everything already due at that time.
     virtual void resumeAfter(Duration delay, std::coroutine_handle<> waiting) = 0;
+    // Lets a scheduler that shapes waits pass them on to the one that runs them.
+    static void resumeOn(Scheduler& runner, Duration delay, std::coroutine_handle<> waiting) {
+        runner.resumeAfter(delay, waiting);
+    }
 };
 
 }  // namespace vorrald

@@ -23,6 +23,8 @@ public:
     std::uint64_t runUntilIdle();
     // Resumes every wait due at or before `time`, then sets the clock to `time`.
     std::uint64_t runUntil(Duration time);
+    // Resumes the next due wait, if any; false when none is left.
+    bool runNext() { return resumeNext(); }
     std::size_t pending() const { return queue_.size(); }
     // Ends every pending wait at once with `WaitCancelled` (and every later one), so that what
     // waits unwinds and frees itself before what it refers to is destroyed.

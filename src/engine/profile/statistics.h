@@ -85,6 +85,24 @@ inline constexpr std::array<StatisticsCounter, 10> statisticsCounters{{
     {"roundsPlayed", &Statistics::roundsPlayed},
 }};
 
+// The counters that the end of a round reports, in the order and with the labels the game-over
+// screen shows them (the simulator's replay prints the same).
+struct RoundReportRow {
+    std::int64_t Statistics::*counter;
+    std::string_view label;
+};
+
+inline constexpr std::array<RoundReportRow, 8> roundReportRows{{
+    {&Statistics::turnsSurvived, "Turns survived:"},
+    {&Statistics::piecesKilled, "Pieces killed:"},
+    {&Statistics::piecesBought, "Pieces bought:"},
+    {&Statistics::piecesLost, "Pieces lost:"},
+    {&Statistics::damageDealt, "Damage dealt:"},
+    {&Statistics::damageTaken, "Damage taken:"},
+    {&Statistics::pawnsGained, "Pawns gained:"},
+    {&Statistics::pawnsSpent, "Pawns spent:"},
+}};
+
 // The leading counters that describe a single round; the round totals after them are not part of
 // the best-round merge.
 inline constexpr std::size_t perRoundCounterCount = 8;

@@ -16,6 +16,11 @@
 namespace vorrald {
 
 namespace {
+PieceSource sourceOf(const Piece& piece) {
+    if (const ShopPiece* fromShop = piece.asShopPiece()) return {PieceSource::Place::shop, fromShop->slot};
+    return {PieceSource::Place::inventory, piece.asInventoryPiece()->slot};
+}
+
 bool isPlayerPieceButNotKing(const Piece& piece) { return piece.isPlayerPiece() && !isKing(piece); }
 }  // namespace
 
@@ -45,6 +50,7 @@ void GameProvider::require(bool allowed, const char* action) const {
 Task<void> GameProvider::initialize(std::optional<std::uint32_t> roundSeed) {
     requireCollaborators();
     const std::uint32_t seed = roundSeed ? *roundSeed : Rng().nextSeed();
+    actionLog_ = ActionLog{seed, {}};
     state_.setRoundRng(Rng(seed));
     state_.setTurnRng(Rng(Rng(seed).nextSeed()));
 
@@ -65,38 +71,56 @@ void GameProvider::dispose() {
 
 Task<void> GameProvider::beginTurn() {
     requireCollaborators();
+    record(RoundAction::of(RoundAction::Kind::beginTurn));
     co_await dispatch(makeEvent<BeginTurnEvent>());
 }
 
 void GameProvider::placePiece(Coord coord, const PiecePtr& piece) {
     require(canPlacePiece(coord, piece), "placePiece");
+    record(RoundAction::placing(sourceOf(*piece), coord));
     pipeline_.startDispatch(makeEvent<BoardPlacePieceEvent>(coord, piece));
 }
 
 void GameProvider::addPieceToInventory(int slot, const PiecePtr& piece) {
     require(canAddPieceToInventory(slot, piece), "addPieceToInventory");
+    record(RoundAction::storing(sourceOf(*piece), slot));
     pipeline_.startDispatch(makeEvent<InventoryPlacePieceEvent>(piece, slot));
 }
 
 void GameProvider::upgradeShop() {
     require(canUpgradeShop(), "upgradeShop");
+    record(RoundAction::of(RoundAction::Kind::upgradeShop));
     pipeline_.startDispatch(makeEvent<UpgradeShopEvent>());
 }
 
 void GameProvider::upgradeInventory() {
     require(canUpgradeInventory(), "upgradeInventory");
+    record(RoundAction::of(RoundAction::Kind::upgradeInventory));
     pipeline_.startDispatch(makeEvent<UpgradeInventoryEvent>());
 }
 
 void GameProvider::rerollShop() {
     require(canRerollShop(), "rerollShop");
+    record(RoundAction::of(RoundAction::Kind::rerollShop));
     pipeline_.startDispatch(makeEvent<RerollShopEvent>());
 }
 
 void GameProvider::moveKing(Coord coord) {
     requireCollaborators();
+    record(RoundAction::movingKing(coord));
     pipeline_.startDispatch(makeEvent<BoardMovePieceEvent>(state_.board.kingPiece(), coord));
     state_.kingCanMove = false;
+}
+
+void GameProvider::abandon() {
+    requireCollaborators();
+    record(RoundAction::of(RoundAction::Kind::abandon));
+    meta_->lose();
+}
+
+void GameProvider::record(RoundAction action) {
+    action.atEvent = handledEvents_;
+    actionLog_.actions.push_back(action);
 }
 
 // ---- Predicates
@@ -356,6 +380,7 @@ void GameProvider::dispatchesSettled() {
 void GameProvider::pipelineChanged() { notifyListeners(); }
 
 Task<void> GameProvider::recordHandledEvent(EventPtr event) {
+    ++handledEvents_;
     achievements_->addRoundGameEvent(std::move(event));
     return {};
 }

@@ -8,6 +8,7 @@
 #include "async/task.h"
 #include "events/event_handler.h"
 #include "model/game_state.h"
+#include "round/action_log.h"
 #include "round/event_pipeline.h"
 #include "rules/game_event_handler_service.h"
 #include "util/base_provider.h"
@@ -49,6 +50,8 @@ public:
     void upgradeInventory();
     void rerollShop();
     void moveKing(Coord coord);
+    // The player gives the round up: it is lost at once.
+    void abandon();
 
     // Predicates: pure reads of the state.
     bool canBuyPiece(int slot) const;
@@ -68,6 +71,10 @@ public:
     const GameState& state() const { return state_; }
     // Dispatches started and not yet completed.
     int inFlight() const { return pipeline_.inFlight(); }
+    // The round's seed and every action taken so far: enough to play the round again.
+    const ActionLog& actionLog() const { return actionLog_; }
+    // Events handled since the round began.
+    std::uint64_t handledEvents() const { return handledEvents_; }
 
     // Recomputes the move cache from the board as it is now.
     void updatePieceMoves();
@@ -111,6 +118,7 @@ private:
     void require(bool allowed, const char* action) const;
     void decideRound(int endedTurnIndex);
     Task<EventPtr> dispatch(EventPtr event) { return pipeline_.dispatch(std::move(event)); }
+    void record(RoundAction action);
 
     Scheduler& scheduler_;
     Logger& logger_;
@@ -123,6 +131,8 @@ private:
     EventPipeline pipeline_;
     // The schedule entry of the turn that is ending, read before the end of turn advances it.
     int endingTurnIndex_ = 0;
+    ActionLog actionLog_;
+    std::uint64_t handledEvents_ = 0;
     // What the move cache was computed from.
     bool movesAreCurrent() const;
     std::optional<std::uint64_t> cachedBoardVersion_;

@@ -6,7 +6,7 @@
 #include "content/player_family_pieces.h"
 #include "content/player_special_pieces.h"
 #include "model/piece_lookups.h"
-#include "round_session.h"
+#include "round/headless_round.h"
 
 namespace vorrald::sim {
 
@@ -34,7 +34,7 @@ namespace {
 
 class Greedy {
 public:
-    Greedy(RoundSession& session, bool guards)
+    Greedy(HeadlessRound& session, bool guards)
         : session_(session), game_(session.game()), state_(game_.state()), guards_(guards) {}
 
     void plan() {
@@ -158,7 +158,7 @@ private:
         return false;
     }
 
-    RoundSession& session_;
+    HeadlessRound& session_;
     GameProvider& game_;
     GameState& state_;
     const bool guards_;
@@ -166,7 +166,7 @@ private:
 
 }  // namespace
 
-void planTurn(Policy policy, RoundSession& session) {
+void planTurn(Policy policy, HeadlessRound& session) {
     if (policy != Policy::idle) Greedy(session, policy == Policy::guard).plan();
 }
 

@@ -2,9 +2,11 @@
 
 #include <string_view>
 
-namespace vorrald::sim {
+namespace vorrald {
+class HeadlessRound;
+}
 
-class RoundSession;
+namespace vorrald::sim {
 
 // The simulator's bots. They act only between turns and only through the round controller's
 // actions, as a player would.
@@ -15,6 +17,6 @@ extern const std::string_view greedyRules;
 extern const std::string_view guardRules;
 
 // Spends the planning phase of the current turn as the policy says.
-void planTurn(Policy policy, RoundSession& session);
+void planTurn(Policy policy, HeadlessRound& session);
 
 }  // namespace vorrald::sim

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "greedy_policy.h"
-#include "round_session.h"
+#include "round/headless_round.h"
+#include "round/round_replay.h"
 #include "scenario.h"
 
 namespace {
@@ -23,9 +24,9 @@ constexpr int turnLimit = 1000;
 
 void printUsage(std::ostream& out) {
     out << "usage:\n"
-           "  vorrald-sim play [--rounds N] [--seed S] [--policy idle|greedy|guard]\n"
+           "  vorrald-sim play [--rounds N] [--seed S] [--policy idle|greedy|guard] [--log FILE]\n"
            "      plays N whole rounds (default 1); round i uses the round seed S + i (default S = 1),\n"
-           "      which must stay within 32 bits.\n"
+           "      which must stay within 32 bits. --log writes the last round's log for 'replay'.\n"
            "      idle never buys.\n"
         << greedyRules << guardRules << "      A round still undecided after " << turnLimit
         << " turns stops as unfinished.\n"
@@ -38,7 +39,11 @@ void printUsage(std::ostream& out) {
            "        move-king X Y   reroll   upgrade-shop   upgrade-inventory   turn [N]\n"
            "      Numbers go up to 1000000 either way and coordinates up to 1000 (a seed: 32 bits).\n"
            "      A refused action prints 'refused <line>'; a bad line prints 'error line N: <reason>'\n"
-           "      and exits with status 2.\n";
+           "      and exits with status 2.\n"
+           "  vorrald-sim replay FILE\n"
+           "      plays a round log that the game keeps (its seed and the player's actions) and prints\n"
+           "      the outcome and the round's statistics as the game-over screen shows them; a log that\n"
+           "      cannot be read or followed exits with status 2.\n";
 }
 
 int usageError(const std::string& message) {
@@ -61,18 +66,19 @@ struct PlayOptions {
     std::int64_t rounds = 1;
     std::int64_t seed = 1;
     Policy policy = Policy::idle;
+    std::string logFile;
 };
 
 int play(const PlayOptions& options) {
     StreamLogger logger(std::cerr, LogLevel::warning);
-    SimWorld world(logger);
+    HeadlessWorld world(logger);
     std::uint64_t won = 0, lost = 0, events = 0, allTurns = 0;
     const auto wallStart = std::chrono::steady_clock::now();
     const Duration virtualStart = world.scheduler.now();
 
     for (std::int64_t i = 0; i < options.rounds; ++i) {
         const auto seed = static_cast<std::uint32_t>(options.seed + i);
-        RoundSession round(world);
+        HeadlessRound round(world);
         round.start(seed);
         int turns = 0;
         while (!round.meta().finished() && turns < turnLimit) {
@@ -86,6 +92,14 @@ int play(const PlayOptions& options) {
         lost += end == GameMetaState::lost;
         events += round.eventsHandled();
         allTurns += static_cast<std::uint64_t>(turns);
+        if (!options.logFile.empty() && i + 1 == options.rounds) {
+            std::ofstream log(options.logFile);
+            writeActionLog(log, round.game().actionLog());
+            if (!log.flush()) {
+                std::cerr << "vorrald-sim: cannot write " << options.logFile << "\n";
+                return 2;
+            }
+        }
         std::cout << "round seed=" << seed << " outcome=" << outcome << " turns=" << turns
                   << " kills=" << world.statistics.roundStatistics().piecesKilled
                   << " pawns=" << round.game().state().pawns << " events=" << round.eventsHandled() << "\n";
@@ -119,6 +133,8 @@ int runPlay(const std::vector<std::string>& args) {
             if (!number || *number < 0 || (flag == "--rounds" && *number < 1))
                 return usageError("bad value for " + flag + ": " + value);
             (flag == "--rounds" ? options.rounds : options.seed) = *number;
+        } else if (flag == "--log") {
+            options.logFile = value;
         } else if (flag == "--policy") {
             if (value == "idle")
                 options.policy = Policy::idle;
@@ -151,6 +167,42 @@ int runScenario(const std::vector<std::string>& args) {
     return runScenarioScript(file, std::cout, std::cerr);
 }
 
+void printUsage(std::ostream& out, const char* title, const UsageCounts& usage) {
+    out << title;
+    if (usage.empty()) out << " None";
+    for (std::size_t i = 0; i < usage.size(); ++i)
+        out << (i ? ", " : " ") << usage.entries()[i].first << " " << usage.entries()[i].second;
+    out << "\n";
+}
+
+int runReplay(const std::vector<std::string>& args) {
+    if (args.size() != 1) return usageError("replay takes exactly one FILE");
+    std::ifstream file(args[0]);
+    if (!file || std::filesystem::is_directory(args[0])) {
+        std::cerr << "vorrald-sim: cannot read " << args[0] << "\n";
+        return 2;
+    }
+    StreamLogger logger(std::cerr, LogLevel::warning);
+    HeadlessWorld world(logger);
+    HeadlessRound round(world);
+    try {
+        replayRound(round, readActionLog(file));
+    } catch (const std::runtime_error& error) {  // ActionLogError, ReplayError
+        std::cerr << "vorrald-sim: " << args[0] << ": " << error.what() << "\n";
+        return 2;
+    }
+    const GameMetaState end = round.meta().state();
+    std::cout << (end == GameMetaState::won    ? "You won!"
+                  : end == GameMetaState::lost ? "You lost!"
+                                               : "Unfinished (the log stops before the round ends)")
+              << "\n";
+    const Statistics& statistics = world.statistics.roundStatistics();
+    for (const RoundReportRow& row : roundReportRows) std::cout << row.label << " " << statistics.*row.counter << "\n";
+    printUsage(std::cout, "Favorite pieces:", statistics.pieceUsage);
+    printUsage(std::cout, "Favorite effects:", statistics.effectUsage);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +211,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(words.begin() + 1, words.end());
     if (words[0] == "play") return runPlay(args);
     if (words[0] == "scenario") return runScenario(args);
+    if (words[0] == "replay") return runReplay(args);
     if (words[0] == "--help" || words[0] == "help") {
         printUsage(std::cout);
         return 0;

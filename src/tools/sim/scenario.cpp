@@ -19,7 +19,7 @@
 #include "content/piece_data_service.h"
 #include "model/applied_effect.h"
 #include "model/piece_lookups.h"
-#include "round_session.h"
+#include "round/headless_round.h"
 
 namespace vorrald::sim {
 
@@ -148,14 +148,14 @@ public:
             seed_ = static_cast<std::uint32_t>(*seed);
             return;
         }
-        RoundSession& round = session();
+        HeadlessRound& round = session();
         if (!perform(line, round)) out_ << "refused " << line.text << "\n";
         round.settle();
     }
 
-    RoundSession& session() {
+    HeadlessRound& session() {
         if (!round_) {
-            round_ = std::make_unique<RoundSession>(world_);
+            round_ = std::make_unique<HeadlessRound>(world_);
             round_->start(seed_);
         }
         return *round_;
@@ -163,7 +163,7 @@ public:
 
 private:
     // Runs one command; false when the player's checks refuse the action.
-    bool perform(const Line& line, RoundSession& round) {
+    bool perform(const Line& line, HeadlessRound& round) {
         GameProvider& game = round.game();
         GameState& state = game.state();
         const std::string& c = line.command;
@@ -207,7 +207,7 @@ private:
     }
 
     // The player's actions, checked as the screens check them.
-    bool act(const Line& line, RoundSession& round) {
+    bool act(const Line& line, HeadlessRound& round) {
         GameProvider& game = round.game();
         GameState& state = game.state();
         const std::string& c = line.command;
@@ -306,11 +306,11 @@ private:
         return false;
     }
 
-    void dispatch(RoundSession& round, EventPtr event) {
+    void dispatch(HeadlessRound& round, EventPtr event) {
         startDetached(round.game().dispatchEvent(std::move(event)), logger_, "Scenario");
     }
 
-    void show(RoundSession& round) {
+    void show(HeadlessRound& round) {
         const GameState& state = round.game().state();
         nlohmann::ordered_json pieces = nlohmann::ordered_json::array();
         for (const BoardPiecePtr& piece : state.board.pieces()) {
@@ -359,9 +359,9 @@ private:
 
     std::ostream& out_;
     StreamLogger logger_;
-    SimWorld world_;
+    HeadlessWorld world_;
     std::uint32_t seed_ = 1;
-    std::unique_ptr<RoundSession> round_;
+    std::unique_ptr<HeadlessRound> round_;
 };
 
 }  // namespace

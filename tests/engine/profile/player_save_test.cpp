@@ -317,7 +317,7 @@ TEST(PlayerSave, ReaderAndWriterAgreeOnTheBounds) {
     EXPECT_THROW(writePlayerSave(save), SaveFormatError);
 
     // Names the reader would refuse are not written either.
-    for (const std::string name : {std::string(25, 'x'), std::string(" Quarvel"), std::string()}) {
+    for (const std::string& name : {std::string(25, 'x'), std::string(" Quarvel"), std::string()}) {
         EXPECT_THROW(writePlayerSave(PlayerSave::create(name, march5)), SaveFormatError) << name;
     }
 }

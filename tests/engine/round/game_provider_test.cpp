@@ -18,7 +18,7 @@
 #include "content/player_special_pieces.h"
 #include "model/applied_effect.h"
 #include "model/piece_lookups.h"
-#include "round_session.h"
+#include "round/headless_round.h"
 #include "support/recording_logger.h"
 
 namespace vorrald {
@@ -32,8 +32,8 @@ using S = GameMetaState;
 class Round : public ::testing::Test {
 protected:
     RecordingLogger logger;
-    sim::SimWorld world{logger};
-    sim::RoundSession session{world};
+    HeadlessWorld world{logger};
+    HeadlessRound session{world};
     GameProvider& game = session.game();
     GameState& state = game.state();
     int published = 0;
@@ -66,12 +66,12 @@ protected:
 
 TEST(RoundStart, InitializeLeavesOnlyTheKingAFreshShopAndClearedBookkeeping) {
     RecordingLogger logger;
-    sim::SimWorld world{logger};
+    HeadlessWorld world{logger};
     // Left over from an earlier round in the same profile.
     world.statistics.incrementPiecesKilled();
     world.achievements.addRoundGameEvent(std::make_shared<GameLoseEvent>());
 
-    sim::RoundSession session{world};
+    HeadlessRound session{world};
     GameProvider& game = session.game();
     startDetached(game.initialize(11), logger, "test");
     EXPECT_EQ(session.meta().state(), S::initializing) << "loading lasts until the first shop is rolled";
@@ -108,8 +108,8 @@ TEST(RoundStart, InitializeLeavesOnlyTheKingAFreshShopAndClearedBookkeeping) {
 TEST(RoundStart, TheSameSeedRollsTheSameFirstShop) {
     auto firstShop = [](std::uint32_t seed) {
         RecordingLogger logger;
-        sim::SimWorld world{logger};
-        sim::RoundSession session{world};
+        HeadlessWorld world{logger};
+        HeadlessRound session{world};
         session.start(seed);
         std::vector<const PieceData*> kinds;
         for (const auto& piece : session.game().state().shop.slots) kinds.push_back(piece ? piece->data : nullptr);
@@ -261,7 +261,7 @@ TEST_F(Round, RefusedActionsThrowAndDispatchNothing) {
 
 TEST(RoundWiring, ActionsBeforeUpdateAreAnError) {
     RecordingLogger logger;
-    sim::SimWorld world{logger};
+    HeadlessWorld world{logger};
     GameProvider game(world.scheduler, logger, world.audio);
     EXPECT_THROW(game.upgradeShop(), std::logic_error);
     EXPECT_THROW(game.moveKing({1, 0}), std::logic_error);
@@ -372,9 +372,9 @@ TEST_F(Round, TheRoundStaysRunningBetweenThePiecesTurns) {
 // frees its frame (the sanitizer build reports any leak or use after free), and nothing is logged.
 TEST(RoundTornDown, MidTurnCancelledWaitsUnwindWithoutResumingTheRound) {
     RecordingLogger logger;
-    sim::SimWorld world{logger};
+    HeadlessWorld world{logger};
     {
-        sim::RoundSession session{world};
+        HeadlessRound session{world};
         session.start(11);
         // A few pieces, so that the turn is long.
         for (const Coord c : {Coord{1, 0}, Coord{0, 1}, Coord{-1, 0}})

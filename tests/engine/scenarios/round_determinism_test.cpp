@@ -7,7 +7,7 @@
 
 #include "greedy_policy.h"
 #include "model/applied_effect.h"
-#include "round_session.h"
+#include "round/headless_round.h"
 
 namespace vorrald {
 namespace {
@@ -34,9 +34,9 @@ std::string snapshot(const GameState& state) {
 
 // Every event of a whole round in the order the round controller published it, with the state
 // after each turn and the outcome.
-std::vector<std::string> playRound(sim::SimWorld& world, std::uint32_t seed, sim::Policy policy) {
+std::vector<std::string> playRound(HeadlessWorld& world, std::uint32_t seed, sim::Policy policy) {
     std::vector<std::string> trace;
-    sim::RoundSession round(world);
+    HeadlessRound round(world);
     round.game().gameEventStream().listen([&trace](const EventPtr& event) { trace.push_back(event->toString()); });
     round.start(seed);
     for (int turn = 0; turn < 200 && !round.meta().finished(); ++turn) {
@@ -51,7 +51,7 @@ std::vector<std::string> playRound(sim::SimWorld& world, std::uint32_t seed, sim
 std::vector<std::string> playRound(std::uint32_t seed, sim::Policy policy) {
     std::ostringstream log;
     StreamLogger logger(log, LogLevel::warning);
-    sim::SimWorld world(logger);
+    HeadlessWorld world(logger);
     auto trace = playRound(world, seed, policy);
     EXPECT_EQ(log.str(), "");
     return trace;
@@ -83,7 +83,7 @@ TEST(RoundDeterminism, EarlierRoundsInTheSameWorldChangeNothing) {
     // The simulator plays many rounds in one world, whose clock, statistics and achievements carry over.
     std::ostringstream log;
     StreamLogger logger(log, LogLevel::warning);
-    sim::SimWorld world(logger);
+    HeadlessWorld world(logger);
     playRound(world, 4, sim::Policy::greedy);
     const auto second = playRound(world, 34, sim::Policy::greedy);
     expectSameTrace(playRound(34, sim::Policy::greedy), second);

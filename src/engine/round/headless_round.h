@@ -8,19 +8,23 @@
 #include "audio/audio_service.h"
 #include "profile/achievements_provider.h"
 #include "profile/statistics_provider.h"
+#include "round/battle_speed.h"
 #include "round/game_meta_provider.h"
 #include "round/game_provider.h"
 #include "util/logger.h"
 
-namespace vorrald::sim {
+namespace vorrald {
 
-// What lives as long as the application would: the clock, the log, silent audio, and the
-// profile's statistics and achievements that every round reports to.
-class SimWorld {
+// What lives as long as the application would, for rounds played without a screen (the
+// simulator, replays, the forecast): the clock, the log, silent audio, and the statistics and
+// achievements that every round reports to.
+class HeadlessWorld {
 public:
-    explicit SimWorld(Logger& logger);
+    explicit HeadlessWorld(Logger& logger);
 
     VirtualScheduler scheduler;
+    // The rounds' waits go through the battle speed, as on screen.
+    BattleSpeedScheduler pace{scheduler};
     Logger& logger;
     SilentAudioPlayerFactory silence;
     AudioService audio;
@@ -29,13 +33,14 @@ public:
 };
 
 // One round, wired as the game screen wires it, played on the world's virtual clock.
-class RoundSession {
+class HeadlessRound {
 public:
-    explicit RoundSession(SimWorld& world);
-    ~RoundSession();
+    explicit HeadlessRound(HeadlessWorld& world);
+    ~HeadlessRound();
 
     // Starts the round with this seed and waits until it is ready.
     void start(std::uint32_t seed);
+    HeadlessWorld& world() { return world_; }
     // Lets every dispatch in flight run to its end.
     void settle() { world_.scheduler.runUntilIdle(); }
     // Plays one whole turn.
@@ -43,13 +48,12 @@ public:
 
     GameProvider& game() { return game_; }
     GameMetaProvider& meta() { return meta_; }
-    std::uint64_t eventsHandled() const { return events_; }
+    std::uint64_t eventsHandled() const { return game_.handledEvents(); }
 
 private:
-    SimWorld& world_;
+    HeadlessWorld& world_;
     GameMetaProvider meta_;
     GameProvider game_;
-    std::uint64_t events_ = 0;
 };
 
-}  // namespace vorrald::sim
+}  // namespace vorrald

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/coord.h"
+
+namespace vorrald {
+
+// Where a piece that the player moves comes from.
+struct PieceSource {
+    enum class Place { shop, inventory };
+    Place place = Place::shop;
+    int slot = 0;
+    friend bool operator==(const PieceSource&, const PieceSource&) = default;
+};
+
+// One thing the player did in a round.
+struct RoundAction {
+    enum class Kind {
+        beginTurn,
+        placePiece,
+        addPieceToInventory,
+        upgradeShop,
+        upgradeInventory,
+        rerollShop,
+        moveKing,
+        abandon
+    };
+    Kind kind = Kind::beginTurn;
+    // How many of the round's events had been handled when the player acted: actions can be taken
+    // while a turn plays (the inventory), so this places them among the turn's events.
+    std::uint64_t atEvent = 0;
+    // placePiece, moveKing: the tile.
+    Coord coord;
+    // addPieceToInventory: the inventory slot.
+    int slot = 0;
+    // placePiece, addPieceToInventory: the piece.
+    PieceSource piece;
+    friend bool operator==(const RoundAction&, const RoundAction&) = default;
+
+    // An action without a tile or a piece.
+    static RoundAction of(Kind kind) {
+        RoundAction action;
+        action.kind = kind;
+        return action;
+    }
+    static RoundAction placing(PieceSource piece, Coord coord) {
+        RoundAction action = of(Kind::placePiece);
+        action.piece = piece;
+        action.coord = coord;
+        return action;
+    }
+    static RoundAction storing(PieceSource piece, int slot) {
+        RoundAction action = of(Kind::addPieceToInventory);
+        action.piece = piece;
+        action.slot = slot;
+        return action;
+    }
+    static RoundAction movingKing(Coord coord) {
+        RoundAction action = of(Kind::moveKing);
+        action.coord = coord;
+        return action;
+    }
+};
+
+// Everything needed to play a round again: its seed and the player's actions in order. Rounds
+// are deterministic, so replaying these gives the same round, event for event.
+struct ActionLog {
+    std::uint32_t seed = 0;
+    std::vector<RoundAction> actions;
+    friend bool operator==(const ActionLog&, const ActionLog&) = default;
+};
+
+// A log that could not be read, with the line and why.
+class ActionLogError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The log as text, one line each, e.g.:
+//   vorrald-round 1
+//   seed 1234
+//   0 place shop 2 at 3 4
+//   8 store inventory 0 in 2
+//   15 begin-turn
+void writeActionLog(std::ostream& out, const ActionLog& log);
+// Throws ActionLogError naming the line for anything but what `writeActionLog` writes.
+ActionLog readActionLog(std::istream& in);
+
+}  // namespace vorrald

@@ -1,0 +1,77 @@
+#include "round/enemy_forecast.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "events/events.h"
+#include "round/round_replay.h"
+
+namespace vorrald {
+
+namespace {
+
+// Follows the turn's events: what the acting enemy moves to and hits.
+class ForecastRecorder {
+public:
+    explicit ForecastRecorder(const Board& board) {
+        for (const BoardPiecePtr& piece : board.pieces())
+            if (!piece->isPlayerPiece()) {
+                index_[piece.get()] = forecasts_.size();
+                forecasts_.push_back({piece->coord(), {}, {}});
+            }
+    }
+
+    void see(const EventPtr& event) {
+        if (const auto* turn = dynamic_cast<const ExecutePieceTurnEvent*>(event.get())) {
+            const auto found = index_.find(turn->piece.get());
+            acting_ = found == index_.end() ? nullptr : &forecasts_[found->second];
+            actingPiece_ = turn->piece.get();
+        } else if (!acting_) {
+            return;
+        } else if (const auto* move = dynamic_cast<const BoardMovePieceEvent*>(event.get())) {
+            if (move->piece.get() == actingPiece_) acting_->walk.push_back(move->coord);
+        } else if (const auto* damage = dynamic_cast<const DamagePieceEvent*>(event.get())) {
+            if (damage->source.get() == actingPiece_) strike(damage->target);
+        } else if (const auto* effect = dynamic_cast<const AddEffectEvent*>(event.get())) {
+            if (effect->source.get() == actingPiece_) strike(effect->target);
+        }
+    }
+
+    std::vector<EnemyForecast> result() && {
+        std::erase_if(forecasts_, [](const EnemyForecast& f) { return f.walk.empty() && f.strikes.empty(); });
+        return std::move(forecasts_);
+    }
+
+private:
+    void strike(const PiecePtr& target) {
+        const BoardPiece* onBoard = target ? target->asBoardPiece() : nullptr;
+        if (!onBoard) return;
+        if (std::ranges::find(acting_->strikes, onBoard->coord()) == acting_->strikes.end())
+            acting_->strikes.push_back(onBoard->coord());
+    }
+
+    std::vector<EnemyForecast> forecasts_;
+    std::unordered_map<const Piece*, std::size_t> index_;
+    EnemyForecast* acting_ = nullptr;
+    const Piece* actingPiece_ = nullptr;
+};
+
+}  // namespace
+
+std::vector<EnemyForecast> forecastEnemies(const ActionLog& log, Logger& logger) {
+    HeadlessWorld world(logger);
+    HeadlessRound round(world);
+    try {
+        replayRound(round, log);
+    } catch (const ReplayError& error) {
+        logger.log(LogLevel::warning, std::string("no forecast: ") + error.what(), "EnemyForecast");
+        return {};
+    }
+    if (round.meta().finished() || !round.game().state().isPlanning) return {};
+    ForecastRecorder recorder(round.game().state().board);
+    round.game().gameEventStream().listen([&recorder](const EventPtr& event) { recorder.see(event); });
+    round.playTurn();
+    return std::move(recorder).result();
+}
+
+}  // namespace vorrald

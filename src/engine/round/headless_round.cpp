@@ -1,0 +1,29 @@
+#include "round/headless_round.h"
+
+#include "async/detached.h"
+
+namespace vorrald {
+
+HeadlessWorld::HeadlessWorld(Logger& logger) : logger(logger), audio(silence, logger) {}
+
+HeadlessRound::HeadlessRound(HeadlessWorld& world) : world_(world), game_(world.pace, world.logger, world.audio) {
+    meta_.update(world.achievements, world.statistics);
+    game_.update(meta_, world.achievements, world.statistics);
+}
+
+HeadlessRound::~HeadlessRound() {
+    settle();
+    game_.dispose();
+}
+
+void HeadlessRound::start(std::uint32_t seed) {
+    startDetached(game_.initialize(seed), world_.logger, "HeadlessRound");
+    settle();
+}
+
+void HeadlessRound::playTurn() {
+    startDetached(game_.beginTurn(), world_.logger, "HeadlessRound");
+    settle();
+}
+
+}  // namespace vorrald

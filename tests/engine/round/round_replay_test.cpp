@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "async/detached.h"
+#include "greedy_policy.h"
+#include "round/action_log.h"
+#include "round/battle_speed.h"
+#include "round/enemy_forecast.h"
+#include "round/round_replay.h"
+#include "support/recording_logger.h"
+
+namespace vorrald {
+namespace {
+
+using Kind = RoundAction::Kind;
+using testing::RecordingLogger;
+
+// Nothing worth a warning was logged.
+void expectQuiet(const RecordingLogger& logger) {
+    EXPECT_EQ(logger.messages(LogLevel::warning), std::vector<std::string>{});
+    EXPECT_EQ(logger.messages(LogLevel::error), std::vector<std::string>{});
+}
+
+TEST(ActionLogTest, WritesAndReadsEveryKindOfAction) {
+    ActionLog log{4294967295u,
+                  {RoundAction::placing({PieceSource::Place::shop, 2}, {3, -4}),
+                   RoundAction::storing({PieceSource::Place::inventory, 0}, 5), RoundAction::of(Kind::upgradeShop),
+                   RoundAction::of(Kind::upgradeInventory), RoundAction::of(Kind::rerollShop),
+                   RoundAction::movingKing({1, 2}), RoundAction::of(Kind::beginTurn), RoundAction::of(Kind::abandon)}};
+    for (std::size_t i = 0; i < log.actions.size(); ++i) log.actions[i].atEvent = 10 * i;
+    std::stringstream text;
+    writeActionLog(text, log);
+    EXPECT_EQ(text.str().substr(0, 55), "vorrald-round 1\nseed 4294967295\n0 place shop 2 at 3 -4\n");
+    EXPECT_EQ(readActionLog(text), log);
+}
+
+TEST(ActionLogTest, RefusesWhatItDoesNotWriteNamingTheLine) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "line 1: not a round log"},
+        {"vorrald-round 2\nseed 1\n", "line 1: not a round log"},
+        {"vorrald-round 1\n", "line 2: the seed is missing"},
+        {"vorrald-round 1\nseed 4294967296\n", "line 2: '4294967296' is not a number"},
+        {"vorrald-round 1\nseed 1\n0 dance\n", "line 3: unknown action 'dance'"},
+        {"vorrald-round 1\nseed 1\n0 place shop 2 at 3\n", "line 3: the line ends too early"},
+        {"vorrald-round 1\nseed 1\n0 place attic 2 at 3 4\n", "line 3: expected 'shop' or 'inventory'"},
+        {"vorrald-round 1\nseed 1\n0 move-king 1001 0\n", "line 3: '1001' is not a number"},
+        {"vorrald-round 1\nseed 1\n5 reroll\n4 reroll\n", "line 4: the actions are out of order"},
+        {"vorrald-round 1\nseed 1\n# a note\n\n0 reroll now\n", "line 5: unexpected 'now'"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::istringstream in(text);
+        try {
+            readActionLog(in);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const ActionLogError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, message.size()), message) << text;
+        }
+    }
+}
+
+// A round played by the greedy bot, with one piece stored in the inventory while a turn plays,
+// as a player may do.
+struct PlayedRound {
+    ActionLog log;
+    std::vector<std::string> events;
+    Statistics statistics;
+    GameMetaState end;
+};
+
+PlayedRound playWithAnActionDuringATurn(std::uint32_t seed) {
+    RecordingLogger logger;
+    HeadlessWorld world(logger);
+    HeadlessRound round(world);
+    PlayedRound played;
+    round.game().gameEventStream().listen([&](const EventPtr& event) { played.events.push_back(event->toString()); });
+    round.start(seed);
+    bool storedDuringTurn = false;
+    for (int turn = 0; turn < 100 && !round.meta().finished(); ++turn) {
+        sim::planTurn(sim::Policy::greedy, round);
+        startDetached(round.game().beginTurn(), logger, "test");
+        for (int step = 0; step < 40; ++step) world.scheduler.runNext();
+        GameState& state = round.game().state();
+        for (int slot = 0; !storedDuringTurn && slot < Shop::slotCount; ++slot) {
+            const ShopPiecePtr& piece = state.shop.slots[static_cast<std::size_t>(slot)];
+            for (int to = 0; piece && to < Inventory::slotCount; ++to)
+                if (!state.inventory.slots[static_cast<std::size_t>(to)] &&
+                    round.game().canAddPieceToInventory(to, piece)) {
+                    round.game().addPieceToInventory(to, piece);
+                    storedDuringTurn = true;
+                    break;
+                }
+        }
+        round.settle();
+    }
+    EXPECT_TRUE(storedDuringTurn);
+    expectQuiet(logger);
+    played.log = round.game().actionLog();
+    played.statistics = world.statistics.roundStatistics();
+    played.end = round.meta().state();
+    return played;
+}
+
+TEST(RoundReplayTest, AReplayedLogGivesTheSameRoundEventForEvent) {
+    for (const std::uint32_t seed : {3u, 17u}) {
+        const PlayedRound played = playWithAnActionDuringATurn(seed);
+        ASSERT_GT(played.log.actions.size(), 3u);
+
+        // Through the text the game keeps.
+        std::stringstream text;
+        writeActionLog(text, played.log);
+        RecordingLogger logger;
+        HeadlessWorld world(logger);
+        HeadlessRound round(world);
+        std::vector<std::string> events;
+        round.game().gameEventStream().listen([&](const EventPtr& event) { events.push_back(event->toString()); });
+        replayRound(round, readActionLog(text));
+
+        EXPECT_EQ(events, played.events) << seed;
+        EXPECT_EQ(world.statistics.roundStatistics(), played.statistics) << seed;
+        EXPECT_EQ(round.meta().state(), played.end) << seed;
+        EXPECT_EQ(round.game().actionLog(), played.log) << seed;
+    }
+}
+
+TEST(RoundReplayTest, ALogTheRoundCannotFollowIsRefused) {
+    RecordingLogger logger;
+    const auto refusal = [&](ActionLog log) {
+        HeadlessWorld world(logger);
+        HeadlessRound round(world);
+        try {
+            replayRound(round, log);
+        } catch (const ReplayError& error) {
+            return std::string(error.what());
+        }
+        return std::string("followed");
+    };
+    HeadlessWorld world(logger);
+    HeadlessRound probe(world);
+    probe.start(1);
+    RoundAction reroll = RoundAction::of(Kind::rerollShop);
+    reroll.atEvent = probe.eventsHandled();  // once the first shop has been rolled
+
+    RoundAction late = reroll;
+    late.atEvent = 1'000'000;
+    EXPECT_EQ(refusal({1, {late}}).substr(0, 41), "action 1 comes at event 1000000, but the ");
+    RoundAction early = reroll;
+    early.atEvent = 0;
+    EXPECT_EQ(refusal({1, {early}}).substr(0, 56), "action 1 comes at event 0, but the round is past it at e");
+    // The inventory is empty at first.
+    RoundAction fromEmptySlot = RoundAction::placing({PieceSource::Place::inventory, 0}, {0, 1});
+    fromEmptySlot.atEvent = reroll.atEvent;
+    EXPECT_NE(refusal({1, {fromEmptySlot}}).find("is not allowed"), std::string::npos);
+    EXPECT_EQ(refusal({1, {reroll}}), "followed");
+}
+
+// What the enemies really do in a turn: where each one that stood on the board before it ends up.
+std::vector<std::pair<Coord, Coord>> enemyWalks(HeadlessRound& round) {
+    std::vector<std::pair<BoardPiecePtr, Coord>> before;
+    for (const BoardPiecePtr& piece : round.game().state().board.pieces())
+        if (!piece->isPlayerPiece()) before.emplace_back(piece, piece->coord());
+    round.playTurn();
+    std::vector<std::pair<Coord, Coord>> walks;
+    for (const auto& [piece, from] : before)
+        if (piece->alive && piece->coord() != from) walks.emplace_back(from, piece->coord());
+    return walks;
+}
+
+TEST(EnemyForecastTest, ForetellsTheEnemiesOfTheComingTurnAndDrawsNothingFromTheRound) {
+    RecordingLogger logger;
+    HeadlessWorld world(logger);
+    HeadlessRound round(world);
+    HeadlessWorld twinWorld(logger);
+    HeadlessRound twin(twinWorld);
+    round.start(5);
+    twin.start(5);
+    int turnsWithEnemies = 0;
+    int strikes = 0;
+    for (int turn = 0; turn < 30 && !round.meta().finished(); ++turn) {
+        sim::planTurn(sim::Policy::guard, round);
+        sim::planTurn(sim::Policy::guard, twin);
+        const std::vector<EnemyForecast> forecast = forecastEnemies(round.game().actionLog(), logger);
+
+        std::vector<std::pair<Coord, Coord>> foretold;
+        for (const EnemyForecast& enemy : forecast) {
+            strikes += static_cast<int>(enemy.strikes.size());
+            if (!enemy.walk.empty() && enemy.walk.back() != enemy.from)
+                foretold.emplace_back(enemy.from, enemy.walk.back());
+        }
+        turnsWithEnemies += forecast.empty() ? 0 : 1;
+        const auto walks = enemyWalks(round);
+        // An enemy killed later in the turn after it walked is not among the walks.
+        for (const auto& walk : walks) EXPECT_NE(std::ranges::find(foretold, walk), foretold.end()) << "turn " << turn;
+        twin.playTurn();
+        ASSERT_EQ(round.game().handledEvents(), twin.game().handledEvents()) << "turn " << turn;
+    }
+    EXPECT_GT(turnsWithEnemies, 2);
+    EXPECT_GT(strikes, 0);
+    expectQuiet(logger);
+}
+
+TEST(BattleSpeedTest, AFasterBattlePlaysTheSameEventsInLessTime) {
+    std::vector<std::vector<std::string>> traces;
+    std::vector<Duration> times;
+    for (const int speed : battle_speed::choices) {
+        RecordingLogger logger;
+        HeadlessWorld world(logger);
+        world.pace.setSpeed(speed);
+        HeadlessRound round(world);
+        std::vector<std::string> trace;
+        round.game().gameEventStream().listen([&](const EventPtr& event) { trace.push_back(event->toString()); });
+        round.start(9);
+        for (int turn = 0; turn < 4 && !round.meta().finished(); ++turn) {
+            sim::planTurn(sim::Policy::greedy, round);
+            round.playTurn();
+        }
+        traces.push_back(trace);
+        times.push_back(world.scheduler.now());
+    }
+    EXPECT_EQ(traces[1], traces[0]);
+    EXPECT_EQ(traces[2], traces[0]);
+    EXPECT_LT(times[1], times[0]);
+    EXPECT_LT(times[2], times[1]);
+    EXPECT_LE(times[2] * 4, times[0]);
+}
+
+TEST(BattleSpeedTest, CyclesThroughItsChoices) {
+    EXPECT_EQ(battle_speed::next(1), 2);
+    EXPECT_EQ(battle_speed::next(2), 4);
+    EXPECT_EQ(battle_speed::next(4), 1);
+    EXPECT_EQ(battle_speed::next(3), 2);  // an unknown speed counts as 1x
+    EXPECT_EQ(battle_speed::valid(8), 1);
+}
+
+}  // namespace
+}  // namespace vorrald

@@ -54,11 +54,22 @@ void AudioService::playCoins() { playFile("coins_01.wav"); }
 void AudioService::playMusic() { playFile(musicFile); }
 
 void AudioService::setEffectsVolume(double volume) {
+    effectsVolume_ = volume;
     for (Track& track : tracks_)
-        if (track.fileName != musicFile) track.player->setVolume(volume);
+        if (track.fileName != musicFile) track.player->setVolume(muted_ ? 0.0 : volume);
 }
 
-void AudioService::setMusicVolume(double volume) { musicPlayer().setVolume(volume * musicVolumeFactor); }
+void AudioService::setMusicVolume(double volume) {
+    musicVolume_ = volume;
+    musicPlayer().setVolume(muted_ ? 0.0 : volume * musicVolumeFactor);
+}
+
+void AudioService::setMuted(bool muted) {
+    if (muted == muted_) return;
+    muted_ = muted;
+    setEffectsVolume(effectsVolume_);
+    setMusicVolume(musicVolume_);
+}
 
 Task<void> AudioService::dispose() {
     disposed_ = true;

@@ -58,6 +58,8 @@ public:
     void setEffectsVolume(double volume);
     // The music volume, already multiplied by the master volume; the player gets a quarter of it.
     void setMusicVolume(double volume);
+    // Silences every player, or gives them back the volumes last set, without forgetting them.
+    void setMuted(bool muted);
 
     // Releases every player in order, each after the previous; later play requests do nothing.
     Task<void> dispose();
@@ -74,6 +76,9 @@ private:
     AudioPlayer& musicPlayer() { return *tracks_.back().player; }
 
     Logger& logger_;
+    double effectsVolume_ = 1.0;
+    double musicVolume_ = 1.0;
+    bool muted_ = false;
     // The effect files in their order, then the music.
     std::vector<Track> tracks_;
     bool disposed_ = false;

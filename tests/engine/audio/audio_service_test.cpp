@@ -253,6 +253,18 @@ TEST_F(AudioServiceTest, VolumesReachEffectsAndMusicSeparatelyWithTheMusicAtAQua
     EXPECT_DOUBLE_EQ(music().volume, 0.025) << "the effects volume leaves the music alone";
 }
 
+TEST_F(AudioServiceTest, MutingSilencesEveryPlayerAndUnmutingGivesBackTheVolumesSetMeanwhile) {
+    audio.setEffectsVolume(0.5);
+    audio.setMusicVolume(0.4);
+    audio.setMuted(true);
+    for (const auto& player : factory.players) EXPECT_DOUBLE_EQ(player->volume, 0.0);
+    audio.setEffectsVolume(0.8);
+    EXPECT_DOUBLE_EQ(factory.players.front()->volume, 0.0) << "a new volume waits for the unmute";
+    audio.setMuted(false);
+    EXPECT_DOUBLE_EQ(factory.players.front()->volume, 0.8);
+    EXPECT_DOUBLE_EQ(music().volume, 0.1);
+}
+
 TEST_F(AudioServiceTest, DisposeReleasesEveryPlayerAndLaterSoundsAreIgnored) {
     initialized();
     bool done = false;

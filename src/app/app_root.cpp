@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "round/kept_round_logs.h"
+
 namespace vorrald {
 
 namespace {
@@ -21,8 +23,11 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       saveService_(setup_.supportDirectory.toStdString()),
       playerSaveHolder_(saveService_, scheduler_, logger_, profilesAreSaved),
       startupHolder_(logger_),
+      settingsHolder_(saveService_.saveFile().parent_path() / GameSettingsProvider::fileName, logger_),
+      focusMute_(audio_, settingsHolder_),
       environment_(setup_.formFactor),
       options_(optionsHolder_),
+      settings_(settingsHolder_),
       playerSave_(playerSaveHolder_, startupHolder_, logger_),
       statistics_(statisticsHolder_),
       achievements_(achievementsHolder_),
@@ -33,6 +38,8 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       animation_(nullptr) {
     playerSaveHolder_.update(optionsHolder_, achievementsHolder_, statisticsHolder_);
     startupHolder_.update({&playerSaveHolder_});
+    // A few bytes, read at once: the first screens already follow them.
+    settingsHolder_.load();
     currentRoot = this;
 }
 
@@ -43,6 +50,10 @@ AppRoot::~AppRoot() {
 AppRoot& AppRoot::current() {
     if (!currentRoot) throw std::logic_error("no application root");
     return *currentRoot;
+}
+
+std::filesystem::path AppRoot::roundLogFolder() const {
+    return saveService_.saveFile().parent_path() / kept_round_logs::folderName;
 }
 
 void AppRoot::attachWindow(QWindow* window) { window_.attach(window); }

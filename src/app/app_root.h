@@ -8,12 +8,15 @@
 #include "bridges/achievements_bridge.h"
 #include "bridges/options_bridge.h"
 #include "bridges/player_save_bridge.h"
+#include "bridges/settings_bridge.h"
 #include "bridges/startup_bridge.h"
 #include "bridges/statistics_bridge.h"
 #include "platform/environment.h"
+#include "platform/focus_mute.h"
 #include "platform/qt_desktop_window.h"
 #include "platform/safe_area.h"
 #include "profile/achievements_provider.h"
+#include "profile/game_settings.h"
 #include "profile/options_provider.h"
 #include "profile/player_save_provider.h"
 #include "profile/player_save_service.h"
@@ -78,9 +81,13 @@ public:
     PlayerSaveService& saveService() { return saveService_; }
     PlayerSaveProvider& playerSaveHolder() { return playerSaveHolder_; }
     StartupProvider& startupHolder() { return startupHolder_; }
+    GameSettingsProvider& settingsHolder() { return settingsHolder_; }
+    // Where the logs of the last rounds are kept, beside the profile.
+    std::filesystem::path roundLogFolder() const;
 
     Environment* environment() { return &environment_; }
     OptionsBridge* options() { return &options_; }
+    SettingsBridge* settings() { return &settings_; }
     PlayerSaveBridge* playerSave() { return &playerSave_; }
     StatisticsBridge* statistics() { return &statistics_; }
     AchievementsBridge* achievements() { return &achievements_; }
@@ -106,10 +113,13 @@ private:
     PlayerSaveService saveService_;
     PlayerSaveProvider playerSaveHolder_;
     StartupProvider startupHolder_;
+    GameSettingsProvider settingsHolder_;
+    FocusMute focusMute_;
 
     // What the views read.
     Environment environment_;
     OptionsBridge options_;
+    SettingsBridge settings_;
     PlayerSaveBridge playerSave_;
     StatisticsBridge statistics_;
     AchievementsBridge achievements_;

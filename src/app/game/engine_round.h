@@ -6,5 +6,6 @@
 #undef slots
 #include "model/game_state.h"
 #include "round/game_meta_provider.h"
+#include "round/battle_speed.h"
 #include "round/game_provider.h"
 #pragma pop_macro("slots")

@@ -16,7 +16,10 @@
 #include "kinds/turn_data.h"
 #include "model/applied_effect.h"
 #include "model/piece_lookups.h"
+#include "profile/game_settings.h"
 #include "providers/drag_drop_provider.h"
+#include "round/enemy_forecast.h"
+#include "round/kept_round_logs.h"
 #include "widgets/kind_catalog.h"
 
 // This file declares no Qt slots; the keyword would eat the shop's and the inventory's members.
@@ -58,8 +61,8 @@ int upgradePrice(const std::array<Price, N>& prices, int level) {
 
 RoundServices servicesOfCurrentRoot() {
     AppRoot& root = AppRoot::current();
-    return {root.audio(), root.logger(), root.achievementsHolder(), root.statisticsHolder(), root.playerSaveHolder(),
-            *root.dragDrop()};
+    return {root.audio(),        root.logger(),     root.achievementsHolder(), root.statisticsHolder(),
+            root.playerSaveHolder(), *root.dragDrop(), root.settingsHolder(),     root.roundLogFolder()};
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ RoundSession::RoundSession(QObject* parent) : RoundSession(servicesOfCurrentRoot
 RoundSession::RoundSession(RoundServices services, QObject* parent)
     : QObject(parent),
       services_(services),
-      game_(scheduler_, services.logger, services.audio),
+      game_(pace_, services.logger, services.audio),
       focus_(services.logger),
       tiles_({"coordX", "coordY", "light", "outer", "corners", "placement", "kingTarget", "pieceId", "moves", "pulse", "name"}),
       pieces_({"coordX", "coordY", "piece", "isSelected", "isFocused", "name"}),
@@ -77,13 +80,19 @@ RoundSession::RoundSession(RoundServices services, QObject* parent)
       shopSlots_({"slot", "open", "pieceId", "piece", "price", "affordable", "name"}),
       inventorySlots_({"slot", "open", "pieceId", "piece", "name"}),
       queue_({"piece", "isStatic", "isSelected", "isFocused", "name"}),
-      turnChips_({"index", "current", "name", "kind", "color", "expandsBoard", "wavePoints", "description"}) {
+      turnChips_({"index", "current", "name", "kind", "color", "expandsBoard", "wavePoints", "description"}),
+      forecast_({"kind", "fromX", "fromY", "toX", "toY"}) {
     meta_.update(services_.achievements, services_.statistics);
     game_.update(meta_, services_.achievements, services_.statistics);
     focus_.update(meta_, game_);
     events_.listen(game_.gameEventStream());
     for (BaseProvider* holder : std::initializer_list<BaseProvider*>{&meta_, &game_, &focus_})
         subscriptions_.push_back(Subscription::to(*holder, [this] { requestRefresh(); }));
+    subscriptions_.push_back(Subscription::to(services_.settings, [this] {
+        pace_.setSpeed(services_.settings.settings().battleSpeed);
+        requestRefresh();
+    }));
+    pace_.setSpeed(services_.settings.settings().battleSpeed);
     dragConnection_ = connect(&services_.dragDrop, &DragDropProvider::changed, this, &RoundSession::requestRefresh);
     startTimer_.setSingleShot(true);
     startTimer_.setInterval(startDelayMs);
@@ -309,7 +318,61 @@ void RoundSession::refresh() {
     syncInventory();
     syncQueue();
     syncTurnChips();
+    syncForecast();
+    keepLogOfFinishedRound();
     emit changed();
+}
+
+qint64 RoundSession::roundSeed() const { return started_ && game_.state().hasRandomStreams() ? game_.actionLog().seed : -1; }
+
+// Made again only when the player has done something since (or a turn has been played); the
+// copy replays the whole round, which takes a few milliseconds.
+void RoundSession::syncForecast() {
+    const GameState& state = game_.state();
+    const bool shown = services_.settings.settings().enemyForecast && meta_.state() == GameMetaState::idle &&
+                       state.isPlanning && state.hasRandomStreams();
+    if (!shown) {
+        forecastMadeAt_.reset();
+        forecast_.sync({});
+        return;
+    }
+    const std::pair madeAt{game_.actionLog().actions.size(), game_.handledEvents()};
+    if (forecastMadeAt_ == madeAt) return;
+    forecastMadeAt_ = madeAt;
+    QList<QVariantMap> rows;
+    for (const EnemyForecast& enemy : forecastEnemies(game_.actionLog(), services_.logger)) {
+        Coord from = enemy.from;
+        for (const Coord to : enemy.walk) {
+            rows.push_back({{"key", "walk:" + coordKey(from) + ">" + coordKey(to)},
+                            {"kind", "walk"},
+                            {"fromX", from.x},
+                            {"fromY", from.y},
+                            {"toX", to.x},
+                            {"toY", to.y}});
+            from = to;
+        }
+        for (const Coord target : enemy.strikes)
+            rows.push_back({{"key", "strike:" + coordKey(enemy.from) + ">" + coordKey(target)},
+                            {"kind", "strike"},
+                            {"fromX", from.x},
+                            {"fromY", from.y},
+                            {"toX", target.x},
+                            {"toY", target.y}});
+    }
+    forecast_.sync(rows);
+}
+
+// The log of a finished round goes beside the profile, for `vorrald-sim replay`.
+void RoundSession::keepLogOfFinishedRound() {
+    if (logKept_ || !meta_.finished() || services_.roundLogFolder.empty()) return;
+    logKept_ = true;
+    try {
+        const auto file = kept_round_logs::keep(services_.roundLogFolder, game_.actionLog(),
+                                                std::chrono::system_clock::now());
+        services_.logger.log(LogLevel::info, "round log kept in " + file.string(), logSource);
+    } catch (const std::exception& error) {
+        services_.logger.log(LogLevel::warning, std::string("round log not kept: ") + error.what(), logSource);
+    }
 }
 
 void RoundSession::syncTiles(const std::vector<Move>& activeMoves) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -23,12 +24,14 @@ namespace vorrald {
 class AchievementsProvider;
 class AudioService;
 class DragDropProvider;
+class GameSettingsProvider;
 class Logger;
 class PlayerSaveProvider;
 class StatisticsProvider;
 
 // What a round needs from the application: the shared holders it reports to, the sounds, the
-// log and the drag holder of the screen.
+// log, the drag holder of the screen, the settings (battle speed, forecast) and where the logs of
+// finished rounds are kept.
 struct RoundServices {
     AudioService& audio;
     Logger& logger;
@@ -36,6 +39,8 @@ struct RoundServices {
     StatisticsProvider& statistics;
     PlayerSaveProvider& playerSave;
     DragDropProvider& dragDrop;
+    GameSettingsProvider& settings;
+    std::filesystem::path roundLogFolder;
 };
 
 // One visit of the game route: owns the round (its meta state, controller and focus holder, on a
@@ -63,6 +68,8 @@ class RoundSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
     // Seed of the round; -1 draws one from entropy. Read when the round starts.
     Q_PROPERTY(qint64 seed MEMBER seed_ NOTIFY seedChanged)
+    // The seed the round plays, once it has started (-1 before): the same seed plays it again.
+    Q_PROPERTY(qint64 roundSeed READ roundSeed NOTIFY changed)
     // The namespace is spelled out: QML's tooling matches a property's type by the name moc records.
     Q_PROPERTY(vorrald::KeyedListModel* tiles READ tiles CONSTANT)
     Q_PROPERTY(vorrald::KeyedListModel* pieces READ pieces CONSTANT)
@@ -71,6 +78,9 @@ class RoundSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(vorrald::KeyedListModel* inventorySlots READ inventorySlots CONSTANT)
     Q_PROPERTY(vorrald::KeyedListModel* queue READ queue CONSTANT)
     Q_PROPERTY(vorrald::KeyedListModel* turnChips READ turnChips CONSTANT)
+    // Between turns, what each enemy will do in the coming turn: a "walk" from one tile to the
+    // next, or a "strike" on a tile.
+    Q_PROPERTY(vorrald::KeyedListModel* forecast READ forecast CONSTANT)
     Q_PROPERTY(vorrald::RoundEventSignals* events READ events CONSTANT)
 
 public:
@@ -126,6 +136,7 @@ public:
     QString selectedPieceId() const;
     QVariant selectedKind() const;
     bool dragging() const;
+    qint64 roundSeed() const;
 
     KeyedListModel* tiles() { return &tiles_; }
     KeyedListModel* pieces() { return &pieces_; }
@@ -134,6 +145,7 @@ public:
     KeyedListModel* inventorySlots() { return &inventorySlots_; }
     KeyedListModel* queue() { return &queue_; }
     KeyedListModel* turnChips() { return &turnChips_; }
+    KeyedListModel* forecast() { return &forecast_; }
     RoundEventSignals* events() { return &events_; }
 
     const RoundServices& services() const { return services_; }
@@ -164,6 +176,8 @@ private:
     void syncInventory();
     void syncQueue();
     void syncTurnChips();
+    void syncForecast();
+    void keepLogOfFinishedRound();
 
     RoundServices services_;
     qint64 seed_ = -1;
@@ -172,6 +186,7 @@ private:
     QTimer startTimer_;
     // Declared before the round, so that it is destroyed after it (and cancels its waits first).
     QtScheduler scheduler_;
+    BattleSpeedScheduler pace_{scheduler_};
     GameMetaProvider meta_;
     GameProvider game_;
     GameFocusProvider focus_;
@@ -187,6 +202,10 @@ private:
     KeyedListModel inventorySlots_;
     KeyedListModel queue_;
     KeyedListModel turnChips_;
+    KeyedListModel forecast_;
+    // The round the forecast was made for: how many actions and events it had seen.
+    std::optional<std::pair<std::size_t, std::uint64_t>> forecastMadeAt_;
+    bool logKept_ = false;
     RoundEventSignals events_;
     std::vector<Subscription> subscriptions_;
     QMetaObject::Connection dragConnection_;

@@ -25,6 +25,8 @@ class MenuProvider : public QObject {
     Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
     // The screens the main menu leads to, in its order: {key, label, page, hasTitle}.
     Q_PROPERTY(QVariantList screens READ screens CONSTANT)
+    // The seed the next round plays; -1 lets the round draw one.
+    Q_PROPERTY(qint64 roundSeed MEMBER roundSeed_ NOTIFY roundSeedChanged)
 
 public:
     explicit MenuProvider(QObject* parent = nullptr);
@@ -43,6 +45,7 @@ public:
 
 signals:
     void changed();
+    void roundSeedChanged();
 
 private:
     void rebuild();
@@ -53,6 +56,7 @@ private:
     StartupBridge& startup_;
     MenuOption screen_ = MenuOption::menu;
     QStringList pages_;
+    qint64 roundSeed_ = -1;
 };
 
 }  // namespace vorrald

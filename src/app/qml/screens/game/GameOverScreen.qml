@@ -54,6 +54,10 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
+                RoundSeedLine {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    seed: screen.session.roundSeed
+                }
 
                 GameHorizontalDivider { width: parent.width }
 

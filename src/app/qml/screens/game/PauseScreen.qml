@@ -43,6 +43,10 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
+                RoundSeedLine {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    seed: screen.session.roundSeed
+                }
                 Item { width: 1; height: 4 }
                 Row {
                     id: choices

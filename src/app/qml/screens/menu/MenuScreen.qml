@@ -20,11 +20,23 @@ GameMenuScaffold {
             spacing: Environment.isDesktop ? 4 : 12
             Repeater {
                 model: screen.menu.screens
-                GameTextButton {
+                Column {
+                    id: entry
                     required property var modelData
-                    objectName: "menuButton-" + modelData.key
-                    text: modelData.label
-                    action: function() { screen.menu.setScreen(modelData.key) }
+                    GameTextButton {
+                        objectName: "menuButton-" + entry.modelData.key
+                        text: entry.modelData.label
+                        action: function() { screen.menu.setScreen(entry.modelData.key) }
+                    }
+                    // The round's seed, under "New Round".
+                    Loader {
+                        active: entry.modelData.key === "game"
+                        visible: active
+                        sourceComponent: RoundSeedField {
+                            leftPadding: 4
+                            onSeedChanged: screen.menu.roundSeed = seed
+                        }
+                    }
                 }
             }
             Item {

@@ -21,10 +21,12 @@ GameButton {
     focused: tileFocused && !moving
     isEnabled: true
 
+    // The turn's animations keep pace with the battle speed.
+    readonly property int pace: SettingsProvider.battleSpeed
     property real drawnX: tileX * tileSize
     property real drawnY: tileY * tileSize
-    Behavior on drawnX { NumberAnimation { id: glideX; duration: 300; easing.type: Easing.InOutCirc } }
-    Behavior on drawnY { NumberAnimation { id: glideY; duration: 300; easing.type: Easing.InOutCirc } }
+    Behavior on drawnX { NumberAnimation { id: glideX; duration: 300 / tile.pace; easing.type: Easing.InOutCirc } }
+    Behavior on drawnY { NumberAnimation { id: glideY; duration: 300 / tile.pace; easing.type: Easing.InOutCirc } }
     x: drawnX
     y: drawnY
     width: tileSize
@@ -46,20 +48,28 @@ GameButton {
             effectFloat.restart()
         }
     }
-    NumberAnimation { id: flash; target: tint; property: "opacity"; from: 0; to: 1; duration: 100 }
-    NumberAnimation { id: effectFloat; target: effectLayer; property: "v"; from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
+    NumberAnimation { id: flash; target: tint; property: "opacity"; from: 0; to: 1; duration: 100 / tile.pace }
+    NumberAnimation {
+        id: effectFloat
+        target: effectLayer
+        property: "v"
+        from: 0
+        to: 1
+        duration: 500 / tile.pace
+        easing.type: Easing.OutCubic
+    }
 
     AnimatedEntry {
         anchors.fill: parent
         alignment: Qt.point(0, -1)
         distance: 32
-        duration: 200
+        duration: 200 / tile.pace
 
         AnimatedTopple {
             width: tile.width
             height: tile.height
             topple: tile.moving ? 2 : 0
-            duration: 100
+            duration: 100 / tile.pace
 
             Item {
                 id: effectLayer

@@ -1,8 +1,9 @@
 import QtQuick
 import Vorrald
 
-// The turn bar: the pause (exit) button, the current turn's number and the button that begins the
-// next turn; below, the current turn's chip, a caret, and the chips of the next three turns.
+// The turn bar: the pause (exit) button, the current turn's number, the button that begins the
+// next turn, the battle speed and the enemy forecast switch; below, the current turn's chip, a
+// caret, and the chips of the next three turns.
 Surface {
     id: bar
     objectName: "turnBar"
@@ -50,7 +51,58 @@ Surface {
                     action: bar.session.isPlanning && bar.idle ? () => bar.session.beginTurn() : null
                     tooltip: Component { GameTooltip { titleText: "Begin turn (Space)" } }
                 }
+                GameVerticalDivider { height: 32; anchors.verticalCenter: parent.verticalCenter }
+                GameTextButton {
+                    objectName: "battleSpeedButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    // As wide as its widest label, so that the row does not move as it cycles.
+                    width: speedMetrics.width * 1.2
+                    text: SettingsProvider.battleSpeed + "x"
+                    fontSize: 22
+                    accessibleName: "Battle speed: " + text
+                    action: () => SettingsProvider.cycleBattleSpeed()
+                    tooltip: Component {
+                        GameTooltip {
+                            titleText: "Battle speed (S)"
+                            GameText { width: parent.width; wrapMode: Text.Wrap; text: "Turns play at 1x, 2x or 4x the usual pace." }
+                        }
+                    }
+                    TextMetrics {
+                        id: speedMetrics
+                        text: "4x"
+                        font.pixelSize: 22
+                        font.weight: Font.Bold
+                        font.family: Theme.fontFamily
+                    }
+                }
+                GameIconButton {
+                    objectName: "enemyForecastButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: SettingsProvider.enemyForecast ? "\uf06e" : "\uf070"   // eye, eye-slash
+                    size: 20
+                    selected: SettingsProvider.enemyForecast
+                    accessibleName: "Enemy forecast: " + (SettingsProvider.enemyForecast ? "on" : "off")
+                    action: () => SettingsProvider.toggleEnemyForecast()
+                    tooltip: Component {
+                        GameTooltip {
+                            titleText: "Enemy forecast (F)"
+                            GameText { width: parent.width; wrapMode: Text.Wrap; text: "Between turns, shows where each enemy will walk and what it will strike." }
+                        }
+                    }
+                }
             }
+        }
+
+        // Desktop keys of the two switches above.
+        Shortcut {
+            sequence: "S"
+            enabled: Environment.isDesktop && bar.visible
+            onActivated: SettingsProvider.cycleBattleSpeed()
+        }
+        Shortcut {
+            sequence: "F"
+            enabled: Environment.isDesktop && bar.visible
+            onActivated: SettingsProvider.toggleEnemyForecast()
         }
 
         GameHorizontalDivider { width: column.width }

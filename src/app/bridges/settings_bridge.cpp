@@ -1,0 +1,28 @@
+#include "bridges/settings_bridge.h"
+
+#include "app_root.h"
+#include "round/battle_speed.h"
+
+namespace vorrald {
+
+SettingsBridge::SettingsBridge(GameSettingsProvider& settings, QObject* parent) : QObject(parent), settings_(settings) {
+    listener_ = settings_.addListener([this] { emit changed(); });
+}
+
+SettingsBridge::~SettingsBridge() { settings_.removeListener(listener_); }
+
+SettingsBridge* SettingsBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::settings); }
+
+void SettingsBridge::cycleBattleSpeed() {
+    GameSettings next = settings_.settings();
+    next.battleSpeed = battle_speed::next(next.battleSpeed);
+    settings_.update(next);
+}
+
+void SettingsBridge::toggleEnemyForecast() {
+    GameSettings next = settings_.settings();
+    next.enemyForecast = !next.enemyForecast;
+    settings_.update(next);
+}
+
+}  // namespace vorrald

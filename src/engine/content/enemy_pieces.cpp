@@ -106,12 +106,10 @@ EventPtr EnemyBossPieceData::resolveInstantBoardPieceEvent(const std::shared_ptr
     return event;
 }
 
-// The marks of redirected damage and of hit-backs stay, so neither can be taken over or answered.
 EventPtr EnemyBossPieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
                                                      const PiecePtr& piece) const {
     if (event->target != piece) return event;
-    return std::make_shared<DamagePieceEvent>(event->source, event->target, std::max(event->amount / 2, 1),
-                                              event->allowsRedirect, event->isHitBack);
+    return event->withAmount(std::max(event->amount / 2, 1));
 }
 
 }  // namespace vorrald

@@ -53,10 +53,12 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
     for (const Move& move : moves) {
         if (move.targetType != MoveTargetType::valid) continue;
         const EffectData& effect = *move.moveEffect->effect;
-        const bool affectsAllies = effect.targetsAllies, affectsEnemies = effect.targetsEnemies;
-        event->addPostEvent(makeEvent<AddEffectAtCoordEvent>(effect, piece, move.coord, move.moveEffect->strength,
-                                                             isPlayer ? affectsAllies : affectsEnemies,
-                                                             isPlayer ? affectsEnemies : affectsAllies));
+        // The effect's allies and enemies are those of the side that moves.
+        const AffectedSides sides =
+            isPlayer ? AffectedSides{.playerPieces = effect.targetsAllies, .enemyPieces = effect.targetsEnemies}
+                     : AffectedSides{.playerPieces = effect.targetsEnemies, .enemyPieces = effect.targetsAllies};
+        event->addPostEvent(
+            makeEvent<AddEffectAtCoordEvent>(effect, piece, move.coord, move.moveEffect->strength, sides));
         acted = true;
     }
     if (!acted && !isPlayer) {
@@ -90,7 +92,7 @@ EventPtr GameEventResolverService::resolveDamagePieceAtCoordEvent(const std::sha
                                                                   const GameState& state, Rng&) const {
     BoardPiece* target = state.board.pieceAt(event->coord);
     if (target && !target->isPlayerPiece())
-        event->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, shared(target), event->amount, true));
+        event->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, shared(target), event->amount));
     return event;
 }
 

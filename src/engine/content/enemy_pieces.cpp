@@ -84,7 +84,8 @@ EnemyBossPieceData::EnemyBossPieceData()
                                      return MovePattern{ray(direction, 1, 2, kind<InstantDamageEffectData>(), 4),
                                                         single(direction, kind<MovementEffectData>(), 0)};
                                  }),
-           .glyph = solid(62753)},
+           .glyph = solid(62753),
+           .role = PieceRole::boss},
           0, enemyBounty) {}
 
 PieceGraphic EnemyBossPieceData::buildGraphic() const {

@@ -42,7 +42,8 @@ PlayerKingPieceData::PlayerKingPieceData()
                                                         single(direction, kind<MovementEffectData>(), 0),
                                                         single(direction, kind<SpawnEffectData>(), 0)};
                                  }),
-           .glyph = solid(62527)},
+           .glyph = solid(62527),
+           .role = PieceRole::king},
           specialRank, nullptr, 0) {}
 
 PlayerFlagPieceData::PlayerFlagPieceData()

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "kinds/appearance.h"
 #include "kinds/spans.h"
-#include "model/coord.h"
-#include "model/piece_fwd.h"
 
 namespace vorrald {
-
-class Board;
-class Rng;
 
 // What every schedule entry states, named where an entry is made.
 struct TurnBasics {
@@ -35,10 +28,6 @@ public:
     // The board grows by one ring when a turn of this entry begins.
     const bool expandsBoard;
 
-    // The enemies that appear at the end of a turn of this entry, on the board's free border
-    // tiles; nothing for an entry that brings no wave.
-    virtual std::optional<std::vector<BoardPiecePtr>> spawnWave(Rng&, const Board&) const { return std::nullopt; }
-
 protected:
     explicit TurnData(TurnBasics basics)
         : name(std::move(basics.name)), description{text(std::move(basics.description))}, color(basics.color),
@@ -56,7 +45,6 @@ class WaveTurnData final : public TurnData {
 public:
     WaveTurnData(TurnBasics basics, int wavePoints) : TurnData(std::move(basics)), wavePoints(wavePoints) {}
     const int wavePoints;
-    std::optional<std::vector<BoardPiecePtr>> spawnWave(Rng& rng, const Board& board) const override;
 };
 
 // The False King appears with a wave at the end of the turn.
@@ -64,7 +52,6 @@ class BossTurnData final : public TurnData {
 public:
     BossTurnData(TurnBasics basics, int wavePoints) : TurnData(std::move(basics)), wavePoints(wavePoints) {}
     const int wavePoints;
-    std::optional<std::vector<BoardPiecePtr>> spawnWave(Rng& rng, const Board& board) const override;
 };
 
 // The last entry, repeated until the round is decided.

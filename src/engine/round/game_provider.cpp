@@ -11,13 +11,16 @@
 #include "round/game_meta_provider.h"
 #include "rules/game_event_resolver_service.h"
 #include "rules/game_service.h"
+#include "rules/new_round.h"
 
 namespace vorrald {
 
 GameProvider::GameProvider(Scheduler& scheduler, Logger& logger, AudioService& audio)
     : scheduler_(scheduler), logger_(logger), stateHandler_(scheduler), sounds_(audio), statisticsCounts_(state_),
       followUps_(*this), reactions_({this, &sounds_, &statisticsCounts_, &followUps_}),
-      pipeline_({state_, scheduler, logger, GameEventResolverService::instance(), stateHandler_, reactions_, *this}) {}
+      pipeline_({state_, scheduler, logger, GameEventResolverService::instance(), stateHandler_, reactions_, *this}) {
+    setUpNewRound(state_);
+}
 
 GameProvider::~GameProvider() = default;
 

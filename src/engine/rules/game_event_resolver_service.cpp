@@ -1,9 +1,10 @@
 #include "rules/game_event_resolver_service.h"
 
-#include "model/rng.h"
-
+#include "content/piece_data_service.h"
 #include "kinds/effect_data.h"
+#include "model/rng.h"
 #include "rules/enemy_ai_service.h"
+#include "rules/enemy_wave_service.h"
 
 namespace vorrald {
 
@@ -70,7 +71,7 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
 
 EventPtr GameEventResolverService::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& event,
                                                        const GameState& state, Rng& draws) const {
-    if (auto wave = state.currentTurn().spawnWave(draws, state.board))
+    if (auto wave = EnemyWaveService::instance().spawnWave(state.currentTurn(), draws, state.board))
         event->addPostEvent(makeEvent<SpawnEnemyWaveEvent>(std::move(*wave)));
     event->addPostEvent(makeEvent<GainPawnsEvent>(pawnsPerTurn));
     event->addPostEvent(makeEvent<RollShopEvent>());
@@ -111,11 +112,14 @@ EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<K
 // Slot 0 always offers a special kind, the other open slots basic kinds, drawn in slot order.
 EventPtr GameEventResolverService::resolveRollShopEvent(const std::shared_ptr<RollShopEvent>& event,
                                                         const GameState& state, Rng& draws) const {
+    const PieceDataService& catalogue = PieceDataService::instance();
+    const std::vector<const PlayerPieceData*> playerKinds = catalogue.playerPieces();
     std::vector<ShopPiecePtr> offer;
     offer.reserve(static_cast<std::size_t>(state.shop.openSlots));
     for (int slot = 0; slot < state.shop.openSlots; ++slot)
-        offer.push_back(
-            ShopPiece::create(slot == 0 ? draws.nextShopSpecialPieceData() : draws.nextShopPlayerPieceData(), slot));
+        offer.push_back(ShopPiece::create(slot == 0 ? draws.nextShopSpecialPieceData(catalogue.specialPieces)
+                                                    : draws.nextShopPlayerPieceData(playerKinds),
+                                          slot));
     event->addPreEvent(makeEvent<FillShopEvent>(std::move(offer)));
     return event;
 }

@@ -6,6 +6,7 @@
 #include "model/applied_effect.h"
 #include "model/game_state.h"
 #include "round/resolver_chain.h"
+#include "rules/new_round.h"
 
 namespace vorrald {
 namespace {
@@ -53,7 +54,7 @@ TEST(ResolverChain, EachLinkGetsThePreviousResultAsItsOwnKind) {
     const DoublingKind doubling;
     const BonusEffect bonus;
     GameState state;
-    const BoardPiecePtr king = state.board.kingPiece();
+    const BoardPiecePtr king = placeKing(state.board);
     king->effects.push_back(AppliedEffect::create(bonus, king, king, 1));
     state.board.addPiece(BoardPiece::create(doubling, {1, 0}));
     state.board.addPiece(BoardPiece::create(doubling, {2, 0}));

@@ -6,6 +6,7 @@
 #include "model/game_state.h"
 #include "profile/statistics_provider.h"
 #include "round/round_statistics.h"
+#include "rules/new_round.h"
 
 namespace vorrald {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // alive (the King never counts), the end of a turn while the King stands.
 TEST(RoundStatistics, TurnsCountForTheLivingPieceThatTookThemAndWhileTheKingStands) {
     GameState state;
+    setUpNewRound(state);
     StatisticsProvider statistics;
     RoundStatistics counts(state);
     counts.update(statistics);

@@ -17,7 +17,7 @@ namespace vorrald {
 
 GameProvider::GameProvider(Scheduler& scheduler, Logger& logger, AudioService& audio)
     : scheduler_(scheduler), logger_(logger), stateHandler_(scheduler), sounds_(audio), statisticsCounts_(state_),
-      followUps_(*this), reactions_({this, &sounds_, &statisticsCounts_, &followUps_}),
+      followUps_(*this), reactions_(*this, sounds_, statisticsCounts_, followUps_),
       pipeline_({state_, scheduler, logger, GameEventResolverService::instance(), stateHandler_, reactions_, *this}) {
     setUpNewRound(state_);
 }

@@ -83,6 +83,10 @@ public:
     Task<EventPtr> dispatchEvent(EventPtr event) { return pipeline_.dispatch(std::move(event)); }
 
 private:
+    // Calls the reactions below as the first part of `reactions_`.
+    template <class...>
+    friend class EventHandlerSequence;
+
     // The round's own reactions to applied events: the turn's flow, the move cache, the verdict.
     Task<void> handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent> event) override;
     Task<void> handleTurnEvent(std::shared_ptr<TurnEvent> event) override;
@@ -120,7 +124,7 @@ private:
     // What an applied event reaches after the state handler, in this order: the round's own
     // reactions (so the move cache and the verdict see the event's outcome first), its sounds, its
     // statistics, and last the follow-up rules, whose dispatches must see everything before them.
-    EventHandlerSequence<> reactions_;
+    EventHandlerSequence<GameProvider, RoundSounds, RoundStatistics, FollowUpRules> reactions_;
     EventPipeline pipeline_;
     // The schedule entry of the turn that is ending, read before the end of turn advances it.
     int endingTurnIndex_ = 0;

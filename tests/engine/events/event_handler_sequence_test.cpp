@@ -62,7 +62,7 @@ TEST(EventHandlerSequence, PartsRunInOrderEachAfterThePreviousHasFinished) {
         std::vector<std::string> journal;
         Part a("a", journal, scheduler, c.firstWait), b("b", journal, scheduler, c.secondWait),
             last("c", journal, scheduler, 0ms);
-        EventHandlerSequence<> sequence({&a, &b, &last});
+        EventHandlerSequence<Part, Part, Part> sequence(a, b, last);
 
         Task<void> task = sequence.handleEvent(std::make_shared<GainPawnsEvent>(1));
         EXPECT_EQ(task.valid(), c.waits) << c.journal.size();

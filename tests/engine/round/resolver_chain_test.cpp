@@ -71,5 +71,29 @@ TEST(ResolverChain, EachLinkGetsThePreviousResultAsItsOwnKind) {
     EXPECT_EQ(rules.seen, (std::vector<std::string>{"gain 13", "void"}));
 }
 
+// Collected again, the chain follows every change of the board and of the pieces' effects since.
+TEST(ResolverChain, CollectingAgainFollowsTheBoardAndTheEffects) {
+    const DoublingKind doubling;
+    const BonusEffect bonus;
+    GameState state;
+    const BoardPiecePtr king = placeKing(state.board);
+    Rng draws(1);
+    WitnessRules rules;
+    ResolverChain chain;
+    const auto resolved = [&](int amount) {
+        chain.collect(state.board);
+        return std::static_pointer_cast<GainPawnsEvent>(chain.resolve(gain(amount), rules, state, draws))->amount;
+    };
+
+    EXPECT_EQ(resolved(3), 3);
+    king->effects.push_back(AppliedEffect::create(bonus, king, king, 1));
+    EXPECT_EQ(resolved(3), 4) << "an effect added with the board unchanged";
+    const auto doubler = BoardPiece::create(doubling, {1, 0});
+    state.board.addPiece(doubler);
+    EXPECT_EQ(resolved(3), 7);
+    state.board.removePiece(*doubler);
+    EXPECT_EQ(resolved(3), 4);
+}
+
 }  // namespace
 }  // namespace vorrald

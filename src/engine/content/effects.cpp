@@ -233,12 +233,6 @@ bool isInstantOn(const InstantEffectEvent& event, const AppliedEffect& effect) {
     return isOn(event.target, effect) && event.effect->data->is<Kind>();
 }
 
-// The same damage with another amount; the marks of redirected damage and of hit-backs stay, so
-// neither can be taken over again or answered.
-EventPtr withAmount(const DamagePieceEvent& event, int amount) {
-    return makeEvent<DamagePieceEvent>(event.source, event.target, amount, event.allowsRedirect, event.isHitBack);
-}
-
 }  // namespace
 
 EventPtr TurnLongEffectData::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& event,
@@ -250,7 +244,7 @@ EventPtr TurnLongEffectData::resolveEndTurnEvent(const std::shared_ptr<EndTurnEv
 EventPtr InstantDamageEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& event,
                                                             const AppliedEffectPtr& effect) const {
     if (!isInstantOn<InstantDamageEffectData>(*event, *effect)) return event;
-    event->addPostEvent(makeEvent<DamagePieceEvent>(event->source, event->target, event->effect->strength, true));
+    event->addPostEvent(makeEvent<DamagePieceEvent>(event->source, event->target, event->effect->strength));
     event->addPostEvent(makeEvent<RemoveEffectEvent>(event->effect));
     return event;
 }
@@ -275,7 +269,7 @@ EventPtr InstantLeechEffectData::resolveInstantEffectEvent(const std::shared_ptr
                                                            const AppliedEffectPtr& effect) const {
     if (!isInstantOn<InstantLeechEffectData>(*event, *effect)) return event;
     const int strength = event->effect->strength;
-    event->addPostEvent(makeEvent<DamagePieceEvent>(event->source, event->target, strength, true));
+    event->addPostEvent(makeEvent<DamagePieceEvent>(event->source, event->target, strength));
     if (event->source) event->addPostEvent(makeEvent<HealPieceEvent>(event->source, strength));
     event->addPostEvent(makeEvent<RemoveEffectEvent>(event->effect));
     return event;
@@ -300,13 +294,13 @@ EventPtr WeakEffectData::resolveAddEffectEvent(const std::shared_ptr<AddEffectEv
 EventPtr ResilientEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
                                                       const AppliedEffectPtr& effect) const {
     if (!isOn(event->target, *effect)) return event;
-    return withAmount(*event, std::max(saturatingSubtract(event->amount, effect->strength), 0));
+    return event->withAmount(std::max(saturatingSubtract(event->amount, effect->strength), 0));
 }
 
 EventPtr VulnerableEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
                                                        const AppliedEffectPtr& effect) const {
     if (!isOn(event->target, *effect)) return event;
-    return withAmount(*event, saturatingAdd(event->amount, effect->strength));
+    return event->withAmount(saturatingAdd(event->amount, effect->strength));
 }
 
 // The hit becomes nothing here and a hit on the protector that no protection may take over again,
@@ -318,7 +312,8 @@ EventPtr ProtectedEffectData::resolveDamagePieceEvent(const std::shared_ptr<Dama
     if (!protector || !protector->alive) return event;
     auto redirected = makeEvent<VoidEvent>();
     redirected->addPostEvent(
-        makeEvent<DamagePieceEvent>(event->source, protector, event->amount, false, event->isHitBack));
+        makeEvent<DamagePieceEvent>(event->source, protector, event->amount,
+                                    DamageOptions{.allowsRedirect = false, .isHitBack = event->isHitBack}));
     redirected->addPostEvent(makeEvent<DecrementEffectStrengthEvent>(effect));
     return redirected;
 }
@@ -328,7 +323,8 @@ EventPtr ProtectedEffectData::resolveDamagePieceEvent(const std::shared_ptr<Dama
 EventPtr ThornedEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
                                                     const AppliedEffectPtr& effect) const {
     if (!isOn(event->target, *effect) || !event->source || event->isHitBack) return event;
-    event->addPostEvent(makeEvent<DamagePieceEvent>(event->target, event->source, effect->strength, true, true));
+    event->addPostEvent(
+        makeEvent<DamagePieceEvent>(event->target, event->source, effect->strength, DamageOptions{.isHitBack = true}));
     return event;
 }
 
@@ -360,7 +356,7 @@ EventPtr RegrowthEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTu
 EventPtr PoisonEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event,
                                                  const AppliedEffectPtr& effect) const {
     if (PiecePtr piece = effect->target()) {
-        event->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, std::move(piece), effect->strength, true));
+        event->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, std::move(piece), effect->strength));
         event->addPostEvent(makeEvent<DecrementEffectStrengthEvent>(effect));
     }
     return event;

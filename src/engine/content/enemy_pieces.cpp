@@ -84,7 +84,8 @@ EnemyBossPieceData::EnemyBossPieceData()
                                      return MovePattern{ray(direction, 1, 2, kind<InstantDamageEffectData>(), 4),
                                                         single(direction, kind<MovementEffectData>(), 0)};
                                  }),
-           .glyph = solid(62753)},
+           .glyph = solid(62753),
+           .role = PieceRole::boss},
           0, enemyBounty) {}
 
 PieceGraphic EnemyBossPieceData::buildGraphic() const {
@@ -106,12 +107,10 @@ EventPtr EnemyBossPieceData::resolveInstantBoardPieceEvent(const std::shared_ptr
     return event;
 }
 
-// The marks of redirected damage and of hit-backs stay, so neither can be taken over or answered.
 EventPtr EnemyBossPieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event,
                                                      const PiecePtr& piece) const {
     if (event->target != piece) return event;
-    return std::make_shared<DamagePieceEvent>(event->source, event->target, std::max(event->amount / 2, 1),
-                                              event->allowsRedirect, event->isHitBack);
+    return event->withAmount(std::max(event->amount / 2, 1));
 }
 
 }  // namespace vorrald

@@ -42,7 +42,8 @@ PlayerKingPieceData::PlayerKingPieceData()
                                                         single(direction, kind<MovementEffectData>(), 0),
                                                         single(direction, kind<SpawnEffectData>(), 0)};
                                  }),
-           .glyph = solid(62527)},
+           .glyph = solid(62527),
+           .role = PieceRole::king},
           specialRank, nullptr, 0) {}
 
 PlayerFlagPieceData::PlayerFlagPieceData()
@@ -142,7 +143,7 @@ EventPtr PlayerSpellPieceData::resolveInstantBoardPieceEvent(const std::shared_p
     const BoardPiecePtr& spell = event->piece;
     for (const MoveEffect* entry : flatMoves())
         event->addPostEvent(makeEvent<AddEffectAtCoordEvent>(*entry->effect, spell, spell->coord() + entry->offset,
-                                                             entry->strength, true, false));
+                                                             entry->strength, AffectedSides{.playerPieces = true}));
     event->addPostEvent(makeEvent<BoardRemovePieceEvent>(spell));
     return event;
 }
@@ -176,7 +177,7 @@ EventPtr PlayerTentaclePieceData::resolveKillPieceEvent(const std::shared_ptr<Ki
     if (!self) return event;
     for (Coord offset : tentacleNeighbours)
         event->addPostEvent(makeEvent<AddEffectAtCoordEvent>(kind<PoisonEffectData>(), self, self->coord() + offset,
-                                                             deathPoison, false, true));
+                                                             deathPoison, AffectedSides{.enemyPieces = true}));
     return event;
 }
 

@@ -33,17 +33,22 @@ struct Schedule {
     std::vector<const TurnData*> order;
 
     Schedule() {
-        const TurnData& peace = own(std::make_unique<SimpleTurnData>("Peace", "No effect", peaceColor, false));
+        const TurnData& peace = own(std::make_unique<SimpleTurnData>(
+            TurnBasics{.name = "Peace", .description = "No effect", .color = peaceColor}));
         for (const WaveEntry& wave : waves) {
-            order.push_back(
-                &own(std::make_unique<WaveTurnData>("Enemy Wave", "An enemy wave appears at the end of this turn",
-                                                    waveColor, wave.expandsBoard, wave.wavePoints)));
+            order.push_back(&own(std::make_unique<WaveTurnData>(
+                TurnBasics{.name = "Enemy Wave",
+                           .description = "An enemy wave appears at the end of this turn",
+                           .color = waveColor,
+                           .expandsBoard = wave.expandsBoard},
+                wave.wavePoints)));
             order.insert(order.end(), static_cast<std::size_t>(wave.peacefulTurns), &peace);
         }
-        order.push_back(&own(
-            std::make_unique<BossTurnData>("Boss Wave", "The false king appears", bossColor, false, bossWavePoints)));
-        order.push_back(
-            &own(std::make_unique<FinalTurnData>("The End", "Slay the false king to win", finalColor, false)));
+        order.push_back(&own(std::make_unique<BossTurnData>(
+            TurnBasics{.name = "Boss Wave", .description = "The false king appears", .color = bossColor},
+            bossWavePoints)));
+        order.push_back(&own(std::make_unique<FinalTurnData>(
+            TurnBasics{.name = "The End", .description = "Slay the false king to win", .color = finalColor})));
     }
 
     const TurnData& own(std::unique_ptr<TurnData> entry) {

@@ -14,13 +14,26 @@ public:
     const int amount;
 };
 
+// How a hit may be treated, named at the place it is made:
+// `DamageOptions{.allowsRedirect = false}`.
+struct DamageOptions {
+    bool allowsRedirect = true;
+    bool isHitBack = false;
+};
+
 // Damages a piece. `allowsRedirect` false marks damage that protective effects must not take
 // over again. `source` may be empty (poison, splash).
 class DamagePieceEvent final : public EventOf<DamagePieceEvent> {
 public:
-    DamagePieceEvent(PiecePtr source, PiecePtr target, int amount, bool allowsRedirect = true, bool isHitBack = false)
-        : source(std::move(source)), target(std::move(target)), amount(amount), allowsRedirect(allowsRedirect),
-          isHitBack(isHitBack) {}
+    DamagePieceEvent(PiecePtr source, PiecePtr target, int amount, DamageOptions options = {})
+        : source(std::move(source)), target(std::move(target)), amount(amount), allowsRedirect(options.allowsRedirect),
+          isHitBack(options.isHitBack) {}
+    // The same hit with another amount; the marks of redirected damage and of hit-backs stay, so
+    // neither can be taken over again or answered.
+    EventPtr withAmount(int newAmount) const {
+        return makeEvent<DamagePieceEvent>(source, target, newAmount,
+                                           DamageOptions{.allowsRedirect = allowsRedirect, .isHitBack = isHitBack});
+    }
     const PiecePtr source;
     const PiecePtr target;
     const int amount;

@@ -6,13 +6,19 @@
 
 namespace vorrald {
 
+// The sides an effect laid on a tile takes hold of: `AffectedSides{.enemyPieces = true}`.
+struct AffectedSides {
+    bool playerPieces = false;
+    bool enemyPieces = false;
+};
+
 // Applies an effect to whatever piece stands at the coordinate, if that piece's side is affected.
 class AddEffectAtCoordEvent final : public EventOf<AddEffectAtCoordEvent> {
 public:
     AddEffectAtCoordEvent(const EffectData& effectData, BoardPiecePtr source, Coord coord, int strength,
-                          bool affectsPlayerPieces, bool affectsEnemyPieces)
+                          AffectedSides sides)
         : effectData(&effectData), source(std::move(source)), coord(coord), strength(strength),
-          affectsPlayerPieces(affectsPlayerPieces), affectsEnemyPieces(affectsEnemyPieces) {}
+          affectsPlayerPieces(sides.playerPieces), affectsEnemyPieces(sides.enemyPieces) {}
     const EffectData* const effectData;
     const BoardPiecePtr source;
     const Coord coord;

@@ -7,7 +7,7 @@ namespace vorrald {
 PieceData::PieceData(PieceTraits traits)
     : name(std::move(traits.name)), summary(std::move(traits.summary)), quote(std::move(traits.quote)),
       description(std::move(traits.description)), maxHp(traits.maxHp), moves(std::move(traits.moves)),
-      isStatic(traits.isStatic), glyph(traits.glyph) {}
+      isStatic(traits.isStatic), glyph(traits.glyph), role(traits.role) {}
 
 std::vector<const MoveEffect*> PieceData::flatMoves() const {
     std::vector<const MoveEffect*> flat;

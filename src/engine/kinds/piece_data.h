@@ -13,6 +13,10 @@
 
 namespace vorrald {
 
+// The part a kind plays in deciding the round: losing the King loses it, and the False King must
+// fall to win it.
+enum class PieceRole { ordinary, king, boss };
+
 // What every piece kind shows and does, given once per kind class.
 // Fields left out of a designated initialiser stay empty: no quote, no description, no moves.
 struct PieceTraits {
@@ -24,6 +28,7 @@ struct PieceTraits {
     MovePattern moves{};
     bool isStatic = false;
     Glyph glyph{};
+    PieceRole role = PieceRole::ordinary;
 };
 
 // A small second icon drawn over a kind's glyph, horizontally centred, over a copy of itself in
@@ -61,6 +66,7 @@ public:
     const MovePattern moves;
     const bool isStatic;
     const Glyph glyph;
+    const PieceRole role;
 
     bool sameKind(const PieceData& other) const { return typeid(*this) == typeid(other); }
     template <class Kind>

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "content/player_special_pieces.h"
+#include "model/piece_lookups.h"
 
 namespace vorrald {
-
-Board::Board() { addPiece(BoardPiece::create(kind<PlayerKingPieceData>(), {0, 0})); }
 
 Coord Board::boardMinBounds() const {
     const int m = -(size / 2) + (size % 2 == 0 ? 1 : 0);
@@ -43,7 +41,7 @@ std::vector<Coord> Board::borderCoords() const {
 
 const BoardPiecePtr& Board::kingPiece() const {
     for (const auto& piece : pieces_)
-        if (piece->data->is<PlayerKingPieceData>()) return piece;
+        if (isKing(*piece)) return piece;
     throw std::logic_error("The King is not on the board");
 }
 

@@ -16,8 +16,8 @@ namespace vorrald {
 // added; the board also answers "who stands here" in constant time.
 class Board {
 public:
-    // A 7 x 7 board centred on (0, 0) with the player's King there.
-    Board();
+    // An empty 7 x 7 board centred on (0, 0); a new round puts the King in the middle.
+    Board() = default;
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 

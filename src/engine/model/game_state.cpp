@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "content/turn_schedule.h"
-
 namespace vorrald {
 
 namespace {
@@ -17,8 +15,6 @@ Rng& get(std::optional<Rng>& field, const char* name) {
     return *field;
 }
 }  // namespace
-
-GameState::GameState() : turns(standardTurnSchedule()) {}
 
 Rng& GameState::roundRng() { return get(roundRng_, "roundRng"); }
 void GameState::setRoundRng(Rng rng) { setOnce(roundRng_, std::move(rng), "roundRng"); }

@@ -16,7 +16,8 @@ namespace vorrald {
 // The whole mutable state of one round, owned by its round controller.
 class GameState {
 public:
-    GameState();
+    // Empty, with no schedule: a new round is set up by the rules (`setUpNewRound`).
+    GameState() = default;
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 

@@ -1,11 +1,8 @@
 #include "model/piece_lookups.h"
 
-#include "content/enemy_pieces.h"
-#include "content/player_special_pieces.h"
-
 namespace vorrald {
 
-bool isKing(const Piece& piece) { return piece.data->is<PlayerKingPieceData>(); }
-bool isBoss(const Piece& piece) { return piece.data->is<EnemyBossPieceData>(); }
+bool isKing(const Piece& piece) { return piece.data->role == PieceRole::king; }
+bool isBoss(const Piece& piece) { return piece.data->role == PieceRole::boss; }
 
 }  // namespace vorrald

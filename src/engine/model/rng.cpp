@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "content/piece_data_service.h"
+#include "kinds/piece_data.h"
 
 namespace vorrald {
 
@@ -19,9 +19,9 @@ const PlayerPieceData& pick(Rng& rng, const std::vector<const PlayerPieceData*>&
 }
 }  // namespace
 
-Rng::Rng() : pieceDataService_(&PieceDataService::instance()), generator_(entropySeed()) {}
+Rng::Rng() : generator_(entropySeed()) {}
 
-Rng::Rng(std::uint32_t seed) : pieceDataService_(&PieceDataService::instance()), seed_(seed), generator_(seed) {}
+Rng::Rng(std::uint32_t seed) : seed_(seed), generator_(seed) {}
 
 std::uint32_t Rng::nextSeed() { return generator_() >> 1; }
 
@@ -35,16 +35,16 @@ std::uint32_t Rng::nextBelow(std::uint32_t bound) {
     }
 }
 
-const PlayerPieceData& Rng::nextShopPlayerPieceData() {
+const PlayerPieceData& Rng::nextShopPlayerPieceData(const std::vector<const PlayerPieceData*>& playerKinds) {
     std::vector<const PlayerPieceData*> kinds;
-    for (const PlayerPieceData* kind : pieceDataService_->playerPieces())
+    for (const PlayerPieceData* kind : playerKinds)
         if (kind->cost >= 1 && kind->rank == 0) kinds.push_back(kind);
     return pick(*this, kinds);
 }
 
-const PlayerPieceData& Rng::nextShopSpecialPieceData() {
+const PlayerPieceData& Rng::nextShopSpecialPieceData(const std::vector<const PlayerPieceData*>& specialKinds) {
     std::vector<const PlayerPieceData*> kinds;
-    for (const PlayerPieceData* kind : pieceDataService_->specialPieces)
+    for (const PlayerPieceData* kind : specialKinds)
         if (kind->cost > 0) kinds.push_back(kind);
     return pick(*this, kinds);
 }

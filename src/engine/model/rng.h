@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace vorrald {
 
-class PieceDataService;
 class PlayerPieceData;
 
 // A seeded random stream. The generator is std::mt19937, whose output the C++ standard fixes, and
@@ -27,12 +27,11 @@ public:
     std::uint32_t nextBelow(std::uint32_t bound);
 
     // A rank-0 kind that the shop sells, from the catalogue's player kinds.
-    const PlayerPieceData& nextShopPlayerPieceData();
+    const PlayerPieceData& nextShopPlayerPieceData(const std::vector<const PlayerPieceData*>& playerKinds);
     // A special kind that the shop sells, from the catalogue's special kinds.
-    const PlayerPieceData& nextShopSpecialPieceData();
+    const PlayerPieceData& nextShopSpecialPieceData(const std::vector<const PlayerPieceData*>& specialKinds);
 
 private:
-    const PieceDataService* pieceDataService_;
     std::optional<std::uint32_t> seed_;
     std::mt19937 generator_;
 };

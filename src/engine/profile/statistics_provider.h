@@ -11,7 +11,7 @@ namespace vorrald {
 class EffectData;
 class Piece;
 
-// Owns the round, best-round and cumulative records. The round controller's handlers and the game
+// Owns the round, best-round and cumulative records. The round's statistics part and the game
 // meta state report what happened; each increment reaches the round record and the totals alike,
 // and every operation ends with one notification. Operations are synchronous: counting never waits.
 class StatisticsProvider : public BaseProvider {

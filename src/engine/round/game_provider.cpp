@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "audio/audio_service.h"
 #include "content/effects.h"
 #include "model/applied_effect.h"
 #include "model/piece_lookups.h"
@@ -12,6 +11,7 @@
 #include "round/game_meta_provider.h"
 #include "rules/game_event_resolver_service.h"
 #include "rules/game_service.h"
+#include "rules/new_round.h"
 
 namespace vorrald {
 
@@ -20,13 +20,14 @@ PieceSource sourceOf(const Piece& piece) {
     if (const ShopPiece* fromShop = piece.asShopPiece()) return {PieceSource::Place::shop, fromShop->slot};
     return {PieceSource::Place::inventory, piece.asInventoryPiece()->slot};
 }
-
-bool isPlayerPieceButNotKing(const Piece& piece) { return piece.isPlayerPiece() && !isKing(piece); }
 }  // namespace
 
 GameProvider::GameProvider(Scheduler& scheduler, Logger& logger, AudioService& audio)
-    : scheduler_(scheduler), logger_(logger), audio_(audio), stateHandler_(scheduler),
-      pipeline_({state_, scheduler, logger, GameEventResolverService::instance(), stateHandler_, *this, *this}) {}
+    : scheduler_(scheduler), logger_(logger), stateHandler_(scheduler), sounds_(audio), statisticsCounts_(state_),
+      followUps_(*this), reactions_(*this, sounds_, statisticsCounts_, followUps_),
+      pipeline_({state_, scheduler, logger, GameEventResolverService::instance(), stateHandler_, reactions_, *this}) {
+    setUpNewRound(state_);
+}
 
 GameProvider::~GameProvider() = default;
 
@@ -34,6 +35,7 @@ void GameProvider::update(GameMetaProvider& meta, AchievementsProvider& achievem
     meta_ = &meta;
     achievements_ = &achievements;
     statistics_ = &statistics;
+    statisticsCounts_.update(statistics);
 }
 
 void GameProvider::requireCollaborators() const {
@@ -211,7 +213,6 @@ bool GameProvider::movesAreCurrent() const {
 // ---- Reactions to applied events
 
 Task<void> GameProvider::handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent>) {
-    audio_.playTrumpet();
     updatePieceMoves();
     return {};
 }
@@ -234,12 +235,7 @@ Task<void> GameProvider::handleExecuteNextPieceTurnEvent(std::shared_ptr<Execute
 }
 
 Task<void> GameProvider::handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> event) {
-    const BoardPiecePtr& piece = event->piece;
-    if (piece->alive) {
-        co_await scheduler_.sleep(pieceTurnPause);
-        if (isPlayerPieceButNotKing(*piece) && !piece->data->moves.empty())
-            statistics_->incrementPieceUsage(piece->data->name);
-    }
+    if (event->piece->alive) co_await scheduler_.sleep(pieceTurnPause);
     updatePieceMoves();
 }
 
@@ -256,15 +252,13 @@ void GameProvider::decideRound(int endedTurnIndex) {
         pipeline_.startDispatch(makeEvent<GameLoseEvent>());
         return;
     }
-    statistics_->incrementTurnsSurvived();
     const bool finalEntry = endedTurnIndex == static_cast<int>(state_.turns.size()) - 1;
     if (finalEntry && !firstBoss(state_.board.pieces())) pipeline_.startDispatch(makeEvent<GameWinEvent>());
 }
 
-Task<void> GameProvider::handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> event) {
-    if (isPlayerPieceButNotKing(*event->piece)) statistics_->incrementPieceUsage(event->piece->data->name);
+Task<void> GameProvider::handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent>) {
     updatePieceMoves();
-    co_await dispatch(makeEvent<InstantBoardPieceEvent>(event->piece));
+    return {};
 }
 
 Task<void> GameProvider::handleBoardRemovePieceEvent(std::shared_ptr<BoardRemovePieceEvent>) {
@@ -273,87 +267,7 @@ Task<void> GameProvider::handleBoardRemovePieceEvent(std::shared_ptr<BoardRemove
 }
 
 Task<void> GameProvider::handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent>) {
-    audio_.playTap();
     updatePieceMoves();
-    return {};
-}
-
-Task<void> GameProvider::handleBoardPlacePieceEvent(std::shared_ptr<BoardPlacePieceEvent>) {
-    audio_.playTap();
-    return {};
-}
-
-Task<void> GameProvider::handleInventoryPlacePieceEvent(std::shared_ptr<InventoryPlacePieceEvent>) {
-    audio_.playTap();
-    return {};
-}
-
-Task<void> GameProvider::handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent>) {
-    statistics_->incrementPiecesBought();
-    return {};
-}
-
-Task<void> GameProvider::handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> event) {
-    audio_.playCoins();
-    statistics_->incrementPawnsGained(event->amount);
-    return {};
-}
-
-Task<void> GameProvider::handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> event) {
-    audio_.playCoins();
-    statistics_->incrementPawnsSpent(event->amount);
-    return {};
-}
-
-Task<void> GameProvider::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> event) {
-    audio_.playHit();
-    if (event->target->isPlayerPiece())
-        statistics_->incrementDamageTaken(event->amount);
-    else
-        statistics_->incrementDamageDealt(event->amount);
-    if (event->target->hp < 1) co_await dispatch(makeEvent<KillPieceEvent>(event->source, event->target));
-}
-
-Task<void> GameProvider::handleKillPieceEvent(std::shared_ptr<KillPieceEvent> event) {
-    audio_.playTap();
-    if (event->target->isPlayerPiece())
-        statistics_->incrementPiecesLost();
-    else
-        statistics_->incrementPiecesKilled();
-    return {};
-}
-
-Task<void> GameProvider::handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent>) {
-    audio_.playMetal();
-    return {};
-}
-
-// Instant kinds act (and remove themselves) while the InstantEffectEvent is resolved; what is
-// still on the piece afterwards is announced as updated.
-Task<void> GameProvider::handleAddEffectEvent(std::shared_ptr<AddEffectEvent> event) {
-    const EffectData& effect = *event->effectData;
-    if (event->source && event->source->isPlayerPiece()) statistics_->incrementEffectUsage(effect.name);
-    if (effect.isPersistent) audio_.playPop();
-
-    if (auto applied = firstEffectOfKind(event->target->effects, effect))
-        co_await dispatch(makeEvent<InstantEffectEvent>(event->source, event->target, std::move(applied)));
-    if (auto remaining = firstEffectOfKind(event->target->effects, effect))
-        co_await dispatch(makeEvent<UpdateEffectEvent>(std::move(remaining)));
-}
-
-Task<void> GameProvider::handleIncrementEffectStrengthEvent(std::shared_ptr<IncrementEffectStrengthEvent> event) {
-    co_await dispatch(makeEvent<UpdateEffectEvent>(event->effect));
-}
-
-Task<void> GameProvider::handleDecrementEffectStrengthEvent(std::shared_ptr<DecrementEffectStrengthEvent> event) {
-    if (event->effect->strength > 0)
-        co_await dispatch(makeEvent<UpdateEffectEvent>(event->effect));
-    else
-        co_await dispatch(makeEvent<RemoveEffectEvent>(event->effect));
-}
-
-Task<void> GameProvider::handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> event) {
-    if (event->effect->data->isPersistent) audio_.playPop();
     return {};
 }
 

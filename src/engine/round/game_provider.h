@@ -6,10 +6,15 @@
 
 #include "async/scheduler.h"
 #include "async/task.h"
+#include "events/event_dispatcher.h"
 #include "events/event_handler.h"
+#include "events/event_handler_sequence.h"
 #include "model/game_state.h"
 #include "round/action_log.h"
 #include "round/event_pipeline.h"
+#include "round/round_sounds.h"
+#include "round/round_statistics.h"
+#include "rules/follow_up_rules.h"
 #include "rules/game_event_handler_service.h"
 #include "util/base_provider.h"
 #include "util/logger.h"
@@ -22,9 +27,10 @@ class GameMetaProvider;
 class StatisticsProvider;
 
 // One round: owns its state and its dispatch pipeline, turns player actions into events after
-// checking that they are allowed, reacts to applied events (sounds, statistics, follow-up
-// dispatches that must see the changed state), and keeps the cache of every board piece's moves.
-class GameProvider final : public BaseProvider, private EventHandler<>, private PipelineOwner {
+// checking that they are allowed, runs the turn (every piece in queue order, then the end of the
+// turn and the verdict on the round), and keeps the cache of every board piece's moves. Applied
+// events also reach the round's sounds, its statistics and the follow-up rules (see `reactions_`).
+class GameProvider final : public BaseProvider, private EventHandler<>, private PipelineOwner, private EventDispatcher {
 public:
     static constexpr Duration pieceTurnPause{300};
     static constexpr Duration endOfTurnPause{200};
@@ -84,7 +90,11 @@ public:
     Task<EventPtr> dispatchEvent(EventPtr event) { return pipeline_.dispatch(std::move(event)); }
 
 private:
-    // The controller's reactions to applied events.
+    // Calls the reactions below as the first part of `reactions_`.
+    template <class...>
+    friend class EventHandlerSequence;
+
+    // The round's own reactions to applied events: the turn's flow, the move cache, the verdict.
     Task<void> handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent> event) override;
     Task<void> handleTurnEvent(std::shared_ptr<TurnEvent> event) override;
     Task<void> handleExecuteNextPieceTurnEvent(std::shared_ptr<ExecuteNextPieceTurnEvent> event) override;
@@ -93,18 +103,6 @@ private:
     Task<void> handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> event) override;
     Task<void> handleBoardRemovePieceEvent(std::shared_ptr<BoardRemovePieceEvent> event) override;
     Task<void> handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent> event) override;
-    Task<void> handleBoardPlacePieceEvent(std::shared_ptr<BoardPlacePieceEvent> event) override;
-    Task<void> handleInventoryPlacePieceEvent(std::shared_ptr<InventoryPlacePieceEvent> event) override;
-    Task<void> handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent> event) override;
-    Task<void> handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> event) override;
-    Task<void> handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> event) override;
-    Task<void> handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> event) override;
-    Task<void> handleKillPieceEvent(std::shared_ptr<KillPieceEvent> event) override;
-    Task<void> handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent> event) override;
-    Task<void> handleAddEffectEvent(std::shared_ptr<AddEffectEvent> event) override;
-    Task<void> handleIncrementEffectStrengthEvent(std::shared_ptr<IncrementEffectStrengthEvent> event) override;
-    Task<void> handleDecrementEffectStrengthEvent(std::shared_ptr<DecrementEffectStrengthEvent> event) override;
-    Task<void> handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> event) override;
     Task<void> handleGameWinEvent(std::shared_ptr<GameWinEvent> event) override;
     Task<void> handleGameLoseEvent(std::shared_ptr<GameLoseEvent> event) override;
 
@@ -117,17 +115,24 @@ private:
     void requireCollaborators() const;
     void require(bool allowed, const char* action) const;
     void decideRound(int endedTurnIndex);
-    Task<EventPtr> dispatch(EventPtr event) { return pipeline_.dispatch(std::move(event)); }
+    // Where the round's own reactions and the follow-up rules send their events.
+    Task<EventPtr> dispatch(EventPtr event) override { return pipeline_.dispatch(std::move(event)); }
     void record(RoundAction action);
 
     Scheduler& scheduler_;
     Logger& logger_;
-    AudioService& audio_;
     GameMetaProvider* meta_ = nullptr;
     AchievementsProvider* achievements_ = nullptr;
     StatisticsProvider* statistics_ = nullptr;
     GameState state_;
     GameEventHandlerService stateHandler_;
+    RoundSounds sounds_;
+    RoundStatistics statisticsCounts_;
+    FollowUpRules followUps_;
+    // What an applied event reaches after the state handler, in this order: the round's own
+    // reactions (so the move cache and the verdict see the event's outcome first), its sounds, its
+    // statistics, and last the follow-up rules, whose dispatches must see everything before them.
+    EventHandlerSequence<GameProvider, RoundSounds, RoundStatistics, FollowUpRules> reactions_;
     EventPipeline pipeline_;
     // The schedule entry of the turn that is ending, read before the end of turn advances it.
     int endingTurnIndex_ = 0;

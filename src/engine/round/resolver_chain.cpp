@@ -46,7 +46,11 @@ private:
 };
 
 void ResolverChain::collect(const Board& board) {
-    pieces_.assign(board.pieces().begin(), board.pieces().end());
+    if (piecesBoard_ != &board || piecesVersion_ != board.version()) {
+        pieces_.assign(board.pieces().begin(), board.pieces().end());
+        piecesBoard_ = &board;
+        piecesVersion_ = board.version();
+    }
     effects_.clear();
     for (const PiecePtr& piece : pieces_)
         for (const AppliedEffectPtr& effect : piece->effects) effects_.push_back(&effect);

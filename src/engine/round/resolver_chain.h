@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "events/event_resolver.h"
@@ -17,7 +18,8 @@ class Board;
 // kind); that event goes on from the next link.
 class ResolverChain {
 public:
-    // Takes the links from the board as it is now.
+    // Takes the links from the board as it is now. The pieces are taken again only when the board
+    // has changed since the last time (each copy costs two reference counts); the effects always.
     void collect(const Board& board);
     EventPtr resolve(EventPtr event, const RulesResolver& rules, const GameState& state, Rng& draws) const;
 
@@ -25,6 +27,9 @@ private:
     class Pass;
 
     std::vector<PiecePtr> pieces_;
+    // What `pieces_` was taken from.
+    const Board* piecesBoard_ = nullptr;
+    std::uint64_t piecesVersion_ = 0;
     // Into the pieces' effect lists, which cannot change while the chain is in use.
     std::vector<const AppliedEffectPtr*> effects_;
 };

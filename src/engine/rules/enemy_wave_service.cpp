@@ -103,4 +103,13 @@ std::vector<Coord> EnemyWaveService::freeBorderCoords(const Board& board) {
     return free;
 }
 
+// The False King arrives first, then his escort; he comes even when the border is full.
+std::optional<std::vector<BoardPiecePtr>> EnemyWaveService::spawnWave(const TurnData& entry, Rng& rng,
+                                                                      const Board& board) const {
+    if (const auto* wave = dynamic_cast<const WaveTurnData*>(&entry))
+        return generateEnemyWave(rng, freeBorderCoords(board), wave->wavePoints);
+    if (dynamic_cast<const BossTurnData*>(&entry)) return generateEnemyBossWave(rng, board);
+    return std::nullopt;
+}
+
 }  // namespace vorrald

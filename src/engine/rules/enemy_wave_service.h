@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "kinds/turn_data.h"
 #include "model/board.h"
 #include "model/coord.h"
 #include "model/piece.h"
@@ -32,6 +34,10 @@ public:
     // position a player builds on purpose; his escort, like any wave, needs border tiles and is
     // lost.
     std::vector<BoardPiecePtr> generateEnemyBossWave(Rng& rng, const Board& board) const;
+
+    // The enemies that appear at the end of a turn of this schedule entry: a wave of its points on
+    // the board's free border tiles, or the boss wave; nothing for an entry that brings no wave.
+    std::optional<std::vector<BoardPiecePtr>> spawnWave(const TurnData& entry, Rng& rng, const Board& board) const;
 
     // The border tiles no piece stands on, in the board's coordinate order: where waves appear.
     static std::vector<Coord> freeBorderCoords(const Board& board);

@@ -1,9 +1,10 @@
 #include "rules/game_event_resolver_service.h"
 
-#include "model/rng.h"
-
+#include "content/piece_data_service.h"
 #include "kinds/effect_data.h"
+#include "model/rng.h"
 #include "rules/enemy_ai_service.h"
+#include "rules/enemy_wave_service.h"
 
 namespace vorrald {
 
@@ -53,10 +54,12 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
     for (const Move& move : moves) {
         if (move.targetType != MoveTargetType::valid) continue;
         const EffectData& effect = *move.moveEffect->effect;
-        const bool affectsAllies = effect.targetsAllies, affectsEnemies = effect.targetsEnemies;
-        event->addPostEvent(makeEvent<AddEffectAtCoordEvent>(effect, piece, move.coord, move.moveEffect->strength,
-                                                             isPlayer ? affectsAllies : affectsEnemies,
-                                                             isPlayer ? affectsEnemies : affectsAllies));
+        // The effect's allies and enemies are those of the side that moves.
+        const AffectedSides sides =
+            isPlayer ? AffectedSides{.playerPieces = effect.targetsAllies, .enemyPieces = effect.targetsEnemies}
+                     : AffectedSides{.playerPieces = effect.targetsEnemies, .enemyPieces = effect.targetsAllies};
+        event->addPostEvent(
+            makeEvent<AddEffectAtCoordEvent>(effect, piece, move.coord, move.moveEffect->strength, sides));
         acted = true;
     }
     if (!acted && !isPlayer) {
@@ -68,7 +71,7 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
 
 EventPtr GameEventResolverService::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& event,
                                                        const GameState& state, Rng& draws) const {
-    if (auto wave = state.currentTurn().spawnWave(draws, state.board))
+    if (auto wave = EnemyWaveService::instance().spawnWave(state.currentTurn(), draws, state.board))
         event->addPostEvent(makeEvent<SpawnEnemyWaveEvent>(std::move(*wave)));
     event->addPostEvent(makeEvent<GainPawnsEvent>(pawnsPerTurn));
     event->addPostEvent(makeEvent<RollShopEvent>());
@@ -90,7 +93,7 @@ EventPtr GameEventResolverService::resolveDamagePieceAtCoordEvent(const std::sha
                                                                   const GameState& state, Rng&) const {
     BoardPiece* target = state.board.pieceAt(event->coord);
     if (target && !target->isPlayerPiece())
-        event->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, shared(target), event->amount, true));
+        event->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, shared(target), event->amount));
     return event;
 }
 
@@ -109,11 +112,14 @@ EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<K
 // Slot 0 always offers a special kind, the other open slots basic kinds, drawn in slot order.
 EventPtr GameEventResolverService::resolveRollShopEvent(const std::shared_ptr<RollShopEvent>& event,
                                                         const GameState& state, Rng& draws) const {
+    const PieceDataService& catalogue = PieceDataService::instance();
+    const std::vector<const PlayerPieceData*> playerKinds = catalogue.playerPieces();
     std::vector<ShopPiecePtr> offer;
     offer.reserve(static_cast<std::size_t>(state.shop.openSlots));
     for (int slot = 0; slot < state.shop.openSlots; ++slot)
-        offer.push_back(
-            ShopPiece::create(slot == 0 ? draws.nextShopSpecialPieceData() : draws.nextShopPlayerPieceData(), slot));
+        offer.push_back(ShopPiece::create(slot == 0 ? draws.nextShopSpecialPieceData(catalogue.specialPieces)
+                                                    : draws.nextShopPlayerPieceData(playerKinds),
+                                          slot));
     event->addPreEvent(makeEvent<FillShopEvent>(std::move(offer)));
     return event;
 }

@@ -23,12 +23,16 @@ public:
 
     void remove(Id id) {
         for (auto& entry : entries_)
-            if (entry.id == id) entry.live = false;
+            if (entry.id == id) {
+                entry.live = false;
+                hasRemoved_ = true;
+            }
         if (depth_ == 0) compact();
     }
 
     void clear() {
         for (auto& entry : entries_) entry.live = false;
+        hasRemoved_ = true;
         if (depth_ == 0) compact();
     }
 
@@ -52,13 +56,17 @@ private:
         Callback callback;
         bool live;
     };
+    // Notifications are frequent and removals rare, so the list is swept only after a removal.
     void compact() {
+        if (!hasRemoved_) return;
         std::erase_if(entries_, [](const Entry& e) { return !e.live; });
+        hasRemoved_ = false;
     }
 
     std::vector<Entry> entries_;
     Id nextId_ = 1;
     int depth_ = 0;
+    bool hasRemoved_ = false;
 };
 
 // A stream of values delivered in order, on the calling thread, to every current listener.

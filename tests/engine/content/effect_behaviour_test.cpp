@@ -164,7 +164,8 @@ TEST_F(EffectBehaviour, VulnerableAndResilientRebuildHitsOnTheirCarrier) {
         SCOPED_TRACE(c.status->name);
         auto status = apply(*c.status, king, frog, c.strength);
         for (const bool hitBack : {false, true}) {
-            const auto hit = std::make_shared<DamagePieceEvent>(rook, frog, c.amount, !hitBack, hitBack);
+            const auto hit = std::make_shared<DamagePieceEvent>(
+                rook, frog, c.amount, DamageOptions{.allowsRedirect = !hitBack, .isHitBack = hitBack});
             auto rebuilt = as<DamagePieceEvent>(status->data->resolveEvent(hit, status));
             ASSERT_NE(rebuilt, hit);
             EXPECT_EQ(rebuilt->amount, c.expected);
@@ -196,7 +197,8 @@ TEST_F(EffectBehaviour, ProtectedSendsRedirectableHitsToALiveProtector) {
     EXPECT_FALSE(redirected->allowsRedirect);
     EXPECT_EQ(as<DecrementEffectStrengthEvent>(posts[1])->effect, shelter);
 
-    const auto alreadyRedirected = std::make_shared<DamagePieceEvent>(frog, bishop, 3, false);
+    const auto alreadyRedirected =
+        std::make_shared<DamagePieceEvent>(frog, bishop, 3, DamageOptions{.allowsRedirect = false});
     EXPECT_EQ(shelter->data->resolveEvent(alreadyRedirected, shelter), alreadyRedirected);
     rook->alive = false;
     EXPECT_EQ(shelter->data->resolveEvent(hit, shelter), hit);
@@ -216,7 +218,7 @@ TEST_F(EffectBehaviour, ThornedStrikesBackAtAttackersOnly) {
     EXPECT_TRUE(back->isHitBack);
 
     for (const auto& unanswered : {std::make_shared<DamagePieceEvent>(nullptr, rook, 1),  // poison, splash
-                                   std::make_shared<DamagePieceEvent>(frog, rook, 1, true, true),
+                                   std::make_shared<DamagePieceEvent>(frog, rook, 1, DamageOptions{.isHitBack = true}),
                                    std::make_shared<DamagePieceEvent>(rook, frog, 1)})
         EXPECT_TRUE(thorns->data->resolveEvent(unanswered, thorns)->postEvents().empty());
 }

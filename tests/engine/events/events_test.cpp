@@ -62,7 +62,7 @@ std::vector<EventPtr> oneOfEachKind() {
         std::make_shared<ShieldPieceEvent>(rook, 1),
         std::make_shared<KillPieceEvent>(rook, frog),
         std::make_shared<ChangePieceSpeedEvent>(rook, 2),
-        std::make_shared<AddEffectAtCoordEvent>(damage, rook, Coord{2, 0}, 1, false, true),
+        std::make_shared<AddEffectAtCoordEvent>(damage, rook, Coord{2, 0}, 1, AffectedSides{.enemyPieces = true}),
         std::make_shared<AddEffectEvent>(damage, rook, frog, 1),
         std::make_shared<InstantEffectEvent>(rook, frog, poison),
         std::make_shared<UpdateEffectEvent>(poison),
@@ -185,7 +185,8 @@ TEST(Events, PlaceEventsCreateAFreshPiece) {
 TEST(Events, FixedFieldDefaults) {
     const auto rook = BoardPiece::create(kind<PlayerRook1PieceData>(), {1, 0});
     EXPECT_TRUE(DamagePieceEvent(nullptr, rook, 1).allowsRedirect);
-    EXPECT_FALSE(DamagePieceEvent(nullptr, rook, 1, false).allowsRedirect);
+    EXPECT_FALSE(DamagePieceEvent(nullptr, rook, 1).isHitBack);
+    EXPECT_FALSE(DamagePieceEvent(nullptr, rook, 1, DamageOptions{.allowsRedirect = false}).allowsRedirect);
     const auto effect = AppliedEffect::create(kind<PoisonEffectData>(), rook, rook, 1);
     EXPECT_EQ(IncrementEffectStrengthEvent(effect).amount, 1);
     EXPECT_EQ(DecrementEffectStrengthEvent(effect).amount, 1);

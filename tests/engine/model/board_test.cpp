@@ -21,13 +21,12 @@ TEST(Coord, ArithmeticDistancesTextAndHash) {
     EXPECT_EQ(std::hash<Coord>{}(Coord{5, 3}), static_cast<std::size_t>(5 ^ 3));
 }
 
-TEST(Board, NewBoardHasTheKingAloneInTheMiddle) {
+TEST(Board, NewBoardIsAnEmptySevenBySevenSquareAroundTheOrigin) {
     Board board;
     EXPECT_EQ(board.size, 7);
     EXPECT_EQ(board.center, (Coord{0, 0}));
-    ASSERT_EQ(board.pieces().size(), 1u);
-    EXPECT_TRUE(board.pieces()[0]->data->is<PlayerKingPieceData>());
-    EXPECT_EQ(board.kingPiece()->coord(), (Coord{0, 0}));
+    EXPECT_TRUE(board.pieces().empty());
+    EXPECT_THROW(board.kingPiece(), std::logic_error);
 
     const auto coords = board.coords();
     ASSERT_EQ(coords.size(), 49u);
@@ -66,6 +65,7 @@ TEST(Board, BoundsFollowSizeAndCenter) {
 
 TEST(Board, OverlapAndUnknownPieceFailAndChangeNothing) {
     Board board;
+    board.addPiece(BoardPiece::create(kind<PlayerKingPieceData>(), {0, 0}));
     const auto rook = BoardPiece::create(kind<PlayerRook1PieceData>(), {0, 0});
     EXPECT_THROW(
         {

@@ -4,56 +4,12 @@
 
 #include "content/piece_data_service.h"
 #include "content/player_family_pieces.h"
+#include "content/player_special_pieces.h"
 #include "model/game_state.h"
 #include "model/piece_lookups.h"
 
 namespace vorrald {
 namespace {
-
-TEST(GameState, NewRoundStartsWithTheFullSchedule) {
-    GameState state;
-    EXPECT_EQ(state.pawns, 3);
-    EXPECT_EQ(state.turnIndex, 0);
-    EXPECT_TRUE(state.isPlanning);
-    EXPECT_TRUE(state.kingCanMove);
-    EXPECT_TRUE(state.queue.empty());
-    EXPECT_TRUE(state.pieceMoves.empty());
-    EXPECT_EQ(state.activePiece, nullptr);
-    ASSERT_EQ(state.turns.size(), 26u);
-
-    for (std::size_t i = 0; i < state.turns.size(); ++i) {
-        const TurnData& turn = *state.turns[i];
-        const bool expands = i == 4 || i == 12 || i == 20;
-        EXPECT_EQ(turn.expandsBoard, expands) << i;
-        ASSERT_EQ(turn.description.size(), 1u);
-        ASSERT_TRUE(std::holds_alternative<TextSpanData>(turn.description[0]));
-        EXPECT_FALSE(std::get<TextSpanData>(turn.description[0]).emphasized);
-        if (const auto* wave = dynamic_cast<const WaveTurnData*>(&turn)) {
-            EXPECT_EQ(i % 4, 0u);
-            EXPECT_EQ(wave->wavePoints, static_cast<int>(10 * (i / 4) + 10));
-            EXPECT_EQ(wave->name, "Enemy Wave");
-            EXPECT_EQ(std::get<TextSpanData>(wave->description[0]).text,
-                      "An enemy wave appears at the end of this turn");
-            EXPECT_EQ(wave->color, (Argb{0xFFFF4F4F}));
-        } else if (i < 24) {
-            EXPECT_EQ(turn.name, "Peace") << i;
-            EXPECT_EQ(&turn, state.turns[1]) << "peace turns share one constant";
-            EXPECT_EQ(std::get<TextSpanData>(turn.description[0]).text, "No effect");
-            EXPECT_EQ(turn.color, (Argb{0xFF2A2A2A}));
-        }
-    }
-    const auto* boss = dynamic_cast<const BossTurnData*>(state.turns[24]);
-    ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(boss->name, "Boss Wave");
-    EXPECT_EQ(boss->wavePoints, 30);
-    EXPECT_EQ(boss->color, (Argb{0xFF8800FF}));
-    EXPECT_EQ(std::get<TextSpanData>(boss->description[0]).text, "The false king appears");
-    const auto* last = dynamic_cast<const FinalTurnData*>(state.turns[25]);
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->name, "The End");
-    EXPECT_EQ(last->color, (Argb{0xFF067FD0}));
-    EXPECT_EQ(std::get<TextSpanData>(last->description[0]).text, "Slay the false king to win");
-}
 
 TEST(GameState, RandomStreamsAreSetOnlyOnce) {
     GameState state;
@@ -129,6 +85,7 @@ TEST(Pieces, IdentityIsTheIdNotTheValues) {
 
 TEST(Pieces, LookupsFindKingBossAndKinds) {
     GameState state;
+    state.board.addPiece(BoardPiece::create(kind<PlayerKingPieceData>(), {0, 0}));
     const auto& service = PieceDataService::instance();
     const auto boss = BoardPiece::create(*service.bossPieces[0], {3, 3});
     const auto rook = BoardPiece::create(kind<PlayerRook1PieceData>(), {1, 0});

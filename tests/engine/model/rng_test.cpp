@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "content/piece_data_service.h"
 #include "kinds/piece_data.h"
 #include "model/rng.h"
 
@@ -21,21 +22,26 @@ TEST(Rng, FirstDrawsOfAFixedSeedArePinned) {
 }
 
 TEST(Rng, SameSeedGivesTheSameShopDraws) {
+    const auto& catalogue = PieceDataService::instance();
+    const auto players = catalogue.playerPieces();
     Rng a(7), b(7);
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(a.nextSeed(), b.nextSeed());
-        EXPECT_EQ(&a.nextShopPlayerPieceData(), &b.nextShopPlayerPieceData());
-        EXPECT_EQ(&a.nextShopSpecialPieceData(), &b.nextShopSpecialPieceData());
+        EXPECT_EQ(&a.nextShopPlayerPieceData(players), &b.nextShopPlayerPieceData(players));
+        EXPECT_EQ(&a.nextShopSpecialPieceData(catalogue.specialPieces),
+                  &b.nextShopSpecialPieceData(catalogue.specialPieces));
     }
 }
 
 TEST(Rng, ShopDrawsOnlySellableKinds) {
+    const auto& catalogue = PieceDataService::instance();
+    const auto players = catalogue.playerPieces();
     Rng rng(3);
     for (int i = 0; i < 200; ++i) {
-        const PlayerPieceData& basic = rng.nextShopPlayerPieceData();
+        const PlayerPieceData& basic = rng.nextShopPlayerPieceData(players);
         EXPECT_EQ(basic.rank, 0);
         EXPECT_GE(basic.cost, 1);
-        const PlayerPieceData& special = rng.nextShopSpecialPieceData();
+        const PlayerPieceData& special = rng.nextShopSpecialPieceData(catalogue.specialPieces);
         EXPECT_EQ(special.rank, 3);
         EXPECT_GT(special.cost, 0);
     }

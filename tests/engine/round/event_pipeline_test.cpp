@@ -9,6 +9,7 @@
 #include "content/player_family_pieces.h"
 #include "model/game_state.h"
 #include "round/event_pipeline.h"
+#include "rules/new_round.h"
 #include "support/recording_logger.h"
 
 namespace vorrald {
@@ -90,6 +91,7 @@ protected:
     int sequentialDispatches = 0;
 
     void SetUp() override {
+        setUpNewRound(state);
         state.setTurnRng(Rng(1));
         pipeline.gameEventStream().listen([this](const EventPtr& e) {
             if (auto* gain = dynamic_cast<GainPawnsEvent*>(e.get())) published.push_back(gain->amount);

@@ -6,6 +6,7 @@
 #include "model/applied_effect.h"
 #include "model/game_state.h"
 #include "round/resolver_chain.h"
+#include "rules/new_round.h"
 
 namespace vorrald {
 namespace {
@@ -53,7 +54,7 @@ TEST(ResolverChain, EachLinkGetsThePreviousResultAsItsOwnKind) {
     const DoublingKind doubling;
     const BonusEffect bonus;
     GameState state;
-    const BoardPiecePtr king = state.board.kingPiece();
+    const BoardPiecePtr king = placeKing(state.board);
     king->effects.push_back(AppliedEffect::create(bonus, king, king, 1));
     state.board.addPiece(BoardPiece::create(doubling, {1, 0}));
     state.board.addPiece(BoardPiece::create(doubling, {2, 0}));
@@ -68,6 +69,30 @@ TEST(ResolverChain, EachLinkGetsThePreviousResultAsItsOwnKind) {
     const auto cancelled = chain.resolve(gain(7), rules, state, draws);
     EXPECT_EQ(cancelled->kindName(), "VoidEvent");
     EXPECT_EQ(rules.seen, (std::vector<std::string>{"gain 13", "void"}));
+}
+
+// Collected again, the chain follows every change of the board and of the pieces' effects since.
+TEST(ResolverChain, CollectingAgainFollowsTheBoardAndTheEffects) {
+    const DoublingKind doubling;
+    const BonusEffect bonus;
+    GameState state;
+    const BoardPiecePtr king = placeKing(state.board);
+    Rng draws(1);
+    WitnessRules rules;
+    ResolverChain chain;
+    const auto resolved = [&](int amount) {
+        chain.collect(state.board);
+        return std::static_pointer_cast<GainPawnsEvent>(chain.resolve(gain(amount), rules, state, draws))->amount;
+    };
+
+    EXPECT_EQ(resolved(3), 3);
+    king->effects.push_back(AppliedEffect::create(bonus, king, king, 1));
+    EXPECT_EQ(resolved(3), 4) << "an effect added with the board unchanged";
+    const auto doubler = BoardPiece::create(doubling, {1, 0});
+    state.board.addPiece(doubler);
+    EXPECT_EQ(resolved(3), 7);
+    state.board.removePiece(*doubler);
+    EXPECT_EQ(resolved(3), 4);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/board.h"
 #include "rules/enemy_ai_service.h"
 #include "rules/game_service.h"
+#include "rules/new_round.h"
 
 namespace vorrald {
 namespace {
@@ -27,7 +28,7 @@ class EnemySteps : public ::testing::TestWithParam<StepCase> {};
 TEST_P(EnemySteps, WalksToTheFreeMovementTileNearestTheKing) {
     const StepCase& c = GetParam();
     Board board;
-    board.movePiece(*board.kingPiece(), c.kingAt);
+    board.movePiece(*placeKing(board), c.kingAt);
     board.center = c.kingAt;
     board.addPiece(BoardPiece::create(*c.enemy, c.at));
     for (Coord b : c.blocked) board.addPiece(BoardPiece::create(kind<EnemyFrogPieceData>(), b));

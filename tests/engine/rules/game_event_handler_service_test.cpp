@@ -13,6 +13,7 @@
 #include "model/applied_effect.h"
 #include "model/game_state.h"
 #include "rules/game_event_handler_service.h"
+#include "rules/new_round.h"
 #include "support/recording_logger.h"
 
 namespace vorrald {
@@ -33,6 +34,8 @@ protected:
     RecordingLogger logger;
     GameState state;
     GameEventHandlerService handler{scheduler};
+
+    StateHandler() { setUpNewRound(state); }
 
     void TearDown() override { EXPECT_TRUE(logger.messages(LogLevel::error).empty()); }
 

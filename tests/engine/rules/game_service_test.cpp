@@ -9,6 +9,7 @@
 #include "content/player_special_pieces.h"
 #include "model/board.h"
 #include "rules/game_service.h"
+#include "rules/new_round.h"
 
 namespace vorrald {
 namespace {
@@ -26,6 +27,8 @@ class MoveChains : public ::testing::Test {
 protected:
     Board board;
     const GameService& service = GameService::instance();
+
+    MoveChains() { placeKing(board); }
 
     void put(const PieceData& kind, Coord c) { board.addPiece(BoardPiece::create(kind, c)); }
     std::vector<std::vector<Move>> chains(const PieceData& kind, Coord c) {

@@ -10,6 +10,7 @@
 #include "model/piece.h"
 #include "model/rng.h"
 #include "round/resolver_chain.h"
+#include "rules/new_round.h"
 
 namespace vorrald::testing {
 
@@ -26,6 +27,8 @@ std::shared_ptr<Kind> as(const EventPtr& event) {
 class ResolutionFixture : public ::testing::Test {
 protected:
     GameState state;
+
+    ResolutionFixture() { setUpNewRound(state); }
 
     BoardPiecePtr place(const PieceData& kind, Coord coord) {
         auto piece = BoardPiece::create(kind, coord);

@@ -9,91 +9,11 @@
 #include "model/piece.h"
 #include "support/app_instance.h"
 #include "support/round_fixture.h"
+#include "support/round_on_screen.h"
 #include "support/test_registry.h"
-
 
 using namespace vorrald;
 using namespace vorrald::testing;
-
-namespace {
-
-// A returning player's new round, started and waiting for the player.
-struct RoundOnScreen {
-    AppInstance app;
-    RoundSession* session = nullptr;
-
-    explicit RoundOnScreen(AppConfig config = {.savedPlayerName = "Tess"}) : app(std::move(config)) {}
-
-    [[nodiscard]] bool open() {
-        if (!app.isReady() || !app.waitForMainMenu()) return false;
-        QQuickItem* entry = app.item("menuButton-game");
-        if (!entry || !app.waitUntilStill(entry)) return false;
-        app.click(entry);
-        if (!QTest::qWaitFor([&] { return app.item("gameRoute") != nullptr; }, appTimeoutMs)) return fail("no route");
-        session = app.item("gameRoute")->property("session").value<RoundSession*>();
-        if (!session) return fail("no session");
-        if (!QTest::qWaitFor([&] { return session->metaState() == "idle"; }, appTimeoutMs)) return fail(qPrintable(session->metaState() + " " + QString::number(session->round().inFlight()) + " " + QString::number(session->round().state().shop.openSlots)));
-        // The loading page has faded out.
-        return QTest::qWaitFor([&] { return !app.item("loadingScreen"); }, appTimeoutMs) || fail("still loading");
-    }
-    bool fail(const char* why) {
-        qWarning("%s %s", why, qPrintable(app.loggedProblems().join('|')));
-        return false;
-    }
-    QQuickItem* item(const QString& name) const { return app.item(name); }
-    QString accessibleName(QQuickItem* item) const {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-        return accessible ? accessible->text(QAccessible::Name) : QString();
-    }
-    QQuickItem* tile(int x, int y) const { return item(QStringLiteral("tile-%1,%2").arg(x).arg(y)); }
-
-    // Every item of the view whose accessible name matches, in tree order.
-    QList<QQuickItem*> named(const QRegularExpression& pattern) const {
-        QList<QQuickItem*> found;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
-            if (pattern.match(accessibleName(at)).hasMatch() && at->isVisible()) found.push_back(at);
-            for (QQuickItem* child : at->childItems()) walk(child);
-        };
-        walk(app.window()->contentItem());
-        return found;
-    }
-    QStringList names(const QRegularExpression& pattern) const {
-        QStringList texts;
-        for (QQuickItem* at : named(pattern)) texts.push_back(accessibleName(at));
-        return texts;
-    }
-    int pawnNotifications() const { return item("pawnNotifications")->property("count").toInt(); }
-
-    // Presses on `from`, moves the pointer to `to` in small steps and releases it there.
-    void drag(QPoint from, QPoint to) {
-        QTest::mousePress(app.window(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 12; ++step) {
-            QTest::mouseMove(app.window(), from + (to - from) * step / 12);
-            QTest::qWait(10);
-        }
-        QTest::mouseRelease(app.window(), Qt::LeftButton, {}, to);
-        QTest::qWait(20);
-    }
-    QPoint centreOfTile(Coord c) const { return app.centreOf(tile(c.x, c.y)); }
-    QPoint centreOfShopSlot(int slot) const { return app.centreOf(item(QStringLiteral("shopSlot-%1").arg(slot))); }
-    QPoint centreOfInventorySlot(int slot) const {
-        return app.centreOf(item(QStringLiteral("inventorySlot-%1").arg(slot)));
-    }
-    // Lets the round's dispatches end.
-    [[nodiscard]] bool settle() {
-        return QTest::qWaitFor([&] { return session->round().inFlight() == 0 && session->metaState() == "idle"; }, appTimeoutMs);
-    }
-    // Puts `kind` into every open shop slot, with pawns to spend: a fixture only the rules could
-    // otherwise give after many turns.
-    void stockShop(const PlayerPieceData& kind, int pawns) {
-        testing::stockShop(session->round().state(), kind, pawns);
-        session->refresh();
-        // The new pieces drop into their slots.
-        QTest::qWait(400);
-    }
-};
-
-}  // namespace
 
 class GameScreenTest : public QObject {
     Q_OBJECT

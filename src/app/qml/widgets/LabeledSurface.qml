@@ -14,6 +14,8 @@ Item {
     // Tabs drawn from components instead of texts (each given a `foreground` colour).
     property var actionContents: []
     property var actionAccessibleNames: []
+    // Each action tab's tooltip (a component), if any.
+    property var actionTooltips: []
     property string labelAccessibleName: label
     property real padding: 16
     property bool labelOnRight: false
@@ -76,6 +78,7 @@ Item {
                     text: labeled.actionLabels[index] || ""
                     content: labeled.actionContents[index] || null
                     accessibleName: labeled.actionAccessibleNames[index] || text
+                    tooltip: labeled.actionTooltips[index] || null
                     action: labeled.actions[index] || null
                 }
             }

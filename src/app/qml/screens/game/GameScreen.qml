@@ -15,17 +15,13 @@ GameScaffold {
     readonly property bool showDetail: session.selectedPieceId !== "" && !session.running
     property bool showSwipeHint: !Environment.isDesktop
 
-    // Space begins the turn (shown in the button's tooltip).
-    Shortcut {
-        sequence: "Space"
-        enabled: screen.session.isPlanning && screen.session.metaState === "idle"
-        onActivated: screen.session.beginTurn()
-    }
-
     BoardPanel {
+        id: boardPanel
         anchors.fill: parent
         session: screen.session
     }
+    // The keys of keyboard play, Space (begin the turn) among them.
+    GameKeys { session: screen.session; cursor: boardPanel.cursor }
 
     // Desktop: while a turn is played, a spinner in the bottom-right corner.
     Loader {

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vorrald
 
-// Four short lessons, entering from the right and the left in turn.
+// Short lessons, entering from the right and the left in turn; on a desktop a fifth lists the keys
+// (a phone has no keyboard play).
 GameMenuScaffold {
     id: screen
     objectName: "helpScreen"
@@ -32,7 +33,21 @@ GameMenuScaffold {
             { text: "Think outside the box and outsmart your enemies by combining effects in advantageous ways" }] },
         { heading: "Race the board", spans: [
             { text: "The board expands periodically, and so does the enemy's army, so spend your resources wisely" }] }
-    ]
+    ].concat(desktop ? [keysLesson] : [])
+    // One line per key: the key in bold, then what it does.
+    readonly property var keysLesson: ({ heading: "Keys", spans: [].concat(...[
+        ["Arrows", "Move the cursor over the board"],
+        ["Enter", "Select the cursor's tile, place the chosen piece there or move the King there"],
+        ["1-5", "Pick a piece in the shop"],
+        ["Ctrl+1-6", "Pick a piece in the inventory"],
+        ["R", "Reroll the shop"],
+        ["U", "Upgrade the shop"],
+        ["I", "Upgrade the inventory"],
+        ["S", "Battle speed: 1x, 2x, 4x"],
+        ["F", "Enemy forecast on or off"],
+        ["Space", "Begin the turn"],
+        ["Esc", "Pause or resume"]
+    ].map(([key, does], line) => [{ text: (line > 0 ? "\n" : "") + key, emphasized: true }, { text: "\u2013 " + does }])) })
 
     Flickable {
         id: scroller

@@ -22,6 +22,7 @@ Item {
     readonly property bool running: session.running
     // The piece last reported as hovered, by its tile.
     property string hoveredKey: ""
+    readonly property alias cursor: tileCursor
 
     function hoverPiece(entered, piece, key) {
         const next = entered ? key : ""
@@ -159,6 +160,8 @@ Item {
                     y: (posY - panel.centerY + 0.5) * panel.tileSize - height / 2
                 }
             }
+
+            TileCursor { id: tileCursor; session: panel.session; tileSize: panel.tileSize }
         }
     }
 }

@@ -25,6 +25,12 @@ LabeledSurface {
     actionContents: inventory.maxed ? [] : [upgradeTab]
     actions: inventory.maxed ? [] : [inventory.canUpgrade ? () => bar.session.upgradeInventory() : null]
     actionAccessibleNames: inventory.maxed ? [] : ["Upgrade inventory, " + inventory.upgradePrice + " pawns"]
+    // The key is told on a desktop only: a phone has no keyboard play.
+    actionTooltips: inventory.maxed || !Environment.isDesktop ? [] : [upgradeTooltip]
+    Component {
+        id: upgradeTooltip
+        GameTooltip { titleText: "Upgrade inventory (I)" }
+    }
     Component {
         id: upgradeTab
         UpgradeTabLabel { price: bar.inventory.upgradePrice }

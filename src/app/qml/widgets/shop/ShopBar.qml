@@ -25,6 +25,16 @@ LabeledSurface {
     actionContents: shop.maxed ? [] : [upgradeTab]
     actions: shop.maxed ? [] : [shop.canUpgrade ? () => bar.session.upgradeShop() : null]
     actionAccessibleNames: shop.maxed ? [] : ["Upgrade shop, " + shop.upgradePrice + " pawns"]
+    // The key is told on a desktop only: a phone has no keyboard play.
+    actionTooltips: shop.maxed || !Environment.isDesktop ? [] : [upgradeTooltip]
+    Component {
+        id: upgradeTooltip
+        GameTooltip { titleText: "Upgrade shop (U)" }
+    }
+    Component {
+        id: rerollTooltip
+        GameTooltip { titleText: "Reroll (R)" }
+    }
     Component {
         id: upgradeTab
         UpgradeTabLabel { price: bar.shop.upgradePrice }
@@ -79,6 +89,7 @@ LabeledSurface {
                     size: 26
                     accessibleName: "Reroll, " + bar.shop.rerollPrice + " pawns"
                     action: bar.shop.canReroll ? () => bar.session.rerollShop() : null
+                    tooltip: Environment.isDesktop ? rerollTooltip : null
                 }
             }
         }

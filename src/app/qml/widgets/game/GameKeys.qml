@@ -1,0 +1,55 @@
+import QtQuick
+import Vorrald
+
+// The game screen's keys on a desktop (a phone takes Space alone): the arrows move the board's
+// tile cursor and Enter taps its tile (placing the selected shop or inventory piece there when it
+// may go there); 1-5 pick a shop piece, Ctrl+1-6 an inventory piece; R rerolls, U upgrades the
+// shop, I the inventory; Space begins the turn. Each does what the matching click does, and only
+// when the click would. The keys take the keyboard back whenever the board is in front again
+// (after loading or the pause dialog); the keys they do not use (Escape) go on to the route.
+Item {
+    id: keys
+    required property RoundSession session
+    required property TileCursor cursor
+    readonly property bool inFront: session.metaState === "idle" || session.running
+
+    onInFrontChanged: if (inFront) forceActiveFocus()
+    Component.onCompleted: if (inFront) forceActiveFocus()
+
+    // The piece of that slot, as a click on it selects it: a shop piece only when affordable.
+    function pick(model, slot, shop) {
+        const row = model.get(slot)
+        if (!row.piece || shop && !row.affordable) return
+        session.playClick()
+        session.selectPiece(row.piece)
+    }
+    // A tap on the cursor's tile; the tiles are deaf to the pointer while a turn is played.
+    function tapCursor() {
+        if (!cursor.shown) {
+            cursor.show()
+            return
+        }
+        if (session.running) return
+        const x = cursor.tile.x, y = cursor.tile.y
+        const piece = session.selectedPiece
+        session.playClick()
+        if (piece && session.canPlacePiece(x, y, piece)) session.placePiece(x, y, piece)
+        else session.selectCoord(x, y)
+    }
+
+    Keys.onPressed: (event) => {
+        const action = KeyboardPlay.action(event.key, event.modifiers, Environment.isDesktop)
+        switch (action.kind) {
+        case "moveCursor": cursor.move(action.dx, action.dy); break
+        case "tapCursor": tapCursor(); break
+        case "pickShopSlot": pick(session.shopSlots, action.slot, true); break
+        case "pickInventorySlot": pick(session.inventorySlots, action.slot, false); break
+        case "reroll": if (session.shop.canReroll) session.rerollShop(); break
+        case "upgradeShop": if (session.shop.canUpgrade) session.upgradeShop(); break
+        case "upgradeInventory": if (session.inventory.canUpgrade) session.upgradeInventory(); break
+        case "beginTurn": if (session.isPlanning && session.metaState === "idle") session.beginTurn(); break
+        default: event.accepted = false; return
+        }
+        event.accepted = true
+    }
+}

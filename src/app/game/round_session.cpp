@@ -340,7 +340,7 @@ void RoundSession::syncForecast() {
     if (forecastMadeAt_ == madeAt) return;
     forecastMadeAt_ = madeAt;
     QList<QVariantMap> rows;
-    for (const EnemyForecast& enemy : forecastEnemies(game_.actionLog(), services_.logger)) {
+    for (const EnemyForecast& enemy : forecastEnemies(game_.actionLog(), game_.state(), services_.logger)) {
         Coord from = enemy.from;
         for (const Coord to : enemy.walk) {
             rows.push_back({{"key", "walk:" + coordKey(from) + ">" + coordKey(to)},

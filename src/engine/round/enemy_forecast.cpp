@@ -56,9 +56,19 @@ private:
     const Piece* actingPiece_ = nullptr;
 };
 
+// The same pieces on the same tiles with the same health, the same pawns and turn.
+bool standsAs(const GameState& copy, const GameState& round) {
+    const auto& a = copy.board.pieces();
+    const auto& b = round.board.pieces();
+    if (copy.pawns != round.pawns || copy.turnIndex != round.turnIndex || a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i]->data != b[i]->data || a[i]->coord() != b[i]->coord() || a[i]->hp != b[i]->hp) return false;
+    return true;
+}
+
 }  // namespace
 
-std::vector<EnemyForecast> forecastEnemies(const ActionLog& log, Logger& logger) {
+std::vector<EnemyForecast> forecastEnemies(const ActionLog& log, const GameState& shown, Logger& logger) {
     HeadlessWorld world(logger);
     HeadlessRound round(world);
     try {
@@ -68,6 +78,10 @@ std::vector<EnemyForecast> forecastEnemies(const ActionLog& log, Logger& logger)
         return {};
     }
     if (round.meta().finished() || !round.game().state().isPlanning) return {};
+    if (!standsAs(round.game().state(), shown)) {
+        logger.log(LogLevel::info, "no forecast: the round was changed outside the player's actions", "EnemyForecast");
+        return {};
+    }
     ForecastRecorder recorder(round.game().state().board);
     round.game().gameEventStream().listen([&recorder](const EventPtr& event) { recorder.see(event); });
     round.playTurn();

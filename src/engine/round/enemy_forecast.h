@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/coord.h"
+#include "model/game_state.h"
 #include "round/action_log.h"
 #include "util/logger.h"
 
@@ -23,7 +24,8 @@ struct EnemyForecast {
 // the board before that turn that walks or strikes during it, in board order. The round the
 // player sees is never touched: the copy has its own state and random streams, rebuilt from the
 // seed, so the King and every piece act as they will, earlier moves blocking later ones. Empty
-// when the log cannot be followed (a ReplayError is logged).
-std::vector<EnemyForecast> forecastEnemies(const ActionLog& log, Logger& logger);
+// when the log cannot be followed (a ReplayError is logged) or does not lead to `round` as it
+// stands (something reached it outside the player's actions, as tools and tests do).
+std::vector<EnemyForecast> forecastEnemies(const ActionLog& log, const GameState& round, Logger& logger);
 
 }  // namespace vorrald

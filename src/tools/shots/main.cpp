@@ -418,6 +418,10 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     pause(700);
     ok = shoot(*run.window(), options, "queue-running") && ok;
     if (!waitUntil([&] { return session->meta().state() == GameMetaState::idle; }, 30000)) return false;
+    pause(700);
+    // Between turns, with the wave on the board: what the enemies will do.
+    std::printf("forecast: %d marks\n", session->forecast()->rowCount());
+    ok = shoot(*run.window(), options, "round-forecast") && ok;
 
     session->exitPressed();
     pause(700);

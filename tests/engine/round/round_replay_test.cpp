@@ -182,7 +182,8 @@ TEST(EnemyForecastTest, ForetellsTheEnemiesOfTheComingTurnAndDrawsNothingFromThe
     for (int turn = 0; turn < 30 && !round.meta().finished(); ++turn) {
         sim::planTurn(sim::Policy::guard, round);
         sim::planTurn(sim::Policy::guard, twin);
-        const std::vector<EnemyForecast> forecast = forecastEnemies(round.game().actionLog(), logger);
+        const std::vector<EnemyForecast> forecast =
+            forecastEnemies(round.game().actionLog(), round.game().state(), logger);
 
         std::vector<std::pair<Coord, Coord>> foretold;
         for (const EnemyForecast& enemy : forecast) {
@@ -200,6 +201,17 @@ TEST(EnemyForecastTest, ForetellsTheEnemiesOfTheComingTurnAndDrawsNothingFromThe
     EXPECT_GT(turnsWithEnemies, 2);
     EXPECT_GT(strikes, 0);
     expectQuiet(logger);
+}
+
+TEST(EnemyForecastTest, NoneForARoundChangedOutsideThePlayersActions) {
+    RecordingLogger logger;
+    HeadlessWorld world(logger);
+    HeadlessRound round(world);
+    round.start(5);
+    for (int turn = 0; turn < 3; ++turn) round.playTurn();
+    ASSERT_FALSE(forecastEnemies(round.game().actionLog(), round.game().state(), logger).empty());
+    round.game().state().pawns += 1;
+    EXPECT_TRUE(forecastEnemies(round.game().actionLog(), round.game().state(), logger).empty());
 }
 
 TEST(BattleSpeedTest, AFasterBattlePlaysTheSameEventsInLessTime) {

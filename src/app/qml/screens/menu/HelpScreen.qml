@@ -34,7 +34,7 @@ GameMenuScaffold {
         { heading: "Race the board", spans: [
             { text: "The board expands periodically, and so does the enemy's army, so spend your resources wisely" }] }
     ].concat(desktop ? [keysLesson] : [])
-    // One line per key: the key in bold, then what it does.
+    // One line per key: the key in bold, then what it does, each line a sentence.
     readonly property var keysLesson: ({ heading: "Keys", spans: [].concat(...[
         ["Arrows", "Move the cursor over the board"],
         ["Enter", "Select the cursor's tile, place the chosen piece there or move the King there"],
@@ -47,7 +47,9 @@ GameMenuScaffold {
         ["F", "Enemy forecast on or off"],
         ["Space", "Begin the turn"],
         ["Esc", "Pause or resume"]
-    ].map(([key, does], line) => [{ text: (line > 0 ? "\n" : "") + key, emphasized: true }, { text: "\u2013 " + does }])) })
+    ].map(([key, does], line, all) => [{ text: (line > 0 ? "\n" : "") + key, emphasized: true },
+                                        // The paragraph puts the last line's full stop itself.
+                                        { text: "\u2013 " + does + (line + 1 < all.length ? "." : "") }])) })
 
     Flickable {
         id: scroller

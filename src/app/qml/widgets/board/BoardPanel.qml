@@ -3,8 +3,9 @@ import Vorrald
 
 // The round's board, full screen behind the bars: tile backgrounds, what stands on each tile (a
 // piece, a drop target while a piece is dragged, a King movement target), the targets of the
-// piece under the player's attention and its chain arrows, in a pan-and-zoom area. The layout
-// (visible tiles, extent, targets) comes from the round session; this view only places it.
+// piece under the player's attention and its chain arrows, the enemies' forecast, in a pan-and-zoom
+// area. The layout (visible tiles, extent, targets) comes from the round session; this view only
+// places it.
 Item {
     id: panel
     objectName: "boardPanel"
@@ -97,6 +98,19 @@ Item {
                             }
                         }
                     }
+                }
+            }
+
+            // What the enemies will do in the coming turn: under the pieces, so that it never hides
+            // them or the targets of the piece under the player's attention.
+            Repeater {
+                model: panel.session.forecast
+                ForecastMark {
+                    objectName: "forecast-" + key
+                    required property string key
+                    tileSize: panel.tileSize
+                    centerX: panel.centerX
+                    centerY: panel.centerY
                 }
             }
 

@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QVariantList>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <unordered_set>
 
@@ -126,7 +127,7 @@ void RoundSession::startNow() {
     if (started_) return;
     started_ = true;
     std::optional<std::uint32_t> seed;
-    if (seed_ >= 0) seed = static_cast<std::uint32_t>(seed_);
+    if (seed_ >= 0 && seed_ <= double(std::numeric_limits<std::uint32_t>::max())) seed = static_cast<std::uint32_t>(seed_);
     start(game_.initialize(seed));
 }
 
@@ -323,7 +324,9 @@ void RoundSession::refresh() {
     emit changed();
 }
 
-qint64 RoundSession::roundSeed() const { return started_ && game_.state().hasRandomStreams() ? game_.actionLog().seed : -1; }
+double RoundSession::roundSeed() const {
+    return started_ && game_.state().hasRandomStreams() ? double(game_.actionLog().seed) : -1;
+}
 
 // Made again only when the player has done something since (or a turn has been played); the
 // copy replays the whole round, which takes a few milliseconds.

@@ -66,10 +66,11 @@ class RoundSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString selectedPieceId READ selectedPieceId NOTIFY changed)
     Q_PROPERTY(QVariant selectedKind READ selectedKind NOTIFY changed)
     Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
-    // Seed of the round; -1 draws one from entropy. Read when the round starts.
-    Q_PROPERTY(qint64 seed MEMBER seed_ NOTIFY seedChanged)
+    // Seed of the round; -1 draws one from entropy. Read when the round starts. A number rather than
+    // a 64-bit integer, which QML's tooling cannot type: every 32-bit seed is exact in it.
+    Q_PROPERTY(double seed MEMBER seed_ NOTIFY seedChanged)
     // The seed the round plays, once it has started (-1 before): the same seed plays it again.
-    Q_PROPERTY(qint64 roundSeed READ roundSeed NOTIFY changed)
+    Q_PROPERTY(double roundSeed READ roundSeed NOTIFY changed)
     // The namespace is spelled out: QML's tooling matches a property's type by the name moc records.
     Q_PROPERTY(vorrald::KeyedListModel* tiles READ tiles CONSTANT)
     Q_PROPERTY(vorrald::KeyedListModel* pieces READ pieces CONSTANT)
@@ -136,7 +137,7 @@ public:
     QString selectedPieceId() const;
     QVariant selectedKind() const;
     bool dragging() const;
-    qint64 roundSeed() const;
+    double roundSeed() const;
 
     KeyedListModel* tiles() { return &tiles_; }
     KeyedListModel* pieces() { return &pieces_; }
@@ -180,7 +181,7 @@ private:
     void keepLogOfFinishedRound();
 
     RoundServices services_;
-    qint64 seed_ = -1;
+    double seed_ = -1;
     bool started_ = false;
     bool refreshPending_ = false;
     QTimer startTimer_;

@@ -26,7 +26,7 @@ class MenuProvider : public QObject {
     // The screens the main menu leads to, in its order: {key, label, page, hasTitle}.
     Q_PROPERTY(QVariantList screens READ screens CONSTANT)
     // The seed the next round plays; -1 lets the round draw one.
-    Q_PROPERTY(qint64 roundSeed MEMBER roundSeed_ NOTIFY roundSeedChanged)
+    Q_PROPERTY(double roundSeed MEMBER roundSeed_ NOTIFY roundSeedChanged)
 
 public:
     explicit MenuProvider(QObject* parent = nullptr);
@@ -56,7 +56,7 @@ private:
     StartupBridge& startup_;
     MenuOption screen_ = MenuOption::menu;
     QStringList pages_;
-    qint64 roundSeed_ = -1;
+    double roundSeed_ = -1;
 };
 
 }  // namespace vorrald

@@ -74,7 +74,7 @@ std::vector<EnemyForecast> forecastEnemies(const ActionLog& log, const GameState
     try {
         replayRound(round, log);
     } catch (const ReplayError& error) {
-        logger.log(LogLevel::warning, std::string("no forecast: ") + error.what(), "EnemyForecast");
+        logger.log(LogLevel::info, std::string("no forecast: ") + error.what(), "EnemyForecast");
         return {};
     }
     if (round.meta().finished() || !round.game().state().isPlanning) return {};

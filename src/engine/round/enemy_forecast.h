@@ -24,7 +24,7 @@ struct EnemyForecast {
 // the board before that turn that walks or strikes during it, in board order. The round the
 // player sees is never touched: the copy has its own state and random streams, rebuilt from the
 // seed, so the King and every piece act as they will, earlier moves blocking later ones. Empty
-// when the log cannot be followed (a ReplayError is logged) or does not lead to `round` as it
+// when the log cannot be followed (the ReplayError is logged as information) or does not lead to `round` as it
 // stands (something reached it outside the player's actions, as tools and tests do).
 std::vector<EnemyForecast> forecastEnemies(const ActionLog& log, const GameState& round, Logger& logger);
 

@@ -163,9 +163,11 @@ private slots:
         QVERIFY(app.openMenuScreen("help"));
         QStringList headings;
         for (QQuickItem* heading : shownItems(app.page("screen"), "lessonHeading")) headings << heading->property("text").toString();
-        QCOMPARE(headings, (QStringList{"Defend the king", "Bolster your ranks", "Afflict and Support", "Race the board"}));
+        // On a desktop, a fifth lesson lists the keys.
+        QCOMPARE(headings,
+                 (QStringList{"Defend the king", "Bolster your ranks", "Afflict and Support", "Race the board", "Keys"}));
         const QList<QQuickItem*> lessons = shownItems(app.page("screen"), "lessonText");
-        QCOMPARE(lessons.size(), 4);
+        QCOMPARE(lessons.size(), 5);
         // Effect chips without a strength: only their names; a leading line feed starts a line.
         QVERIFY2(accessibleNameOf(lessons[2]).contains("such as: Damage Heal Shield\nto others more complex: Protected "
                                                        "Poison Thorned Curse.\nOnly enemy pieces"),

@@ -17,7 +17,7 @@ FocusScope {
         id: roundSession
         objectName: "roundSession"
         // A seed chosen on the main menu plays that round again.
-        seed: route.menu && route.menu.roundSeed !== undefined ? route.menu.roundSeed : -1
+        seed: route.menu ? route.menu.roundSeed : -1
         onLeaveRequested: if (route.menu) route.menu.back()
     }
 

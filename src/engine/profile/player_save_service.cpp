@@ -1,32 +1,18 @@
 #include "profile/player_save_service.h"
 
 #include <cstdio>
-#include <ctime>
 #include <system_error>
 #include <utility>
 
 #include "profile/save_json.h"
 #include "util/file_io.h"
+#include "util/utc_stamp.h"
 
 namespace vorrald {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// "20240305T140709Z": sortable, and free of the colons that some file systems refuse.
-std::string utcStamp(std::chrono::system_clock::time_point time) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(time);
-    std::tm fields{};
-#if defined(_WIN32)
-    gmtime_s(&fields, &t);
-#else
-    gmtime_r(&t, &fields);
-#endif
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &fields);
-    return buffer;
-}
 
 constexpr const char* damagedExplanation = "The profile file is damaged, or was changed by another program.";
 constexpr const char* notAFileExplanation = "Where the profile belongs there is something other than a file.";
@@ -91,7 +77,7 @@ Task<void> PlayerSaveService::save(PlayerSave save) {
 }
 
 UnreadableProfile PlayerSaveService::setAside(const fs::path& file, std::string reason, std::string explanation) const {
-    const std::string stamp = ".unreadable-" + utcStamp(clock_());
+    const std::string stamp = ".unreadable-" + utcFileStamp(clock_());
     fs::path target = file;
     target += stamp;
     for (int counter = 2; taken(target); ++counter) {

@@ -1,12 +1,12 @@
 #include "round/kept_round_logs.h"
 
 #include <algorithm>
-#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "util/file_io.h"
+#include "util/utc_stamp.h"
 
 namespace vorrald::kept_round_logs {
 
@@ -14,19 +14,6 @@ namespace {
 
 constexpr std::string_view prefix = "round-";
 constexpr std::string_view suffix = ".txt";
-
-std::string utcStamp(std::chrono::system_clock::time_point now) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &seconds);
-#else
-    gmtime_r(&seconds, &utc);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
 
 bool isKeptLog(const std::filesystem::directory_entry& entry) {
     const std::string name = entry.path().filename().string();
@@ -38,7 +25,7 @@ bool isKeptLog(const std::filesystem::directory_entry& entry) {
 std::filesystem::path keep(const std::filesystem::path& folder, const ActionLog& log,
                            std::chrono::system_clock::time_point now) {
     std::filesystem::create_directories(folder);
-    const std::string stem = std::string(prefix) + utcStamp(now) + "-" + std::to_string(log.seed);
+    const std::string stem = std::string(prefix) + utcFileStamp(now) + "-" + std::to_string(log.seed);
     std::filesystem::path file = folder / (stem + std::string(suffix));
     for (int n = 2; std::filesystem::exists(file); ++n)
         file = folder / (stem + "-" + std::to_string(n) + std::string(suffix));

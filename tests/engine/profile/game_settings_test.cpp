@@ -76,9 +76,9 @@ TEST(KeptRoundLogsTest, KeepsTheLastTenRoundsReadable) {
         names.push_back(entry.path().filename().string());
     std::ranges::sort(names);
     ASSERT_EQ(names.size(), kept_round_logs::kept);
-    EXPECT_EQ(names.back(), "round-20261216-001200-12.txt");
-    EXPECT_EQ(twin.filename(), "round-20261216-001200-12-2.txt");
-    EXPECT_EQ(names.front(), "round-20261216-000400-4.txt");
+    EXPECT_EQ(names.back(), "round-20261216T001200Z-12.txt");
+    EXPECT_EQ(twin.filename(), "round-20261216T001200Z-12-2.txt");
+    EXPECT_EQ(names.front(), "round-20261216T000400Z-4.txt");
     std::ifstream in(newest);
     EXPECT_EQ(readActionLog(in).seed, 12u);
 }

@@ -8,11 +8,12 @@ Row {
     // The seed typed, or -1 while empty.
     readonly property var seed: input.text === "" ? -1 : Number(input.text)
     spacing: 8
+    topPadding: 2
+    bottomPadding: 6
 
     GameText {
         anchors.verticalCenter: parent.verticalCenter
         text: "Seed:"
-        color: Theme.dim
         font.pixelSize: 18
     }
     Rectangle {

@@ -6,6 +6,7 @@
 
 #include "game/round_session.h"
 #include "model/piece.h"
+#include "model/piece_lookups.h"
 #include "support/round_fixture.h"
 #include "support/round_on_screen.h"
 #include "support/shown_items.h"
@@ -27,10 +28,15 @@ QString cursorName(RoundOnScreen& round) {
 
 QString idOf(const PiecePtr& piece) { return piece ? QString::fromStdString(piece->id()) : QString(); }
 
+// The first shop piece the pawns pay for that stands on the board as itself: a family piece (the
+// special ones may act once and leave, or raise something else).
 int firstAffordableShopSlot(RoundOnScreen& round) {
     KeyedListModel& shop = *round.session->shopSlots();
-    for (int slot = 0; slot < shop.count(); ++slot)
-        if (shop.get(slot).value("affordable").toBool()) return slot;
+    for (int slot = 0; slot < shop.count(); ++slot) {
+        const PiecePtr piece = shopPiece(round.session->round().state(), slot);
+        if (shop.get(slot).value("affordable").toBool() && piece && piece->data->asPlayerKind()->promotion)
+            return slot;
+    }
     return -1;
 }
 
@@ -59,7 +65,6 @@ private slots:
         const int slot = firstAffordableShopSlot(round);
         QVERIFY(slot >= 0);
         const PiecePtr bought = shopPiece(round.session->round().state(), slot);
-        const QString kind = QString::fromStdString(bought->data->name);
 
         press(round, Qt::Key(Qt::Key_1 + slot));
         QCOMPARE(round.session->selectedPieceId(), idOf(bought));
@@ -80,8 +85,16 @@ private slots:
         const int pawns = round.session->pawns();
         press(round, Qt::Key_Return);
         QVERIFY(round.settle());
-        const QString placed = QStringLiteral("Tile %1, %2: %3, ").arg(target.x).arg(target.y).arg(kind);
-        QVERIFY(round.accessibleName(round.tile(target.x, target.y)).startsWith(placed));
+        // A board piece stands there now (some kinds take another form on the board, so its name is
+        // the board's, not the shop's). The tiles' names follow at the session's next refresh.
+        const BoardPiece* onTile = round.session->round().state().board.pieceAt(target);
+        QVERIFY(onTile && !isKing(*onTile));
+        const QString placed = QStringLiteral("Tile %1, %2: %3, ")
+                                   .arg(target.x)
+                                   .arg(target.y)
+                                   .arg(QString::fromStdString(onTile->data->name));
+        QTRY_VERIFY2(round.accessibleName(round.tile(target.x, target.y)).startsWith(placed),
+                     qPrintable(round.accessibleName(round.tile(target.x, target.y))));
         QVERIFY(round.session->pawns() < pawns);
         QTRY_VERIFY2(cursorName(round).startsWith("Cursor: " + placed), qPrintable(cursorName(round)));
 

@@ -100,9 +100,15 @@ private slots:
 
         press(round, Qt::Key_Space);
         QTRY_VERIFY(round.session->running());
-        QVERIFY(round.settle());
+        // The turn plays to its end; some random rounds lose the King in it already.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QString state = round.session->metaState();
+                return round.session->round().inFlight() == 0 && (state == "idle" || state == "lost");
+            },
+            appTimeoutMs));
         QCOMPARE(round.session->turnIndex(), 1);
-        QVERIFY(round.named(QRegularExpression("^Turn 1$")).size() == 1);
+        if (round.session->metaState() == "idle") QVERIFY(round.named(QRegularExpression("^Turn 1$")).size() == 1);
     }
 
     // Shift+1 is not 1, Ctrl+1 is the first inventory slot; a slot without a piece picks nothing;

@@ -13,6 +13,8 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtmultimedia
   qml6-module-qttest gstreamer1.0-plugins-good
+  # QtGui's private headers: a test measures glyphs as Qt Quick's distance-field cache does.
+  qt6-base-private-dev
   # QtQml's type descriptions: without them the QML lint cannot see Qt's own types.
   qml6-module-qtqml
   # The Debian package: its icons rendered from the SVG, and the checks of its desktop entry and

@@ -2,12 +2,15 @@
 
 #include <QColor>
 #include <QPointF>
+#include <algorithm>
+#include <iterator>
 
 #include "app_root.h"
 #include "content/effects.h"
 #include "content/piece_data_service.h"
 #include "kinds/effect_data.h"
 #include "kinds/piece_data.h"
+#include "widgets/icon_rendering.h"
 #include "widgets/move_pattern.h"
 #include "widgets/rich_description.h"
 
@@ -16,6 +19,9 @@ namespace vorrald {
 namespace {
 
 QColor colorOf(Argb argb) { return QColor::fromRgba(argb.value); }
+
+// The names QML knows the icon sets by, in the order of IconSet.
+constexpr const char* iconSetNames[] = {"solid", "regular", "brands", "rolePlaying"};
 
 const EffectData* findEffect(const QString& name) {
     for (const EffectData* effect : EffectDataService::instance().effects)
@@ -67,9 +73,17 @@ SpanData spanFromMap(const QVariantMap& map) {
 KindCatalog* KindCatalog::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::catalog); }
 
 QVariantMap KindCatalog::icon(Glyph glyph) {
-    static const char* const sets[] = {"solid", "regular", "brands", "rolePlaying"};
     const char32_t codePoint = glyph.codePoint;
-    return {{"text", QString::fromUcs4(&codePoint, 1)}, {"set", QString::fromLatin1(sets[int(glyph.set)])}};
+    return {{"text", QString::fromUcs4(&codePoint, 1)}, {"set", QString::fromLatin1(iconSetNames[int(glyph.set)])}};
+}
+
+bool KindCatalog::drawsIconNatively(const QString& set, const QString& text) const {
+    const auto named = std::find_if(std::begin(iconSetNames), std::end(iconSetNames),
+                                    [&](const char* name) { return set == QLatin1String(name); });
+    const QList<uint> codePoints = text.toUcs4();
+    if (named == std::end(iconSetNames) || codePoints.size() != 1) return false;
+    return vorrald::drawsIconNatively(
+        Glyph{IconSet(named - std::begin(iconSetNames)), char32_t(codePoints.front())});
 }
 
 QVariantMap KindCatalog::effectView(const EffectData& effect) {

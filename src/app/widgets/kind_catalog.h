@@ -64,6 +64,8 @@ public:
     Q_INVOKABLE QVariantMap pieceKind(const QString& name) const;
     Q_INVOKABLE QVariantMap rank(int rank) const { return rankView(rank); }
     Q_INVOKABLE QStringList hpPips(int hp, int maxHp, int shield) const { return hpPipsOf(hp, maxHp, shield); }
+    // Whether TextIcon draws this icon (an `icon`'s set and text) natively (see icon_rendering.h).
+    Q_INVOKABLE bool drawsIconNatively(const QString& set, const QString& text) const;
 
     // The parts of a description's paragraph (see assembleDescription) as maps {kind: "word",
     // "effect", "piece" or "lineBreak"; text, heavy, spaceBefore, effect, strength, piece}.

@@ -14,6 +14,8 @@ Text {
     font.family: Theme.iconFamily(set)
     font.weight: Theme.iconWeight(set)
     font.pixelSize: size
+    // A few glyphs overrun Qt 6.4's distance-field cache on OpenGL; the catalogue names them.
+    renderType: KindCatalog.drawsIconNatively(set, glyph) ? Text.NativeRendering : Text.QtRendering
     verticalAlignment: Text.AlignVCenter
     horizontalAlignment: Text.AlignHCenter
 }

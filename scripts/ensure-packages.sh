@@ -15,6 +15,8 @@ packages=(
   qml6-module-qttest gstreamer1.0-plugins-good
   # QtGui's private headers: a test measures glyphs as Qt Quick's distance-field cache does.
   qt6-base-private-dev
+  # The tour of the game on OpenGL: a virtual X display and Mesa's software OpenGL.
+  xvfb xauth libgl1-mesa-dri
   # QtQml's type descriptions: without them the QML lint cannot see Qt's own types.
   qml6-module-qtqml
   # The Debian package: its icons rendered from the SVG, and the checks of its desktop entry and

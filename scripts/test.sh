@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, its Debian package, then the engine tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or sanitizer report fails
-# the run.
+# Builds everything and runs every test: the normal build (with the tour of the game on OpenGL under
+# a virtual X display), its Debian package, then the engine's and the application's tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or sanitizer report fails the
+# run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/ensure-packages.sh

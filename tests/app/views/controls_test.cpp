@@ -1,4 +1,5 @@
 #include <QTest>
+#include <memory>
 
 #include "async/detached.h"
 #include "content/effects.h"
@@ -179,14 +180,15 @@ Item {
         QVERIFY(probe);
         QQuickItem* button = app.item("enabledButton");
         TooltipProvider* tooltips = app.root().tooltips();
-        QPointingDevice* touchscreen = QTest::createTouchDevice();
+        // The test owns the device Qt Test makes for it.
+        const std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
 
         // A finger does not hover: the tooltip waits for the press to be held.
         app.played().clear();
-        QTest::touchEvent(app.window(), touchscreen).press(0, app.centreOf(button));
+        QTest::touchEvent(app.window(), touchscreen.get()).press(0, app.centreOf(button));
         QCOMPARE(app.played(), QStringList{"click_08.wav"});
         QTRY_VERIFY_WITH_TIMEOUT(tooltips->isShown(), appTimeoutMs);
-        QTest::touchEvent(app.window(), touchscreen).release(0, app.centreOf(button));
+        QTest::touchEvent(app.window(), touchscreen.get()).release(0, app.centreOf(button));
         QVERIFY(!tooltips->isShown());
         QCOMPARE(probe->property("taps").toInt(), 1);
     }

@@ -1,5 +1,7 @@
 #include "profile/game_settings.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -13,38 +15,59 @@ namespace {
 constexpr std::uintmax_t maxFileBytes = 64 * 1024;
 constexpr std::string_view logSource = "GameSettingsProvider";
 
-template <class T>
-void readKey(const nlohmann::json& object, const char* key, T& into) {
+using Json = nlohmann::ordered_json;
+
+// Takes the key's value into `into` when it is of the right kind and `accepts` it; otherwise says
+// why in `refused` and leaves the default.
+template <class T, class Accepts>
+void readKey(const Json& object, const char* key, T& into, std::vector<std::string>& refused, Accepts accepts,
+             const char* expected) {
     const auto found = object.find(key);
     if (found == object.end()) return;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!found->is_boolean()) throw SettingsFormatError(std::string("\"") + key + "\" is not true or false");
-    } else {
-        if (!found->is_number_integer())
-            throw SettingsFormatError(std::string("\"") + key + "\" is not a whole number");
+    // Whole numbers are read wide, so that one beyond an int is refused rather than cut.
+    using Read = std::conditional_t<std::is_same_v<T, bool>, bool, std::int64_t>;
+    const bool rightKind = std::is_same_v<T, bool> ? found->is_boolean() : found->is_number_integer();
+    if (rightKind && accepts(found->get<Read>())) {
+        into = T(found->get<Read>());
+        return;
     }
-    into = found->get<T>();
+    refused.push_back(std::string("\"") + key + "\" is not " + expected);
 }
+
+constexpr const char* knownKeys[] = {"battleSpeed", "enemyForecast", "muteWhenUnfocused"};
 
 }  // namespace
 
-std::string writeGameSettings(const GameSettings& settings) {
-    const nlohmann::ordered_json json{{"battleSpeed", settings.battleSpeed},
-                                      {"enemyForecast", settings.enemyForecast},
-                                      {"muteWhenUnfocused", settings.muteWhenUnfocused}};
+std::string writeGameSettings(const GameSettings& settings, std::string_view otherKeys) {
+    Json json{{"battleSpeed", settings.battleSpeed},
+              {"enemyForecast", settings.enemyForecast},
+              {"muteWhenUnfocused", settings.muteWhenUnfocused}};
+    const Json others = Json::parse(otherKeys, nullptr, false);
+    if (others.is_object())
+        for (const auto& [key, value] : others.items())
+            if (!json.contains(key)) json[key] = value;
     return json.dump(2) + "\n";
 }
 
-GameSettings readGameSettings(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+ReadGameSettings readGameSettings(std::string_view text) {
+    const Json json = Json::parse(text, nullptr, false);
     if (!json.is_object()) throw SettingsFormatError("not a JSON object");
-    GameSettings settings;
-    readKey(json, "battleSpeed", settings.battleSpeed);
-    readKey(json, "enemyForecast", settings.enemyForecast);
-    readKey(json, "muteWhenUnfocused", settings.muteWhenUnfocused);
-    if (battle_speed::valid(settings.battleSpeed) != settings.battleSpeed)
-        throw SettingsFormatError("\"battleSpeed\" is not 1, 2 or 4");
-    return settings;
+    ReadGameSettings read;
+    GameSettings& settings = read.settings;
+    const auto any = [](auto) { return true; };
+    readKey(
+        json, "battleSpeed", settings.battleSpeed, read.refused,
+        [](std::int64_t speed) {
+            return std::ranges::find(battle_speed::choices, speed) != battle_speed::choices.end();
+        },
+        "1, 2 or 4");
+    readKey(json, "enemyForecast", settings.enemyForecast, read.refused, any, "true or false");
+    readKey(json, "muteWhenUnfocused", settings.muteWhenUnfocused, read.refused, any, "true or false");
+    Json others = Json::object();
+    for (const auto& [key, value] : json.items())
+        if (std::ranges::find(knownKeys, key) == std::end(knownKeys)) others[key] = value;
+    read.otherKeys = others.dump();
+    return read;
 }
 
 GameSettingsProvider::GameSettingsProvider(std::filesystem::path file, Logger& logger)
@@ -54,15 +77,27 @@ void GameSettingsProvider::load() {
     std::error_code missing;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file_, missing))) {
         settings_ = {};
+        otherKeys_ = "{}";
         notifyListeners();
         return;
     }
     try {
-        settings_ = readGameSettings(readWholeFile(file_, maxFileBytes));
+        ReadGameSettings read = readGameSettings(readWholeFile(file_, maxFileBytes));
+        settings_ = read.settings;
+        otherKeys_ = std::move(read.otherKeys);
+        if (!read.refused.empty()) {
+            std::string reasons;
+            for (const std::string& reason : read.refused) reasons += (reasons.empty() ? "" : "; ") + reason;
+            logger_.log(LogLevel::warning,
+                        "settings file " + file_.string() + ": " + reasons + "; the default is taken and written",
+                        logSource);
+            write();
+        }
     } catch (const std::exception& error) {
         logger_.log(LogLevel::warning, "settings file " + file_.string() + " ignored and rewritten: " + error.what(),
                     logSource);
         settings_ = {};
+        otherKeys_ = "{}";
         write();
     }
     notifyListeners();
@@ -77,7 +112,7 @@ void GameSettingsProvider::update(const GameSettings& settings) {
 
 void GameSettingsProvider::write() {
     try {
-        replaceFileContent(file_, writeGameSettings(settings_));
+        replaceFileContent(file_, writeGameSettings(settings_, otherKeys_));
     } catch (const std::exception& error) {
         logger_.log(LogLevel::warning, "settings not written: " + std::string(error.what()), logSource);
     }

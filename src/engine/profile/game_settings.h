@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "util/base_provider.h"
 #include "util/logger.h"
@@ -27,13 +28,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One JSON object; the reader ignores keys it does not know and takes the default for a missing
-// one, so that older and newer games share the file. A value of the wrong type is refused.
-std::string writeGameSettings(const GameSettings& settings);
-GameSettings readGameSettings(std::string_view text);
+// A settings file as read. Each key this game knows takes the file's value when it is usable and
+// its default otherwise (missing, of the wrong type or out of range; `refused` says why for each
+// such value that was there). The keys it does not know are kept as they stand, so that a newer
+// game's choices survive an older game's write.
+struct ReadGameSettings {
+    GameSettings settings;
+    std::vector<std::string> refused;
+    // A JSON object of the unknown keys, in the file's order.
+    std::string otherKeys = "{}";
+};
 
-// The settings in force and their file. A file that cannot be read or understood is logged and
-// replaced by the defaults; a write that fails is logged and the game goes on with the choice.
+// One JSON object: the known keys, then `otherKeys`' (a JSON object's text, as read).
+std::string writeGameSettings(const GameSettings& settings, std::string_view otherKeys = "{}");
+// Throws SettingsFormatError when the text is not a JSON object.
+ReadGameSettings readGameSettings(std::string_view text);
+
+// The settings in force and their file. A file that cannot be read or is not a JSON object is
+// logged and replaced by the defaults; a value it cannot use is logged, takes its default and is
+// rewritten, the rest of the file kept. A write that fails is logged and the game goes on with
+// the choice.
 class GameSettingsProvider final : public BaseProvider {
 public:
     static constexpr std::string_view fileName = "settings.json";
@@ -51,6 +65,7 @@ private:
     std::filesystem::path file_;
     Logger& logger_;
     GameSettings settings_;
+    std::string otherKeys_ = "{}";
 };
 
 }  // namespace vorrald

@@ -17,7 +17,7 @@ namespace {
 GameSettings settingsOnDisk(const RoundOnScreen& round) {
     QFile file(QFileInfo(round.app.saveFilePath()).dir().filePath("settings.json"));
     if (!file.open(QIODevice::ReadOnly)) return GameSettings{0, false, false};
-    return readGameSettings(file.readAll().toStdString());
+    return readGameSettings(file.readAll().toStdString()).settings;
 }
 
 // Plays turns until an enemy stands on the board between turns.

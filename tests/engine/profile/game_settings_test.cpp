@@ -20,17 +20,39 @@ using testing::RecordingLogger;
 using testing::TempDirectory;
 using testing::writeFile;
 
+GameSettings settingsIn(const std::filesystem::path& file) { return readGameSettings(readFile(file)).settings; }
+
 TEST(GameSettingsTest, ReadsWhatItWritesAndDefaultsWhatIsMissing) {
     const GameSettings changed{4, false, true};
-    EXPECT_EQ(readGameSettings(writeGameSettings(changed)), changed);
-    EXPECT_EQ(readGameSettings(R"({"battleSpeed":2,"aNewerKey":[1]})"), (GameSettings{2, true, false}));
-    EXPECT_EQ(readGameSettings("{}"), GameSettings{});
+    EXPECT_EQ(readGameSettings(writeGameSettings(changed)).settings, changed);
+    EXPECT_EQ(readGameSettings(R"({"battleSpeed":2,"aNewerKey":[1]})").settings, (GameSettings{2, true, false}));
+    EXPECT_EQ(readGameSettings("{}").settings, GameSettings{});
+    EXPECT_TRUE(readGameSettings("{}").refused.empty());
 }
 
-TEST(GameSettingsTest, RefusesWhatItCannotTrust) {
-    for (const char* text : {"", "[]", "{", R"({"battleSpeed":3})", R"({"battleSpeed":"2"})", R"({"battleSpeed":2.5})",
-                             R"({"enemyForecast":1})", R"({"muteWhenUnfocused":null})"})
-        EXPECT_THROW(readGameSettings(text), SettingsFormatError) << text;
+TEST(GameSettingsTest, RefusesATextThatIsNotAnObject) {
+    for (const char* text : {"", "[]", "{", "2"}) EXPECT_THROW(readGameSettings(text), SettingsFormatError) << text;
+}
+
+// A value it cannot use falls back alone: the other keys keep theirs.
+TEST(GameSettingsTest, OnlyTheUnusableValueTakesItsDefault) {
+    struct Case {
+        const char* text;
+        GameSettings settings;
+        const char* refusedKey;
+    };
+    for (const Case& c : {Case{R"({"battleSpeed":3,"enemyForecast":false})", {1, false, false}, "battleSpeed"},
+                          Case{R"({"battleSpeed":"2","muteWhenUnfocused":true})", {1, true, true}, "battleSpeed"},
+                          Case{R"({"battleSpeed":2.5})", {}, "battleSpeed"},
+                          // Beyond an int: refused, not cut down to a valid speed.
+                          Case{R"({"battleSpeed":4294967298})", {}, "battleSpeed"},
+                          Case{R"({"battleSpeed":4,"enemyForecast":1})", {4, true, false}, "enemyForecast"},
+                          Case{R"({"muteWhenUnfocused":null})", {}, "muteWhenUnfocused"}}) {
+        const ReadGameSettings read = readGameSettings(c.text);
+        EXPECT_EQ(read.settings, c.settings) << c.text;
+        ASSERT_EQ(read.refused.size(), 1u) << c.text;
+        EXPECT_NE(read.refused[0].find(c.refusedKey), std::string::npos) << c.text;
+    }
 }
 
 TEST(GameSettingsTest, TheProviderKeepsTheFileAndReplacesOneItCannotRead) {
@@ -46,18 +68,41 @@ TEST(GameSettingsTest, TheProviderKeepsTheFileAndReplacesOneItCannotRead) {
     EXPECT_FALSE(std::filesystem::exists(file)) << "nothing to write while nothing was chosen";
 
     provider.update({2, false, false});
-    EXPECT_EQ(readGameSettings(readFile(file)).battleSpeed, 2);
+    EXPECT_EQ(settingsIn(file).battleSpeed, 2);
     GameSettingsProvider restarted(file, logger);
     restarted.load();
     EXPECT_EQ(restarted.settings(), provider.settings());
 
-    writeFile(file, "{\"battleSpeed\": 7}");
+    writeFile(file, "{\"battleSpeed\": 7");
     restarted.load();
     EXPECT_EQ(restarted.settings(), GameSettings{});
-    EXPECT_EQ(readGameSettings(readFile(file)), GameSettings{}) << "rewritten";
+    EXPECT_EQ(settingsIn(file), GameSettings{}) << "rewritten";
     ASSERT_EQ(logger.messages(LogLevel::warning).size(), 1u);
     EXPECT_NE(logger.messages(LogLevel::warning)[0].find("ignored and rewritten"), std::string::npos);
     EXPECT_EQ(notified, 2);
+}
+
+// A newer game's keys survive this game's writes, and one bad value costs only itself.
+TEST(GameSettingsTest, TheProviderKeepsUnknownKeysAndTheGoodValues) {
+    TempDirectory folder;
+    const auto file = folder.path() / "settings.json";
+    RecordingLogger logger;
+    writeFile(file, R"({"battleSpeed": 3, "enemyForecast": false, "muteWhenUnfocused": true, "future": 1})");
+    GameSettingsProvider provider(file, logger);
+
+    provider.load();
+    EXPECT_EQ(provider.settings(), (GameSettings{1, false, true}));
+    ASSERT_EQ(logger.messages(LogLevel::warning).size(), 1u);
+    EXPECT_NE(logger.messages(LogLevel::warning)[0].find("\"battleSpeed\" is not 1, 2 or 4"), std::string::npos);
+    ReadGameSettings onDisk = readGameSettings(readFile(file));
+    EXPECT_EQ(onDisk.settings, (GameSettings{1, false, true})) << "rewritten with the default alone";
+    EXPECT_TRUE(onDisk.refused.empty());
+    EXPECT_EQ(onDisk.otherKeys, R"({"future":1})");
+
+    provider.update({4, false, true});
+    onDisk = readGameSettings(readFile(file));
+    EXPECT_EQ(onDisk.settings.battleSpeed, 4);
+    EXPECT_EQ(onDisk.otherKeys, R"({"future":1})");
 }
 
 TEST(KeptRoundLogsTest, KeepsTheLastTenRoundsReadable) {

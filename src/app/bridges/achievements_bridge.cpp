@@ -9,7 +9,7 @@ namespace vorrald {
 
 AchievementsBridge::AchievementsBridge(AchievementsProvider& achievements, QObject* parent)
     : QObject(parent), achievements_(achievements) {
-    listener_ = achievements_.addListener([this] { emit changed(); });
+    listener_ = achievements_.addListener([this] { Q_EMIT changed(); });
 }
 
 AchievementsBridge::~AchievementsBridge() { achievements_.removeListener(listener_); }

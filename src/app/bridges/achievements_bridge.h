@@ -51,7 +51,7 @@ public:
     // when it was the selected one, else its name.
     Q_INVOKABLE QString selectAchievement(const QString& name, const QString& selected);
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

@@ -5,7 +5,7 @@
 namespace vorrald {
 
 OptionsBridge::OptionsBridge(OptionsProvider& options, QObject* parent) : QObject(parent), options_(options) {
-    listener_ = options_.addListener([this] { emit changed(); });
+    listener_ = options_.addListener([this] { Q_EMIT changed(); });
 }
 
 OptionsBridge::~OptionsBridge() { options_.removeListener(listener_); }

@@ -23,7 +23,7 @@ public:
     bool screenTransitions() const { return options_.options().screenTransitions; }
     double uiScaling() const { return options_.options().uiScaling; }
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

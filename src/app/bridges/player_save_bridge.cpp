@@ -11,7 +11,7 @@ namespace vorrald {
 PlayerSaveBridge::PlayerSaveBridge(PlayerSaveProvider& playerSave, StartupProvider& startup, Logger& logger, QObject* parent)
     : QObject(parent), playerSave_(playerSave), startup_(startup), logger_(logger) {
     listener_ = playerSave_.addListener([this] { playerSaveChanged(); });
-    startupListener_ = startup_.addListener([this] { emit changed(); });
+    startupListener_ = startup_.addListener([this] { Q_EMIT changed(); });
 }
 
 PlayerSaveBridge::~PlayerSaveBridge() {
@@ -23,8 +23,8 @@ void PlayerSaveBridge::playerSaveChanged() {
     // The holder tells only that saving started or ended; an end with an error is a failure.
     const bool ended = wasSaving_ && !playerSave_.isSaving();
     wasSaving_ = playerSave_.isSaving();
-    emit changed();
-    if (ended && playerSave_.lastSaveError()) emit saveFailed();
+    Q_EMIT changed();
+    if (ended && playerSave_.lastSaveError()) Q_EMIT saveFailed();
 }
 
 PlayerSaveBridge* PlayerSaveBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::playerSave); }

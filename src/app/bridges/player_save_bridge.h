@@ -58,7 +58,7 @@ public:
     // empty. Returns whether it started.
     Q_INVOKABLE bool createSave(const QString& text);
 
-signals:
+Q_SIGNALS:
     void changed();
     // A write of the profile (a save or a creation) has just ended without writing it; the reason
     // is `lastSaveError`, and the log has it too.

@@ -6,7 +6,7 @@
 namespace vorrald {
 
 SettingsBridge::SettingsBridge(GameSettingsProvider& settings, QObject* parent) : QObject(parent), settings_(settings) {
-    listener_ = settings_.addListener([this] { emit changed(); });
+    listener_ = settings_.addListener([this] { Q_EMIT changed(); });
 }
 
 SettingsBridge::~SettingsBridge() { settings_.removeListener(listener_); }

@@ -30,7 +30,7 @@ public:
     Q_INVOKABLE void cycleBattleSpeed();
     Q_INVOKABLE void toggleEnemyForecast();
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

@@ -11,7 +11,7 @@ StartupBridge::StartupBridge(StartupProvider& startup, Logger& logger, QObject* 
     : QObject(parent), startup_(startup), logger_(logger) {
     listener_ = startup_.addListener([this] {
         isInitialized_ = startup_.isInitialized();
-        emit changed();
+        Q_EMIT changed();
     });
 }
 

@@ -28,7 +28,7 @@ public:
     // Starts the start-up work, without waiting for it, once `view` has drawn its first frame.
     Q_INVOKABLE void initializeAfterFirstFrame(QQuickItem* view);
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

@@ -32,7 +32,7 @@ public:
     QVariantMap bestRoundStatistics() const { return recordView(statistics_.bestRoundStatistics()); }
     QVariantMap cumulativeStatistics() const { return recordView(statistics_.cumulativeStatistics()); }
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

@@ -13,8 +13,8 @@ void GameFocusProvider::update(GameMetaProvider& meta, GameProvider& game) {
 }
 
 void GameFocusProvider::setSelectedPiece(PiecePtr piece) {
-    if (!piece) selectedPieceCoord_.reset();
-    else if (const BoardPiece* onBoard = piece->asBoardPiece()) selectedPieceCoord_ = onBoard->coord();
+    if (!piece) selectedBoardPiece_.reset();
+    else if (piece->asBoardPiece()) selectedBoardPiece_ = std::static_pointer_cast<BoardPiece>(piece);
     selectedPiece_ = std::move(piece);
     changed("setSelectedPiece");
 }
@@ -40,11 +40,18 @@ bool GameFocusProvider::running() const { return meta_ && meta_->state() == Game
 
 BoardPiecePtr GameFocusProvider::actingPiece() const { return game_ ? game_->state().activePiece : nullptr; }
 
-PiecePtr GameFocusProvider::selectedPiece() const { return running() ? actingPiece() : selectedPiece_; }
+PiecePtr GameFocusProvider::selectedPiece() const {
+    if (running()) return actingPiece();
+    const bool died = selectedPiece_ && selectedPiece_ == selectedBoardPiece_ && !selectedBoardPiece_->alive;
+    return died ? nullptr : selectedPiece_;
+}
+
 PiecePtr GameFocusProvider::focusedPiece() const { return running() ? actingPiece() : focusedPiece_; }
 
 std::optional<Coord> GameFocusProvider::selectedPieceCoord() const {
-    if (!running()) return selectedPieceCoord_;
+    if (!running())
+        return selectedBoardPiece_ && selectedBoardPiece_->alive ? std::optional(selectedBoardPiece_->coord())
+                                                                 : std::nullopt;
     if (const BoardPiecePtr acting = actingPiece()) return acting->coord();
     return std::nullopt;
 }

@@ -16,7 +16,9 @@ class GameProvider;
 
 // Which piece every view of the game screen looks at: the one the player selected, the one under
 // the pointer (or the tile a dragged piece is held over), and the moves to preview. While a turn
-// runs, selection and focus follow the acting piece instead.
+// runs, selection and focus follow the acting piece instead. The selection's coordinate is the
+// tile of the board piece last selected, wherever it has gone since, so that a shop piece picked
+// after it previews its moves from there; a selected board piece that dies is no longer selected.
 class GameFocusProvider final : public BaseProvider {
 public:
     explicit GameFocusProvider(Logger& logger) : logger_(logger) {}
@@ -47,7 +49,7 @@ private:
     GameMetaProvider* meta_ = nullptr;
     GameProvider* game_ = nullptr;
     PiecePtr selectedPiece_;
-    std::optional<Coord> selectedPieceCoord_;
+    BoardPiecePtr selectedBoardPiece_;
     PiecePtr focusedPiece_;
     std::optional<Coord> focusedPieceCoord_;
 };

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "platform/qt_logger.h"
+
 namespace vorrald {
 
 namespace {
@@ -13,10 +15,21 @@ KeyedListModel::KeyedListModel(QStringList roles, QObject* parent) : QAbstractLi
     roles_.prepend(keyRole);
 }
 
-void KeyedListModel::sync(const QList<QVariantMap>& rows) {
-    const int before = count();
+void KeyedListModel::sync(const QList<QVariantMap>& given) {
+    // A key names one row: a second row with it is refused, or the rows would drift from `given`.
+    QList<QVariantMap> rows;
+    rows.reserve(given.size());
     QSet<QString> wanted;
-    for (const QVariantMap& row : rows) wanted.insert(keyOf(row));
+    for (const QVariantMap& row : given) {
+        const QString key = keyOf(row);
+        if (wanted.contains(key)) {
+            qCWarning(lcVorrald).noquote() << "a second row with the key" << key << "is left out";
+            continue;
+        }
+        wanted.insert(key);
+        rows.push_back(row);
+    }
+    const int before = count();
 
     for (int i = count() - 1; i >= 0; --i) {
         if (wanted.contains(keyOf(rows_[i]))) continue;
@@ -45,7 +58,7 @@ void KeyedListModel::sync(const QList<QVariantMap>& rows) {
         }
         updateRow(target, rows[target]);
     }
-    if (count() != before) emit countChanged();
+    if (count() != before) Q_EMIT countChanged();
 }
 
 void KeyedListModel::updateRow(int index, const QVariantMap& row) {
@@ -55,7 +68,7 @@ void KeyedListModel::updateRow(int index, const QVariantMap& row) {
     if (changed.isEmpty()) return;
     rows_[index] = row;
     const QModelIndex at = this->index(index);
-    emit dataChanged(at, at, changed);
+    Q_EMIT dataChanged(at, at, changed);
 }
 
 QVariantMap KeyedListModel::get(int index) const { return index >= 0 && index < count() ? rows_[index] : QVariantMap{}; }

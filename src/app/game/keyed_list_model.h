@@ -21,7 +21,8 @@ public:
     // `roles` are the names delegates read, besides "key".
     explicit KeyedListModel(QStringList roles, QObject* parent = nullptr);
 
-    void sync(const QList<QVariantMap>& rows);
+    // Rows whose key an earlier row already has are left out, with a warning.
+    void sync(const QList<QVariantMap>& given);
 
     int count() const { return static_cast<int>(rows_.size()); }
     // The row at `index` (empty when out of range), and the index of a key (-1 when absent).
@@ -32,7 +33,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-signals:
+Q_SIGNALS:
     void countChanged();
 
 private:

@@ -7,6 +7,7 @@
 
 #include "events/event_handler.h"
 #include "util/listeners.h"
+#include "util/logger.h"
 #include "util/subscription.h"
 
 namespace vorrald {
@@ -19,11 +20,11 @@ class RoundEventSignals : public QObject, private EventHandler<> {
 
 public:
     explicit RoundEventSignals(QObject* parent = nullptr) : QObject(parent) {}
-    // Listens to `stream` until `stop` or destruction.
-    void listen(Broadcast<EventPtr>& stream);
+    // Listens to `stream` until `stop` or destruction; a handler's failure goes to `logger`.
+    void listen(Broadcast<EventPtr>& stream, Logger& logger);
     void stop() { subscription_.reset(); }
 
-signals:
+Q_SIGNALS:
     // `kind` is "damage", "heal" or "shield".
     void pieceFlashed(const QString& pieceId, const QString& kind);
     // An effect added to a piece or strengthened on it: the effect as the catalogue gives it.
@@ -31,7 +32,7 @@ signals:
     // Pawns gained (positive) or spent (negative).
     void pawnsChanged(int amount);
 
-private:
+protected:
     Task<void> handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> event) override;
     Task<void> handleHealPieceEvent(std::shared_ptr<HealPieceEvent> event) override;
     Task<void> handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent> event) override;
@@ -40,6 +41,7 @@ private:
     Task<void> handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> event) override;
     Task<void> handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> event) override;
 
+private:
     Subscription subscription_;
 };
 

@@ -49,14 +49,14 @@ void RoundReport::setSession(RoundSession* session) {
         subscriptions_.push_back(Subscription::to(services.statistics, [this] { roundChanged(); }));
         subscriptions_.push_back(Subscription::to(services.achievements, [this] { roundChanged(); }));
     }
-    emit sessionChanged();
+    Q_EMIT sessionChanged();
     roundChanged();
 }
 
 void RoundReport::roundChanged() {
     if (session_ && !bestAtEnd_ && session_->meta().finished())
         bestAtEnd_ = session_->services().statistics.bestRoundStatistics();
-    emit changed();
+    Q_EMIT changed();
 }
 
 bool RoundReport::finished() const { return session_ && session_->meta().finished(); }

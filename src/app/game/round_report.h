@@ -67,7 +67,7 @@ public:
     // to the menu, and on which this report records the round. Nothing while the round goes on.
     Q_INVOKABLE void continueRound();
 
-signals:
+Q_SIGNALS:
     void sessionChanged();
     void changed();
 

@@ -23,9 +23,6 @@
 #include "round/kept_round_logs.h"
 #include "widgets/kind_catalog.h"
 
-// This file declares no Qt slots; the keyword would eat the shop's and the inventory's members.
-#undef slots
-
 namespace vorrald {
 
 namespace {
@@ -43,15 +40,22 @@ QColor moveColor(const Move& move) {
 }
 
 QString turnKind(const TurnData& turn) {
-    if (dynamic_cast<const WaveTurnData*>(&turn)) return QStringLiteral("wave");
-    if (dynamic_cast<const BossTurnData*>(&turn)) return QStringLiteral("boss");
-    if (dynamic_cast<const FinalTurnData*>(&turn)) return QStringLiteral("final");
+    switch (turn.kind()) {
+        case TurnKind::wave: return QStringLiteral("wave");
+        case TurnKind::boss: return QStringLiteral("boss");
+        case TurnKind::final: return QStringLiteral("final");
+        case TurnKind::simple: break;
+    }
     return QStringLiteral("simple");
 }
 
 int wavePointsOf(const TurnData& turn) {
-    if (const auto* wave = dynamic_cast<const WaveTurnData*>(&turn)) return wave->wavePoints;
-    if (const auto* boss = dynamic_cast<const BossTurnData*>(&turn)) return boss->wavePoints;
+    switch (turn.kind()) {
+        case TurnKind::wave: return static_cast<const WaveTurnData&>(turn).wavePoints;
+        case TurnKind::boss: return static_cast<const BossTurnData&>(turn).wavePoints;
+        case TurnKind::simple:
+        case TurnKind::final: break;
+    }
     return -1;
 }
 
@@ -86,7 +90,7 @@ RoundSession::RoundSession(RoundServices services, QObject* parent)
     meta_.update(services_.achievements, services_.statistics);
     game_.update(meta_, services_.achievements, services_.statistics);
     focus_.update(meta_, game_);
-    events_.listen(game_.gameEventStream());
+    events_.listen(game_.gameEventStream(), services_.logger);
     for (BaseProvider* holder : std::initializer_list<BaseProvider*>{&meta_, &game_, &focus_})
         subscriptions_.push_back(Subscription::to(*holder, [this] { requestRefresh(); }));
     subscriptions_.push_back(Subscription::to(services_.settings, [this] {
@@ -152,15 +156,7 @@ void RoundSession::selectCoord(int x, int y) {
     const Coord coord{x, y};
     const GameState& state = game_.state();
     BoardPiece* standing = state.board.pieceAt(coord);
-    if (state.isPlanning && state.kingCanMove && !standing && meta_.state() == GameMetaState::idle) {
-        if (const BoardPiecePtr king = firstKing(state.board.pieces())) {
-            for (const Move& move : game_.getMovesOf(king))
-                if (move.coord == coord && move.moveEffect->effect->is<MovementEffectData>()) {
-                    game_.moveKing(coord);
-                    break;
-                }
-        }
-    }
+    if (meta_.state() == GameMetaState::idle && game_.canMoveKing(coord)) game_.moveKing(coord);
     const PiecePtr piece = standing ? standing->shared_from_this() : nullptr;
     screenSelection_ = piece && screenSelection_ && *piece == *screenSelection_ ? nullptr : piece;
     focus_.setSelectedPiece(screenSelection_);
@@ -221,7 +217,7 @@ void RoundSession::rerollShop() {
 }
 
 void RoundSession::beginTurn() {
-    if (meta_.state() == GameMetaState::idle && game_.state().isPlanning) start(game_.beginTurn());
+    if (meta_.state() == GameMetaState::idle && game_.canBeginTurn()) game_.beginTurn();
 }
 
 void RoundSession::playClick() { services_.audio.playClick(); }
@@ -232,7 +228,7 @@ void RoundSession::exitPressed() { meta_.pause(); }
 void RoundSession::back() {
     services_.logger.log(LogLevel::debug, toString(meta_.state()), logSource);
     if (meta_.state() == GameMetaState::paused) meta_.unpause();
-    else if (meta_.finished()) emit leaveRequested();
+    else if (meta_.finished()) Q_EMIT leaveRequested();
     else meta_.pause();
 }
 
@@ -321,7 +317,7 @@ void RoundSession::refresh() {
     syncTurnChips();
     syncForecast();
     keepLogOfFinishedRound();
-    emit changed();
+    Q_EMIT changed();
 }
 
 double RoundSession::roundSeed() const {
@@ -391,11 +387,8 @@ void RoundSession::syncTiles(const std::vector<Move>& activeMoves) {
     std::unordered_set<Coord, CoordIndexHash> placements;
     for (Coord c : game_.getPiecePlacementCoords()) placements.insert(c);
     std::unordered_set<Coord, CoordIndexHash> kingTargets;
-    if (state.isPlanning && state.kingCanMove && !dragging() && !focus_.activePiece())
-        if (const BoardPiecePtr king = firstKing(board.pieces()))
-            for (const Move& move : game_.getMovesOf(king))
-                if (move.moveEffect->effect->is<MovementEffectData>() && !board.isOccupied(move.coord))
-                    kingTargets.insert(move.coord);
+    if (!dragging() && !focus_.activePiece())
+        for (Coord c : game_.kingTargets()) kingTargets.insert(c);
 
     QList<QVariantMap> rows;
     rows.reserve(qsizetype(visible.size()));

@@ -12,7 +12,10 @@
 #include <optional>
 #include <unordered_map>
 
-#include "game/engine_round.h"
+#include "model/game_state.h"
+#include "round/battle_speed.h"
+#include "round/game_meta_provider.h"
+#include "round/game_provider.h"
 #include "game/game_focus_provider.h"
 #include "game/keyed_list_model.h"
 #include "game/round_event_signals.h"
@@ -159,7 +162,7 @@ public:
     // The same, once, when the event loop comes back (the holders' notifications call this).
     void requestRefresh();
 
-signals:
+Q_SIGNALS:
     void changed();
     void seedChanged();
     // The round is over and the player asked to go back: the route returns to the menu.

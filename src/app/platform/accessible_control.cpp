@@ -1,6 +1,8 @@
 #include "platform/accessible_control.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
+#include <QGuiApplication>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
@@ -47,7 +49,7 @@ class StateReporter final : public QObject {
 public:
     explicit StateReporter(QQuickItem* item);
 
-public slots:
+public Q_SLOTS:
     void check();
 
 private:
@@ -185,7 +187,7 @@ public:
         connect(attached, SIGNAL(roleChanged()), this, SLOT(roleSet()));
     }
 
-public slots:
+public Q_SLOTS:
     void roleSet() {
         QObject* attached = parent();
         disconnect(attached, nullptr, this, nullptr);
@@ -197,10 +199,94 @@ private:
     QPointer<QQuickItem> item_;
 };
 
+// Whether the player can see what lies under `item`: a page says with its `seen` whether another
+// page covers it or it is leaving.
+bool inSight(const QQuickItem* item) {
+    const QVariant seen = item->property("seen");
+    return !seen.isValid() || seen.toBool();
+}
+
+// An item Qt Quick describes as a node of its own, rather than passing through to its children.
+bool describedAlone(const QQuickItem* item) {
+    const QObject* attached = accessibleAttached(item);
+    return attached && !flag(attached, "ignored");
+}
+
+void collectInSight(const QQuickItem* item, QList<QQuickItem*>& found) {
+    for (QQuickItem* child : item->childItems()) {
+        if (!inSight(child)) continue;
+        if (describedAlone(child)) found.append(child);
+        else collectInSight(child, found);
+    }
+}
+
+// The game's window as assistive technology sees it: the nodes Qt Quick would list, less those on
+// pages the player cannot see. Qt Quick's own window lists every page of the stack, so a screen
+// reader would offer the main menu's buttons under the game screen.
+class AccessibleGameWindow final : public QAccessibleObject {
+public:
+    explicit AccessibleGameWindow(QQuickWindow* window) : QAccessibleObject(window) {}
+
+    QWindow* window() const override { return quickWindow(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+
+    int childCount() const override { return int(items().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QQuickItem*> found = items();
+        return index >= 0 && index < found.size() ? QAccessible::queryAccessibleInterface(found[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        auto* item = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
+        return item ? int(items().indexOf(item)) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QList<QQuickItem*> found = items();
+        for (auto at = found.crbegin(); at != found.crend(); ++at) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(*at);
+            if (face && face->rect().contains(x, y)) return face;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        QQuickItem* focused = quickWindow() ? quickWindow()->activeFocusItem() : nullptr;
+        return focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && quickWindow() ? quickWindow()->title() : QString();
+    }
+    QRect rect() const override { return quickWindow() ? quickWindow()->frameGeometry() : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Window; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const QQuickWindow* shown = quickWindow();
+        if (!shown) {
+            state.invalid = true;
+            return state;
+        }
+        state.active = shown->isActive();
+        state.focused = shown->isActive();
+        state.invisible = !shown->isVisible();
+        state.movable = true;
+        state.sizeable = true;
+        return state;
+    }
+
+private:
+    QQuickWindow* quickWindow() const { return static_cast<QQuickWindow*>(object()); }
+    QList<QQuickItem*> items() const {
+        QList<QQuickItem*> found;
+        if (quickWindow()) collectInSight(quickWindow()->contentItem(), found);
+        return found;
+    }
+};
+
 QAccessibleInterface* describeControl(const QString& className, QObject* object) {
     // Asked for the object's own class first; its base classes would get the same answer.
+    if (className != QLatin1String(object->metaObject()->className())) return nullptr;
+    if (auto* window = qobject_cast<QQuickWindow*>(object)) return new AccessibleGameWindow(window);
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item || className != QLatin1String(object->metaObject()->className())) return nullptr;
+    if (!item) return nullptr;
     QObject* attached = accessibleAttached(item);
     if (!attached) return nullptr;
     const QAccessible::Role role = roleOf(attached);

@@ -76,7 +76,7 @@ void TerminationSignals::readPending() {
     unsigned char numbers[16];
     ssize_t got = 0;
     while ((got = ::read(readEnd_, numbers, sizeof numbers)) > 0)
-        for (ssize_t i = 0; i < got; ++i) emit received(numbers[i]);
+        for (ssize_t i = 0; i < got; ++i) Q_EMIT received(numbers[i]);
 }
 
 #else

@@ -10,21 +10,21 @@ void DragDropProvider::setDraggedObject(const QVariant& piece, QPointF position)
     draggedObject_ = piece;
     globalPosition_ = position;
     isDragging_ = true;
-    emit globalOffset(position);
-    emit changed();
+    Q_EMIT globalOffset(position);
+    Q_EMIT changed();
 }
 
 void DragDropProvider::updateDraggedObject(QPointF position) {
     globalPosition_ = position;
-    emit globalOffset(position);
+    Q_EMIT globalOffset(position);
 }
 
 void DragDropProvider::clearDraggedObject() {
     draggedObject_ = {};
     globalPosition_ = {};
     isDragging_ = false;
-    emit globalOffset(globalPosition_);
-    emit changed();
+    Q_EMIT globalOffset(globalPosition_);
+    Q_EMIT changed();
 }
 
 }  // namespace vorrald

@@ -32,7 +32,7 @@ public:
     Q_INVOKABLE void updateDraggedObject(QPointF position);
     Q_INVOKABLE void clearDraggedObject();
 
-signals:
+Q_SIGNALS:
     void changed();
     // Every new drag position (window coordinates).
     void globalOffset(QPointF position);

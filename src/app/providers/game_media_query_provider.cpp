@@ -28,7 +28,7 @@ void GameMediaQueryProvider::update() {
     media_ = MediaQuery::of(windowSize_, options.aspectRatio, options.uiScaling, formFactor_);
     // The system's edges change with the window (a rotation, the bars shown or hidden).
     safeMargins_ = media_.renderInsetsOf(safeArea_.insets());
-    emit changed();
+    Q_EMIT changed();
 }
 
 }  // namespace vorrald

@@ -55,7 +55,7 @@ public:
     // A point of the window in render units.
     Q_INVOKABLE QPointF windowToRender(QPointF windowPoint) const { return media_.windowToRender(windowPoint); }
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

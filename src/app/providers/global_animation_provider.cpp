@@ -12,7 +12,7 @@ GlobalAnimationProvider::GlobalAnimationProvider(QObject* parent) : QObject(pare
     animation_.setLoopCount(-1);
     connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         pulse_ = value.toDouble();
-        emit pulseChanged();
+        Q_EMIT pulseChanged();
     });
 }
 

@@ -30,7 +30,7 @@ public:
     void addReader();
     void removeReader();
 
-signals:
+Q_SIGNALS:
     void pulseChanged();
 
 private:
@@ -51,7 +51,7 @@ public:
 
     double value() const { return provider_.pulse(); }
 
-signals:
+Q_SIGNALS:
     void valueChanged();
 
 private:

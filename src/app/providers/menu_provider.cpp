@@ -50,7 +50,7 @@ bool MenuProvider::back() {
 void MenuProvider::rebuild() {
     pages_ = menuPages(screen_, startup_.isInitialized(), playerSave_.hasProfile(), playerSave_.isSaving(),
                        playerSave_.profileKeptInPlace());
-    emit changed();
+    Q_EMIT changed();
 }
 
 }  // namespace vorrald

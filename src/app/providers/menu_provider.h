@@ -43,7 +43,7 @@ public:
     // Returns whether it was taken.
     Q_INVOKABLE bool back();
 
-signals:
+Q_SIGNALS:
     void changed();
     void roundSeedChanged();
 

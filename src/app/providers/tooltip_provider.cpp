@@ -26,7 +26,7 @@ void TooltipProvider::hideTooltip() {
     anchorRect_ = {};
     content_ = nullptr;
     owner_ = nullptr;
-    emit changed();
+    Q_EMIT changed();
 }
 
 void TooltipProvider::hideTooltipOf(QObject* owner) {
@@ -35,7 +35,7 @@ void TooltipProvider::hideTooltipOf(QObject* owner) {
 
 void TooltipProvider::place() {
     placement_ = TooltipPlacement::beside(anchorRect_, media_.media(), width_);
-    emit changed();
+    Q_EMIT changed();
 }
 
 }  // namespace vorrald

@@ -46,7 +46,7 @@ public:
     // before telling the previous one it left, and the leaving control must not hide the new tooltip.
     void hideTooltipOf(QObject* owner);
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

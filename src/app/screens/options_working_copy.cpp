@@ -37,7 +37,7 @@ OptionsWorkingCopy::OptionsWorkingCopy(QObject* parent)
       root_(AppRoot::current()),
       copy_(root_.optionsHolder().options()),
       // The buttons' enabled states follow the options in force too.
-      optionsInForce_(Subscription::to(root_.optionsHolder(), [this] { emit changed(); })) {}
+      optionsInForce_(Subscription::to(root_.optionsHolder(), [this] { Q_EMIT changed(); })) {}
 
 QString OptionsWorkingCopy::windowMode() const {
     return QString::fromUtf8(WindowModeUtil::toText(copy_.windowMode).data());
@@ -91,7 +91,7 @@ void OptionsWorkingCopy::choose(const QString& field, const QVariant& value) {
     } else if (field == "musicVolume") {
         copy_.musicVolume = volumeFrom(value);
     }
-    if (copy_ != before) emit changed();
+    if (copy_ != before) Q_EMIT changed();
 }
 
 void OptionsWorkingCopy::saveChanges() {
@@ -109,7 +109,7 @@ void OptionsWorkingCopy::resetToDefault() {
 
 void OptionsWorkingCopy::takeOptionsInForce() {
     copy_ = root_.optionsHolder().options();
-    emit changed();
+    Q_EMIT changed();
 }
 
 }  // namespace vorrald

@@ -71,7 +71,7 @@ public:
     // Copies the options in force (after they were applied).
     void takeOptionsInForce();
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

@@ -32,7 +32,7 @@ void GameButtonState::tapDown() {
 void GameButtonState::tapUp() { setPressed(false); }
 
 void GameButtonState::tap() {
-    if (enabled_) emit tapped();
+    if (enabled_) Q_EMIT tapped();
     setPressed(true);
     releaseTimer_.start();
 }
@@ -42,7 +42,7 @@ void GameButtonState::tapCancel() { setPressed(false); }
 void GameButtonState::setPressed(bool pressed) {
     if (pressed_ != pressed) {
         pressed_ = pressed;
-        emit pressedChanged();
+        Q_EMIT pressedChanged();
     }
     if (!isPhone_) return;
     if (pressed)
@@ -54,10 +54,10 @@ void GameButtonState::setPressed(bool pressed) {
 }
 
 void GameButtonState::setHovered(bool hovered) {
-    emit hoverChanged(hovered);
+    Q_EMIT hoverChanged(hovered);
     if (hovered_ != hovered) {
         hovered_ = hovered;
-        emit hoveredChanged();
+        Q_EMIT hoveredChanged();
     }
     if (enabled_ && hovered) {
         audio_.playClickAlt();

@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE void tapCancel();
     Q_INVOKABLE void setHovered(bool hovered);
 
-signals:
+Q_SIGNALS:
     void enabledChanged();
     void tooltipChanged();
     void controlChanged();

@@ -13,14 +13,14 @@ void ParagraphLayout::setSpacing(double spacing) {
     if (spacing_ == spacing) return;
     spacing_ = spacing;
     polish();
-    emit layoutChanged();
+    Q_EMIT layoutChanged();
 }
 
 void ParagraphLayout::setAlignment(Qt::Alignment alignment) {
     if (alignment_ == alignment) return;
     alignment_ = alignment;
     polish();
-    emit layoutChanged();
+    Q_EMIT layoutChanged();
 }
 
 void ParagraphLayout::itemChange(ItemChange change, const ItemChangeData& value) {

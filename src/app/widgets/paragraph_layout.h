@@ -24,7 +24,7 @@ public:
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
 
-signals:
+Q_SIGNALS:
     void layoutChanged();
 
 protected:

@@ -9,7 +9,7 @@ int ProgressBarParts::leftWeightOf(double progress) { return progress < 1 ? int(
 void ProgressBarParts::setProgress(double progress) {
     if (progress_ == progress) return;
     progress_ = progress;
-    emit changed();
+    Q_EMIT changed();
 }
 
 }  // namespace vorrald

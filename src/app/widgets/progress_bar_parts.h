@@ -28,7 +28,7 @@ public:
     int leftWeight() const { return leftWeightOf(progress_); }
     int totalWeight() const { return doneWeight() + leftWeight(); }
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

@@ -83,21 +83,21 @@ UsageCounts UsageGraphSegments::usageFrom(const QVariant& value) {
 
 void UsageGraphSegments::setUsage(const QVariant& usage) {
     usage_ = usage;
-    emit inputChanged();
+    Q_EMIT inputChanged();
     rebuild();
 }
 
 void UsageGraphSegments::setKind(const QString& kind) {
     if (kind_ == kind) return;
     kind_ = kind;
-    emit inputChanged();
+    Q_EMIT inputChanged();
     rebuild();
 }
 
 void UsageGraphSegments::setWidth(double width) {
     if (width_ == width) return;
     width_ = width;
-    emit inputChanged();
+    Q_EMIT inputChanged();
     rebuild();
 }
 
@@ -141,7 +141,7 @@ void UsageGraphSegments::rebuild() {
     }
     if (list == segments_) return;
     segments_ = list;
-    emit segmentsChanged();
+    Q_EMIT segmentsChanged();
 }
 
 }  // namespace vorrald

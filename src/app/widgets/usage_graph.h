@@ -75,7 +75,7 @@ public:
     void classBegin() override { building_ = true; }
     void componentComplete() override;
 
-signals:
+Q_SIGNALS:
     void inputChanged();
     void segmentsChanged();
 

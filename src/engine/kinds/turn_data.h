@@ -15,12 +15,16 @@ struct TurnBasics {
     bool expandsBoard = false;
 };
 
+// Which kind of schedule entry a turn is, for the code that treats them apart.
+enum class TurnKind { simple, wave, boss, final };
+
 // An entry of the round's turn schedule.
 class TurnData {
 public:
     TurnData(const TurnData&) = delete;
     TurnData& operator=(const TurnData&) = delete;
     virtual ~TurnData() = default;
+    virtual TurnKind kind() const = 0;
 
     const std::string name;
     const Description description;
@@ -38,12 +42,14 @@ protected:
 class SimpleTurnData final : public TurnData {
 public:
     explicit SimpleTurnData(TurnBasics basics) : TurnData(std::move(basics)) {}
+    TurnKind kind() const override { return TurnKind::simple; }
 };
 
 // Enemies bought with `wavePoints` appear at the end of the turn.
 class WaveTurnData final : public TurnData {
 public:
     WaveTurnData(TurnBasics basics, int wavePoints) : TurnData(std::move(basics)), wavePoints(wavePoints) {}
+    TurnKind kind() const override { return TurnKind::wave; }
     const int wavePoints;
 };
 
@@ -51,6 +57,7 @@ public:
 class BossTurnData final : public TurnData {
 public:
     BossTurnData(TurnBasics basics, int wavePoints) : TurnData(std::move(basics)), wavePoints(wavePoints) {}
+    TurnKind kind() const override { return TurnKind::boss; }
     const int wavePoints;
 };
 
@@ -58,6 +65,7 @@ public:
 class FinalTurnData final : public TurnData {
 public:
     explicit FinalTurnData(TurnBasics basics) : TurnData(std::move(basics)) {}
+    TurnKind kind() const override { return TurnKind::final; }
 };
 
 }  // namespace vorrald

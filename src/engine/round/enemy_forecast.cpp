@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "events/event_listening.h"
 #include "events/events.h"
 #include "round/round_replay.h"
 
@@ -11,7 +12,7 @@ namespace vorrald {
 namespace {
 
 // Follows the turn's events: what the acting enemy moves to and hits.
-class ForecastRecorder {
+class ForecastRecorder final : public EventHandler<> {
 public:
     explicit ForecastRecorder(const Board& board) {
         for (const BoardPiecePtr& piece : board.pieces())
@@ -21,20 +22,23 @@ public:
             }
     }
 
-    void see(const EventPtr& event) {
-        if (const auto* turn = dynamic_cast<const ExecutePieceTurnEvent*>(event.get())) {
-            const auto found = index_.find(turn->piece.get());
-            acting_ = found == index_.end() ? nullptr : &forecasts_[found->second];
-            actingPiece_ = turn->piece.get();
-        } else if (!acting_) {
-            return;
-        } else if (const auto* move = dynamic_cast<const BoardMovePieceEvent*>(event.get())) {
-            if (move->piece.get() == actingPiece_) acting_->walk.push_back(move->coord);
-        } else if (const auto* damage = dynamic_cast<const DamagePieceEvent*>(event.get())) {
-            if (damage->source.get() == actingPiece_) strike(damage->target);
-        } else if (const auto* effect = dynamic_cast<const AddEffectEvent*>(event.get())) {
-            if (effect->source.get() == actingPiece_) strike(effect->target);
-        }
+    Task<void> handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> turn) override {
+        const auto found = index_.find(turn->piece.get());
+        acting_ = found == index_.end() ? nullptr : &forecasts_[found->second];
+        actingPiece_ = turn->piece.get();
+        return {};
+    }
+    Task<void> handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent> move) override {
+        if (acting_ && move->piece.get() == actingPiece_) acting_->walk.push_back(move->coord);
+        return {};
+    }
+    Task<void> handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> damage) override {
+        if (damage->source.get() == actingPiece_) strike(damage->target);
+        return {};
+    }
+    Task<void> handleAddEffectEvent(std::shared_ptr<AddEffectEvent> effect) override {
+        if (effect->source.get() == actingPiece_) strike(effect->target);
+        return {};
     }
 
     std::vector<EnemyForecast> result() && {
@@ -44,6 +48,7 @@ public:
 
 private:
     void strike(const PiecePtr& target) {
+        if (!acting_) return;
         const BoardPiece* onBoard = target ? target->asBoardPiece() : nullptr;
         if (!onBoard) return;
         if (std::ranges::find(acting_->strikes, onBoard->coord()) == acting_->strikes.end())
@@ -83,7 +88,7 @@ std::vector<EnemyForecast> forecastEnemies(const ActionLog& log, const GameState
         return {};
     }
     ForecastRecorder recorder(round.game().state().board);
-    round.game().gameEventStream().listen([&recorder](const EventPtr& event) { recorder.see(event); });
+    const Subscription following = handEventsTo(round.game().gameEventStream(), recorder, logger, "EnemyForecast");
     round.playTurn();
     return std::move(recorder).result();
 }

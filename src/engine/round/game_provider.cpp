@@ -42,9 +42,10 @@ void GameProvider::requireCollaborators() const {
     if (!meta_ || !achievements_ || !statistics_) throw std::logic_error("GameProvider used before update");
 }
 
-void GameProvider::require(bool allowed, const char* action) const {
+void GameProvider::require(bool allowed, const char* action, const std::string& why) const {
     requireCollaborators();
-    if (!allowed) throw std::logic_error(std::string(action) + " is not allowed now");
+    if (meta_->finished()) throw std::logic_error(std::string(action) + " is not allowed now: the round is over");
+    if (!allowed) throw std::logic_error(std::string(action) + " is not allowed now" + (why.empty() ? "" : ": " + why));
 }
 
 // The round seed identifies the round; the turn seed is the first draw of a stream on the round
@@ -71,10 +72,11 @@ void GameProvider::dispose() {
 
 // ---- Actions
 
-Task<void> GameProvider::beginTurn() {
-    requireCollaborators();
+void GameProvider::beginTurn() {
+    require(canBeginTurn(), "beginTurn", "a turn is under way");
     record(RoundAction::of(RoundAction::Kind::beginTurn));
-    co_await dispatch(makeEvent<BeginTurnEvent>());
+    turnAsked_ = true;
+    pipeline_.startDispatch(makeEvent<BeginTurnEvent>());
 }
 
 void GameProvider::placePiece(Coord coord, const PiecePtr& piece) {
@@ -108,14 +110,18 @@ void GameProvider::rerollShop() {
 }
 
 void GameProvider::moveKing(Coord coord) {
-    requireCollaborators();
+    require(
+        canMoveKing(coord), "moveKing",
+        std::to_string(coord.x) + ", " + std::to_string(coord.y) +
+            (state_.isPlanning && state_.kingCanMove ? " is not a free tile the King's Movement reaches"
+                                                     : " is out of reach: the King has moved or a turn is under way"));
     record(RoundAction::movingKing(coord));
     pipeline_.startDispatch(makeEvent<BoardMovePieceEvent>(state_.board.kingPiece(), coord));
     state_.kingCanMove = false;
 }
 
 void GameProvider::abandon() {
-    requireCollaborators();
+    require(true, "abandon");
     record(RoundAction::of(RoundAction::Kind::abandon));
     meta_->lose();
 }
@@ -126,6 +132,13 @@ void GameProvider::record(RoundAction action) {
 }
 
 // ---- Predicates
+
+bool GameProvider::canBeginTurn() const { return state_.isPlanning && !turnAsked_; }
+
+bool GameProvider::canMoveKing(Coord coord) const {
+    const std::vector<Coord> targets = kingTargets();
+    return std::find(targets.begin(), targets.end(), coord) != targets.end();
+}
 
 bool GameProvider::canBuyPiece(int slot) const {
     if (slot < 0 || slot >= Shop::slotCount) return false;
@@ -148,20 +161,22 @@ bool GameProvider::canAddPieceToInventory(int slot, const PiecePtr& piece) const
         const PlayerPieceData* kind = occupant->data->asPlayerKind();
         if (!occupant->data->sameKind(*piece->data) || !kind || !kind->promotion) return false;
     }
-    if (const ShopPiece* fromShop = piece->asShopPiece()) return canBuyPiece(fromShop->slot);
+    if (const ShopPiece* fromShop = piece->asShopPiece()) return state_.isPlanning && canBuyPiece(fromShop->slot);
     if (const InventoryPiece* stored = piece->asInventoryPiece()) return stored->slot != slot;
     return false;
 }
 
+// The shop is out of reach while a turn is played.
 bool GameProvider::canUpgradeShop() const {
-    return state_.shop.level < Shop::maxLevel && state_.pawns >= shopUpgradeCost(state_.shop.level);
+    return state_.isPlanning && state_.shop.level < Shop::maxLevel &&
+           state_.pawns >= shopUpgradeCost(state_.shop.level);
 }
 
 bool GameProvider::canUpgradeInventory() const {
     return state_.inventory.level < Inventory::maxLevel && state_.pawns >= inventoryUpgradeCost(state_.inventory.level);
 }
 
-bool GameProvider::canRerollShop() const { return state_.pawns >= Shop::rerollCost; }
+bool GameProvider::canRerollShop() const { return state_.isPlanning && state_.pawns >= Shop::rerollCost; }
 
 // ---- Queries
 
@@ -169,6 +184,16 @@ const std::vector<Move>& GameProvider::getMovesOf(const BoardPiecePtr& piece) co
     static const std::vector<Move> none;
     const auto found = state_.pieceMoves.find(piece);
     return found == state_.pieceMoves.end() ? none : found->second;
+}
+
+std::vector<Coord> GameProvider::kingTargets() const {
+    std::vector<Coord> targets;
+    const BoardPiecePtr king = firstKing(state_.board.pieces());
+    if (!king || !state_.isPlanning || !state_.kingCanMove || turnAsked_) return targets;
+    for (const Move& move : getMovesOf(king))
+        if (move.moveEffect->effect->is<MovementEffectData>() && !state_.board.isOccupied(move.coord))
+            targets.push_back(move.coord);
+    return targets;
 }
 
 std::vector<Coord> GameProvider::getPiecePlacementCoords() const {
@@ -213,6 +238,7 @@ bool GameProvider::movesAreCurrent() const {
 // ---- Reactions to applied events
 
 Task<void> GameProvider::handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent>) {
+    turnAsked_ = false;
     updatePieceMoves();
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "async/scheduler.h"
@@ -47,9 +48,10 @@ public:
     // Closes the event stream and forgets the listeners.
     void dispose();
 
-    // Player actions. Each fails with an error, dispatching nothing, when its predicate is false.
-    // All but `beginTurn` start their dispatch and return at once.
-    Task<void> beginTurn();
+    // Player actions. Each fails with an error naming the reason, dispatching nothing, when its
+    // predicate is false or the round is over; each starts its dispatch and returns at once. A
+    // round log is outside input, so nothing here trusts the screen's own checks.
+    void beginTurn();
     void placePiece(Coord coord, const PiecePtr& piece);
     void addPieceToInventory(int slot, const PiecePtr& piece);
     void upgradeShop();
@@ -60,6 +62,8 @@ public:
     void abandon();
 
     // Predicates: pure reads of the state.
+    bool canBeginTurn() const;
+    bool canMoveKing(Coord coord) const;
     bool canBuyPiece(int slot) const;
     bool canPlacePiece(Coord coord, const PiecePtr& piece) const;
     bool canAddPieceToInventory(int slot, const PiecePtr& piece) const;
@@ -69,6 +73,9 @@ public:
 
     // Queries.
     const std::vector<Move>& getMovesOf(const BoardPiecePtr& piece) const;
+    // Free tiles the King's Movement reaches while he may still move this planning phase, in the
+    // order of his moves; empty when he may not move.
+    std::vector<Coord> kingTargets() const;
     // Free tiles that some board piece's Spawn move reaches, in board order, without repeats.
     std::vector<Coord> getPiecePlacementCoords() const;
     Broadcast<EventPtr>& gameEventStream() { return pipeline_.gameEventStream(); }
@@ -113,7 +120,7 @@ private:
     Task<void> recordHandledEvent(EventPtr event) override;
 
     void requireCollaborators() const;
-    void require(bool allowed, const char* action) const;
+    void require(bool allowed, const char* action, const std::string& why = {}) const;
     void decideRound(int endedTurnIndex);
     // Where the round's own reactions and the follow-up rules send their events.
     Task<EventPtr> dispatch(EventPtr event) override { return pipeline_.dispatch(std::move(event)); }
@@ -136,6 +143,8 @@ private:
     EventPipeline pipeline_;
     // The schedule entry of the turn that is ending, read before the end of turn advances it.
     int endingTurnIndex_ = 0;
+    // A turn was asked for and its begin event is not yet applied: a second request is refused.
+    bool turnAsked_ = false;
     ActionLog actionLog_;
     std::uint64_t handledEvents_ = 0;
     // What the move cache was computed from.

@@ -22,7 +22,7 @@ void HeadlessRound::start(std::uint32_t seed) {
 }
 
 void HeadlessRound::playTurn() {
-    startDetached(game_.beginTurn(), world_.logger, "HeadlessRound");
+    game_.beginTurn();
     settle();
 }
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "async/detached.h"
-
 namespace vorrald {
 
 namespace {
@@ -19,7 +17,7 @@ void take(HeadlessRound& round, const RoundAction& action) {
     GameProvider& game = round.game();
     using Kind = RoundAction::Kind;
     switch (action.kind) {
-        case Kind::beginTurn: startDetached(game.beginTurn(), round.world().logger, "Replay"); break;
+        case Kind::beginTurn: game.beginTurn(); break;
         case Kind::placePiece: game.placePiece(action.coord, pieceAt(game.state(), action.piece)); break;
         case Kind::addPieceToInventory:
             game.addPieceToInventory(action.slot, pieceAt(game.state(), action.piece));

@@ -106,9 +106,13 @@ std::vector<Coord> EnemyWaveService::freeBorderCoords(const Board& board) {
 // The False King arrives first, then his escort; he comes even when the border is full.
 std::optional<std::vector<BoardPiecePtr>> EnemyWaveService::spawnWave(const TurnData& entry, Rng& rng,
                                                                       const Board& board) const {
-    if (const auto* wave = dynamic_cast<const WaveTurnData*>(&entry))
-        return generateEnemyWave(rng, freeBorderCoords(board), wave->wavePoints);
-    if (dynamic_cast<const BossTurnData*>(&entry)) return generateEnemyBossWave(rng, board);
+    switch (entry.kind()) {
+        case TurnKind::wave:
+            return generateEnemyWave(rng, freeBorderCoords(board), static_cast<const WaveTurnData&>(entry).wavePoints);
+        case TurnKind::boss: return generateEnemyBossWave(rng, board);
+        case TurnKind::simple:
+        case TurnKind::final: return std::nullopt;
+    }
     return std::nullopt;
 }
 

@@ -11,9 +11,6 @@
 #include "model/piece.h"
 #include "model/piece_lookups.h"
 
-// This file declares no Qt slots; the keyword would eat the shop's and the inventory's members.
-#undef slots
-
 namespace vorrald::shots {
 
 void stockShop(GameState& state, const PlayerPieceData& kind, int pawns) {

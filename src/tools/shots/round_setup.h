@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "game/engine_round.h"
+#include "model/game_state.h"
+#include "round/game_provider.h"
 
 namespace vorrald::shots {
 
-// Situations the tour sets up in a round on screen: the shop's and the inventory's `slots` are
-// reached here, away from Qt's keyword of that name.
+// Situations the tour sets up in a round on screen.
 
 // Puts `kind` into every open shop slot and gives the player `pawns`.
 void stockShop(GameState& state, const PlayerPieceData& kind, int pawns);

@@ -237,7 +237,7 @@ private:
         } else if (c == "move-king") {
             const auto n = line.numbers(2);
             const Coord to = tile(n[0], n[1]);
-            if (!canMoveKing(game, to)) return false;
+            if (!game.canMoveKing(to)) return false;
             game.moveKing(to);
         } else if (c == "reroll") {
             line.numbers(0);
@@ -292,18 +292,6 @@ private:
     static PiecePtr inventorySlot(const GameState& state, int slot) {
         return slot >= 0 && slot < Inventory::slotCount ? state.inventory.slots[static_cast<std::size_t>(slot)]
                                                         : nullptr;
-    }
-
-    // The King may move once per planning phase, to a free tile his Movement reaches.
-    static bool canMoveKing(const GameProvider& game, Coord to) {
-        const GameState& state = game.state();
-        const BoardPiecePtr king = firstKing(state.board.pieces());
-        if (!king || !state.isPlanning || !state.kingCanMove) return false;
-        for (const Move& move : game.getMovesOf(king))
-            if (move.coord == to && move.targetType == MoveTargetType::blank &&
-                move.moveEffect->effect->is<MovementEffectData>())
-                return true;
-        return false;
     }
 
     void dispatch(HeadlessRound& round, EventPtr event) {

@@ -9,7 +9,7 @@ using namespace vorrald;
 class CommandLineTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void onlyVersionAndHelpAreAnswered_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("answer");  // a pattern, or empty when the game should start

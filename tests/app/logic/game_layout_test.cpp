@@ -31,7 +31,7 @@ QStringList keysOf(const KeyedListModel& model) {
 class GameLayoutTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Rows keep their identity: a kept key is moved or updated, never removed and inserted again.
     void aKeyedModelTouchesOnlyWhatChanged() {
         KeyedListModel model({"value"});
@@ -59,6 +59,18 @@ private slots:
         QCOMPARE(model.data(model.index(0), Qt::UserRole + 1).toInt(), 4);
         QCOMPARE(model.indexOf("d"), 0);
         QCOMPARE(model.indexOf("a"), -1);
+    }
+
+    // A key names one row: a second row with it is left out, so later syncs leave no stale row.
+    void aKeyedModelRefusesASecondRowWithAKey() {
+        KeyedListModel model({"value"});
+        QTest::ignoreMessage(QtWarningMsg, "a second row with the key a is left out");
+        model.sync(rows({{"a", 1}, {"b", 2}, {"a", 3}}));
+        QCOMPARE(keysOf(model), (QStringList{"a", "b"}));
+        QCOMPARE(model.get(0).value("value").toInt(), 1);
+        model.sync(rows({{"a", 5}}));
+        QCOMPARE(keysOf(model), QStringList{"a"});
+        QCOMPARE(model.get(0).value("value").toInt(), 5);
     }
 
     void visibleTilesAreTheBoardThenStraysThenTargets() {

@@ -8,7 +8,7 @@ using namespace vorrald;
 class KeyActionsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void keysAreToldApartByCodeAndModifiers() {
         using Kind = KeyAction::Kind;
         struct Case {

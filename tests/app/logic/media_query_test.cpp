@@ -14,7 +14,7 @@ bool near(QPointF a, QPointF b) { return qAbs(a.x() - b.x()) < 1e-3 && qAbs(a.y(
 class MediaQueryTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void fitsTheRenderSurfaceIntoTheWindow_data() {
         QTest::addColumn<QSizeF>("window");
         // 0 leaves the ratio to the window.

@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(vorrald::MenuOption)
 class MenuPagesTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void stacksThePagesFromTheState_data() {
         QTest::addColumn<MenuOption>("screen");
         QTest::addColumn<bool>("startupDone");

@@ -21,7 +21,7 @@ const EffectData* effectNamed(const std::string& name) {
 class MovePatternTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void sizesTheBoardByTheFarthestMove() {
         const EffectData* damage = effectNamed("Damage");
         const EffectData* heal = effectNamed("Heal");

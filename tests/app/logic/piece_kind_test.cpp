@@ -19,7 +19,7 @@ QStringList namesOf(const QVariantList& views) {
 class PieceKindTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void describesEveryKindOfBothSides_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("isPlayer");

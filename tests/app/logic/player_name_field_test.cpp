@@ -17,7 +17,7 @@ QString letters(int count) { return QString(count, u'a'); }
 class PlayerNameFieldTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void editsAreCutToTheLimitByCharacter_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");

@@ -8,7 +8,7 @@ using namespace vorrald;
 class ProgressBarPartsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void weighsBothParts_data() {
         QTest::addColumn<double>("progress");
         QTest::addColumn<int>("done");

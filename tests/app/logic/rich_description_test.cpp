@@ -21,7 +21,7 @@ QString nameOf(const EffectData& effect) { return QString::fromStdString(effect.
 class RichDescriptionTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsAsSentences_data() {
         QTest::addColumn<Description>("spans");
         QTest::addColumn<QString>("text");

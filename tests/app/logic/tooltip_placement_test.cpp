@@ -8,7 +8,7 @@ using namespace vorrald;
 class TooltipPlacementTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void opensBesideTowardTheMiddle_data() {
         QTest::addColumn<QSizeF>("window");
         // 0 leaves the ratio to the window.

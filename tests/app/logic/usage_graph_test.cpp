@@ -35,7 +35,7 @@ const UsageGraphSegment rest(std::int64_t value) { return {{}, value}; }
 class UsageGraphTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void piecesShareTheGraphUntilSegmentsGetTooNarrow_data() {
         QTest::addColumn<UsageCounts>("usage");
         QTest::addColumn<double>("width");

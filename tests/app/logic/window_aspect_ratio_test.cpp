@@ -8,7 +8,7 @@ using namespace vorrald;
 class WindowAspectRatioTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void theDraggedSideLeadsWithinTheScreen_data() {
         QTest::addColumn<QSize>("previous");
         QTest::addColumn<QSize>("resized");

@@ -71,7 +71,7 @@ class OpenGlTour : public QObject {
                                appTimeoutMs);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     }

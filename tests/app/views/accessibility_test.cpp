@@ -58,6 +58,12 @@ bool canPress(QAccessibleInterface* face) {
            face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
 }
 
+void collectNames(QAccessibleInterface* face, QStringList& names) {
+    if (!face) return;
+    names.append(face->text(QAccessible::Name));
+    for (int i = 0; i < face->childCount(); ++i) collectNames(face->child(i), names);
+}
+
 void press(QAccessibleInterface* face) { face->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }
 
 // The state changes announced while a test runs, with the object they are about. Only a platform
@@ -92,7 +98,7 @@ RoundSession* openRound(AppInstance& app) {
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Active before any view is built. Under a platform bridge (X with AT-SPI) Qt Quick then
     // describes each item while the QML still sets it up, a path these cases also pass through.
     void initTestCase() { QAccessible::setActive(true); }
@@ -193,6 +199,32 @@ private slots:
         QTRY_VERIFY(begin->state().disabled);
         QTRY_VERIFY_WITH_TIMEOUT(!begin->state().disabled, appTimeoutMs);
         QCOMPARE(session->turnIndex(), 1);
+    }
+
+    // A screen reader offers only what the player can see: a covered page's controls leave the
+    // tree, and cannot be used, until their page shows again.
+    void pagesOutOfSightLeaveTheTree() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        QVERIFY(app.isReady() && app.waitForMainMenu());
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(app.window());
+        QVERIFY(window);
+        const auto names = [&] {
+            QStringList all;
+            for (int i = 0; i < window->childCount(); ++i) collectNames(window->child(i), all);
+            return all;
+        };
+        QTRY_VERIFY(names().contains("New Round"));
+        QVERIFY(names().contains("Catalog"));
+
+        QVERIFY(app.openMenuScreen("catalog"));
+        QVERIFY(!names().contains("New Round"));
+        QVERIFY(!names().contains("Catalog"));
+        QVERIFY(names().contains("Back"));
+        QVERIFY(!app.item("menuButton-catalog")->isEnabled());
+
+        QVERIFY(app.menu()->metaObject()->invokeMethod(app.menu(), "back"));
+        QTRY_VERIFY(names().contains("Catalog"));
+        QVERIFY(app.item("menuButton-catalog")->isEnabled());
     }
 
 private:

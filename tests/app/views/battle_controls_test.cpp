@@ -36,7 +36,7 @@ bool playUntilEnemiesShowTheirPlans(RoundOnScreen& round) {
 class BattleControlsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QAccessible::setActive(true); }
 
     // The speed control cycles by pointer and by S, says its speed to screen readers, and is kept

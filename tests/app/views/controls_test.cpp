@@ -73,7 +73,7 @@ bool near(double a, double b) { return qAbs(a - b) < 0.01; }
 class ControlsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void buttonWithoutActionIsInert() {
         AppInstance app({.savedPlayerName = "Tess"});
         const auto probe = placeProbe(app);
@@ -197,7 +197,7 @@ Item {
 class TooltipTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void opensBesideItsControlTowardTheMiddle_data() {
         QTest::addColumn<QSize>("windowSize");
         // 0 leaves the ratio to the window.
@@ -261,7 +261,7 @@ private slots:
 class PulseTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void thePulseRunsOnlyWhileAViewReadsIt() {
         AppInstance app({.savedPlayerName = "Tess"});
         QVERIFY(app.waitForMainMenu());

@@ -18,7 +18,7 @@ using namespace vorrald::testing;
 class GameScreenTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QAccessible::setActive(true); }
 
     void aNewRoundShowsTheBoardAndTheBars() {

@@ -54,7 +54,7 @@ QList<char32_t> overrunningCodePoints(const QRawFont& font, int& measured) {
 class IconRenderingTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void everyGlyphThatOverrunsItsSlotIsAnIconDrawnNatively_data() {
         QTest::addColumn<QString>("file");
         // The icon set QML names the font by; empty for the text font, which must have no such glyph.

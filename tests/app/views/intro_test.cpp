@@ -28,7 +28,7 @@ QString fieldText(AppInstance& app) { return app.item("playerNameField")->proper
 class IntroTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void continueNeedsAName_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("enabled");

@@ -54,7 +54,7 @@ QStringList tooltipTexts(RoundOnScreen& round) {
 class KeyboardPlayTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QAccessible::setActive(true); }
 
     // A piece bought with its digit, set down with the arrows and Enter, and the turn begun with

@@ -34,7 +34,7 @@ void clickSlider(AppInstance& app, const QString& field, double fraction) {
 class MenuScreensTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void optionsTakeEffectOnlyWhenSavedAndSurviveARestart() {
         QByteArray savedProfile;
         {

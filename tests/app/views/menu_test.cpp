@@ -24,7 +24,7 @@ bool reachMainMenu(AppInstance& app) {
 class MenuTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void eachEntryOpensItsScreenAndBackReturns_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("byEscape");

@@ -76,7 +76,7 @@ int pipCount(QQuickItem* scope, const char* kind) { return shownItems(scope, QSt
 class PieceViewsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QAccessible::setActive(true); }
 
     void detailOfAKind_data() {

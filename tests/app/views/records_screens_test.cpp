@@ -120,7 +120,7 @@ void winRound(AchievementsProvider& achievements, int turns) {
 class RecordsScreensTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QAccessible::setActive(true); }
 
     void aNewProfileShowsAnEmptyRecord() {

@@ -117,7 +117,7 @@ bool backToMainMenu(AppInstance& app) {
 class RoundScreensTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QAccessible::setActive(true); }
 
     // The statistics rows of the game-over report, without a view.

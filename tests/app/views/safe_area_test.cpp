@@ -17,7 +17,7 @@ QRectF windowRectOf(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0,
 class SafeAreaTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void screensStayClearOfTheSystemsEdges_data() {
         QTest::addColumn<FormFactor>("formFactor");
         QTest::addColumn<QSize>("windowSize");

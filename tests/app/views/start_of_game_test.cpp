@@ -80,7 +80,7 @@ Task<void> startAndNote(AudioService& audio, AppRoot& root, QQmlApplicationEngin
 class StartOfGameTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void firstFramesShowOnlyTheLoadingPage_data() {
         QTest::addColumn<QString>("savedPlayerName");
         QTest::newRow("first start") << QString();

@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(vorrald::FormFactor)
 class StartupTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void firstStartShowsLoadingThenIntro() {
         AppInstance app({.show = false});
         QVERIFY(app.isReady());

@@ -11,7 +11,7 @@ using namespace vorrald;
 class TerminationSignalsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void eachSignalThatEndsASessionReachesTheEventLoop() {
         TerminationSignals termination;
         QSignalSpy received(&termination, &TerminationSignals::received);

@@ -235,6 +235,51 @@ TEST_F(Round, MoveKingClearsKingCanMoveAtOnceAndTheBoardFollowsHimOnceApplied) {
     EXPECT_EQ(session.meta().state(), S::idle);
 }
 
+TEST_F(Round, TheKingMovesOnceAPlanningPhaseOntoAFreeTileHisMovementReaches) {
+    const auto refusal = [&](Coord to) {
+        try {
+            game.moveKing(to);
+        } catch (const std::logic_error& refused) {
+            return std::string(refused.what());
+        }
+        return std::string("moved");
+    };
+    const auto targets = game.kingTargets();
+    EXPECT_NE(std::find(targets.begin(), targets.end(), Coord{1, 0}), targets.end());
+    EXPECT_EQ(std::find(targets.begin(), targets.end(), Coord{0, 0}), targets.end()) << "his own tile";
+    EXPECT_EQ(refusal({3, 3}), "moveKing is not allowed now: 3, 3 is not a free tile the King's Movement reaches");
+
+    add(kind<PlayerRook1PieceData>(), {0, -1});
+    EXPECT_FALSE(game.canMoveKing({0, -1})) << "a piece stands there";
+    EXPECT_EQ(refusal({0, -1}).substr(0, 28), "moveKing is not allowed now:");
+    published = 0;
+
+    EXPECT_EQ(refusal({1, 0}), "moved");
+    EXPECT_TRUE(game.kingTargets().empty());
+    EXPECT_EQ(refusal({0, 1}).substr(0, 40), "moveKing is not allowed now: 0, 1 is out");
+    session.settle();
+    EXPECT_TRUE(game.kingTargets().empty()) << "once a planning phase";
+
+    // Asked for, the turn cannot be asked for again, nor the King moved, before it begins.
+    state.kingCanMove = true;
+    game.beginTurn();
+    EXPECT_FALSE(game.canBeginTurn());
+    EXPECT_TRUE(game.kingTargets().empty());
+    EXPECT_THROW(game.beginTurn(), std::logic_error);
+    EXPECT_EQ(session.meta().state(), S::running);
+}
+
+TEST_F(Round, NoActionOnceTheRoundIsOver) {
+    game.abandon();
+    ASSERT_EQ(session.meta().state(), S::lost);
+    published = 0;
+    for (const auto& action : std::vector<std::function<void()>>{[&] { game.beginTurn(); }, [&] { game.rerollShop(); },
+                                                                 [&] { game.abandon(); }})
+        EXPECT_THROW(action(), std::logic_error);
+    session.settle();
+    EXPECT_EQ(published, 0);
+}
+
 TEST_F(Round, RefusedActionsThrowAndDispatchNothing) {
     state.pawns = 2;
     const auto piece = stored(kind<PlayerRook1PieceData>(), 0);
@@ -242,6 +287,10 @@ TEST_F(Round, RefusedActionsThrowAndDispatchNothing) {
         {"upgradeShop", [&] { game.upgradeShop(); }},
         {"upgradeInventory", [&] { game.upgradeInventory(); }},
         {"rerollShop", [&] { game.rerollShop(); }},
+        {"moveKing three tiles away",
+         [&] {
+             game.moveKing({3, 0});
+         }},
         {"placePiece off the Spawn tiles",
          [&] {
              game.placePiece({3, 3}, piece);
@@ -346,7 +395,7 @@ TEST_F(Round, TheRoundStaysRunningBetweenThePiecesTurns) {
         }
     });
 
-    startDetached(game.beginTurn(), logger, "test");
+    game.beginTurn();
     // Also look between events, a millisecond at a time.
     while (game.inFlight() > 0) {
         ASSERT_GT(world.scheduler.pending(), 0u);
@@ -382,7 +431,7 @@ TEST(RoundTornDown, MidTurnCancelledWaitsUnwindWithoutResumingTheRound) {
                               BoardPiece::create(kind<PlayerRook1PieceData>(), c))),
                           logger, "test");
         session.settle();
-        startDetached(session.game().beginTurn(), logger, "test");
+        session.game().beginTurn();
         world.scheduler.runUntil(world.scheduler.now() + std::chrono::milliseconds(400));
         ASSERT_GT(session.game().inFlight(), 0);
         world.scheduler.cancelWaits();

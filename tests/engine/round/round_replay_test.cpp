@@ -81,7 +81,7 @@ PlayedRound playWithAnActionDuringATurn(std::uint32_t seed) {
     bool storedDuringTurn = false;
     for (int turn = 0; turn < 100 && !round.meta().finished(); ++turn) {
         sim::planTurn(sim::Policy::greedy, round);
-        startDetached(round.game().beginTurn(), logger, "test");
+        round.game().beginTurn();
         for (int step = 0; step < 40; ++step) world.scheduler.runNext();
         GameState& state = round.game().state();
         for (int slot = 0; !storedDuringTurn && slot < Shop::slotCount; ++slot) {

@@ -32,7 +32,7 @@ Item {
     anchors.fill: parent
     opacity: 0
     visible: opacity > 0
-    enabled: shown
+    enabled: seen
 
     // Opaque to the pointer as well: presses and hover never reach the pages beneath.
     MouseArea {

@@ -1,7 +1,7 @@
 #include "bridges/settings_bridge.h"
 
 #include "app_root.h"
-#include "round/battle_speed.h"
+#include "profile/game_settings.h"
 
 namespace vorrald {
 

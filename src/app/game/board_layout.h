@@ -4,7 +4,7 @@
 
 #include "kinds/move.h"
 #include "model/board.h"
-#include "model/coord.h"
+#include "basics/coord.h"
 
 namespace vorrald {
 

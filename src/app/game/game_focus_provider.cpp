@@ -76,14 +76,14 @@ std::vector<Move> GameFocusProvider::activePieceMoves() const {
     const PiecePtr piece = activePiece();
     const auto coord = activePieceCoord();
     if (actingPiece() || !piece || !coord || !game_) return {};
-    return GameService::instance().getPieceMoves(game_->state().board, *piece->data, *coord);
+    return game_service::getPieceMoves(game_->state().board, *piece->data, *coord);
 }
 
 std::vector<std::vector<Move>> GameFocusProvider::activePieceMoveChains() const {
     const PiecePtr piece = activePiece();
     const auto coord = activePieceCoord();
     if (actingPiece() || !piece || !coord || !game_) return {};
-    return GameService::instance().getPieceMoveChains(game_->state().board, *piece->data, *coord);
+    return game_service::getPieceMoveChains(game_->state().board, *piece->data, *coord);
 }
 
 }  // namespace vorrald

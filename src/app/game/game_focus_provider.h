@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kinds/move.h"
-#include "model/coord.h"
+#include "basics/coord.h"
 #include "model/piece.h"
 #include "util/base_provider.h"
 #include "util/logger.h"

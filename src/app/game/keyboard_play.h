@@ -5,7 +5,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "model/coord.h"
+#include "basics/coord.h"
 
 namespace vorrald {
 

@@ -21,6 +21,7 @@
 #include "providers/drag_drop_provider.h"
 #include "round/enemy_forecast.h"
 #include "round/kept_round_logs.h"
+#include "rules/game_event_resolver_service.h"
 #include "widgets/kind_catalog.h"
 
 namespace vorrald {
@@ -57,11 +58,6 @@ int wavePointsOf(const TurnData& turn) {
         case TurnKind::final: break;
     }
     return -1;
-}
-
-template <class Price, std::size_t N>
-int upgradePrice(const std::array<Price, N>& prices, int level) {
-    return level >= 0 && level < int(N) ? prices[std::size_t(level)] : 0;
 }
 
 RoundServices servicesOfCurrentRoot() {
@@ -255,10 +251,10 @@ QVariantMap RoundSession::shop() const {
     return {{"level", shop.level},
             {"openSlots", shop.openSlots},
             {"maxed", shop.level >= Shop::maxLevel},
-            {"upgradePrice", upgradePrice(Shop::upgradeCosts, shop.level)},
+            {"upgradePrice", shopUpgradeCost(shop.level)},
             {"canUpgrade", idle && game_.canUpgradeShop()},
             {"rerollPrice", Shop::rerollCost},
-            {"canReroll", idle && game_.state().pawns >= Shop::rerollCost && game_.canRerollShop()}};
+            {"canReroll", idle && game_.canRerollShop()}};
 }
 
 QVariantMap RoundSession::inventory() const {
@@ -267,7 +263,7 @@ QVariantMap RoundSession::inventory() const {
     return {{"level", inventory.level},
             {"openSlots", inventory.openSlots},
             {"maxed", inventory.level >= Inventory::maxLevel},
-            {"upgradePrice", upgradePrice(Inventory::upgradeCosts, inventory.level)},
+            {"upgradePrice", inventoryUpgradeCost(inventory.level)},
             {"canUpgrade", usable && game_.canUpgradeInventory()}};
 }
 

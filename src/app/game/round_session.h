@@ -13,7 +13,7 @@
 #include <unordered_map>
 
 #include "model/game_state.h"
-#include "round/battle_speed.h"
+#include "async/battle_speed_scheduler.h"
 #include "round/game_meta_provider.h"
 #include "round/game_provider.h"
 #include "game/game_focus_provider.h"

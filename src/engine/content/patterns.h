@@ -5,8 +5,8 @@
 #include <span>
 #include <utility>
 
+#include "basics/coord.h"
 #include "kinds/move.h"
-#include "model/coord.h"
 
 namespace vorrald {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "basics/coord.h"
+#include "basics/piece_fwd.h"
 #include "events/event.h"
-#include "model/coord.h"
-#include "model/piece_fwd.h"
 
 namespace vorrald {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "basics/piece_fwd.h"
 #include "events/event.h"
-#include "model/piece_fwd.h"
 
 namespace vorrald {
 

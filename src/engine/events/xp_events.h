@@ -1,7 +1,7 @@
 #pragma once
 
+#include "basics/piece_fwd.h"
 #include "events/event.h"
-#include "model/piece_fwd.h"
 
 namespace vorrald {
 

@@ -6,14 +6,13 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
-#include <vector>
 
-#include "events/event_kinds.h"
 #include "kinds/appearance.h"
-#include "kinds/round_tally.h"
 #include "kinds/spans.h"
 
 namespace vorrald {
+
+struct RoundTally;
 
 struct AchievementTraits {
     std::string name{};
@@ -45,11 +44,8 @@ public:
     const int target;
     const Glyph icon;
 
-    // The progress (0 or more) that a round with these events earns.
-    std::int64_t computeRoundProgress(const std::vector<EventPtr>& events) const {
-        return progressFrom(RoundTally::of(events));
-    }
-    // The same from the round's tally, which the holder counts once for all achievements.
+    // The progress (0 or more) that a round earns, from the round's tally, which the holder counts
+    // once for all achievements.
     virtual std::int64_t progressFrom(const RoundTally& round) const = 0;
 
     AchievementGraphic buildGraphic(std::optional<Argb> color = std::nullopt) const { return {icon, color}; }

@@ -3,11 +3,11 @@
 #include <string>
 #include <typeinfo>
 
+#include "basics/piece_fwd.h"
 #include "events/event_resolver.h"
 #include "kinds/appearance.h"
 #include "kinds/effect_merge_type.h"
 #include "kinds/spans.h"
-#include "model/piece_fwd.h"
 
 namespace vorrald {
 

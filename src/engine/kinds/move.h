@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/coord.h"
+#include "basics/coord.h"
 
 namespace vorrald {
 

@@ -5,11 +5,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "basics/piece_fwd.h"
 #include "events/event_resolver.h"
 #include "kinds/appearance.h"
 #include "kinds/move.h"
 #include "kinds/spans.h"
-#include "model/piece_fwd.h"
 
 namespace vorrald {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "basics/piece_fwd.h"
 #include "kinds/effect_data.h"
-#include "model/piece_fwd.h"
 
 namespace vorrald {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/coord.h"
+#include "basics/coord.h"
 #include "model/piece.h"
 
 namespace vorrald {

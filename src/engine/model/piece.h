@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "basics/coord.h"
+#include "basics/piece_fwd.h"
 #include "kinds/piece_data.h"
-#include "model/coord.h"
-#include "model/piece_fwd.h"
 
 namespace vorrald {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "kinds/round_tally.h"
+#include "model/round_tally.h"
 
 namespace vorrald {
 

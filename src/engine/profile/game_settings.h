@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,16 @@
 #include "util/logger.h"
 
 namespace vorrald {
+
+// How fast a turn plays out: 1x is the game's own rhythm, 2x and 4x divide every pause of a
+// round by that much. Speed changes only the waits, never what happens or in which order.
+namespace battle_speed {
+inline constexpr std::array<int, 3> choices{1, 2, 4};
+// The choice after `speed`, back to 1x after the last; an unknown speed gives 1x.
+int next(int speed);
+// `speed` if it is one of the choices, else 1x.
+int valid(int speed);
+}  // namespace battle_speed
 
 // The player's choices that the profile does not hold, kept in a small file of their own beside
 // it, so that the profile's format stays as it is.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/coord.h"
+#include "basics/coord.h"
 
 namespace vorrald {
 

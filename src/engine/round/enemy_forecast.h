@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/coord.h"
+#include "basics/coord.h"
 #include "model/game_state.h"
 #include "round/action_log.h"
 #include "util/logger.h"

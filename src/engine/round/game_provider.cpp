@@ -25,7 +25,7 @@ PieceSource sourceOf(const Piece& piece) {
 GameProvider::GameProvider(Scheduler& scheduler, Logger& logger, AudioService& audio)
     : scheduler_(scheduler), logger_(logger), stateHandler_(scheduler), sounds_(audio), statisticsCounts_(state_),
       followUps_(*this), reactions_(*this, sounds_, statisticsCounts_, followUps_),
-      pipeline_({state_, scheduler, logger, GameEventResolverService::instance(), stateHandler_, reactions_, *this}) {
+      pipeline_({state_, scheduler, logger, game_event_resolver_service::rules(), stateHandler_, reactions_, *this}) {
     setUpNewRound(state_);
 }
 
@@ -211,14 +211,13 @@ std::vector<Coord> GameProvider::getPiecePlacementCoords() const {
 // after every piece's turn and every change of the board.
 void GameProvider::updatePieceMoves() {
     if (!movesAreCurrent()) {
-        const GameService& game = GameService::instance();
         auto& cache = state_.pieceMoves;
         std::erase_if(cache, [](const auto& entry) { return !entry.first->alive; });
         cachedKinds_.clear();
         for (const BoardPiecePtr& piece : state_.board.pieces()) {
             std::vector<Move>& moves = cache[piece];
             moves.clear();
-            game.appendPieceMoves(state_.board, *piece->data, piece->coord(), moves);
+            game_service::appendPieceMoves(state_.board, *piece->data, piece->coord(), moves);
             cachedKinds_.push_back(piece->data);
         }
         cachedBoardVersion_ = state_.board.version();

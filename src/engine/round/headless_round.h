@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "async/battle_speed_scheduler.h"
 #include "async/virtual_scheduler.h"
 #include "audio/audio_player.h"
 #include "audio/audio_service.h"
 #include "profile/achievements_provider.h"
 #include "profile/statistics_provider.h"
-#include "round/battle_speed.h"
 #include "round/game_meta_provider.h"
 #include "round/game_provider.h"
 #include "util/logger.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "basics/piece_fwd.h"
 #include "events/event_resolver.h"
-#include "model/piece_fwd.h"
 
 namespace vorrald {
 

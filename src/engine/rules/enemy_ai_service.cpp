@@ -4,12 +4,7 @@
 
 namespace vorrald {
 
-const EnemyAiService& EnemyAiService::instance() {
-    static const EnemyAiService service;
-    return service;
-}
-
-std::optional<Coord> EnemyAiService::getPreferredMoveCoord(const Board& board, const std::vector<Move>& moves) const {
+std::optional<Coord> enemy_ai_service::getPreferredMoveCoord(const Board& board, const std::vector<Move>& moves) {
     std::optional<Coord> best;
     int bestDistance = 0;
     for (const Move& move : moves) {

@@ -1,5 +1,6 @@
 #include "rules/enemy_wave_service.h"
 
+#include <map>
 #include <utility>
 
 #include "content/piece_data_service.h"
@@ -49,26 +50,27 @@ std::vector<Coord> nearestFreeRing(const Board& board) {
 
 const EnemyPieceData& falseKing() { return *PieceDataService::instance().bossPieces.front(); }
 
+// The enemy kinds by wave cost, each group in catalogue order.
+const std::map<int, std::vector<const EnemyPieceData*>>& kindsByCost() {
+    static const auto groups = [] {
+        std::map<int, std::vector<const EnemyPieceData*>> byCost;
+        for (const EnemyPieceData* kind : PieceDataService::instance().enemyPieces)
+            byCost[kind->waveCost].push_back(kind);
+        return byCost;
+    }();
+    return groups;
+}
+
 }  // namespace
 
-const EnemyWaveService& EnemyWaveService::instance() {
-    static const EnemyWaveService service;
-    return service;
-}
-
-EnemyWaveService::EnemyWaveService() {
-    for (const EnemyPieceData* kind : PieceDataService::instance().enemyPieces)
-        kindsByCost_[kind->waveCost].push_back(kind);
-}
-
-std::vector<BoardPiecePtr> EnemyWaveService::generateEnemyWave(Rng& rng, std::vector<Coord> coords, int points) const {
+std::vector<BoardPiecePtr> enemy_wave_service::generateEnemyWave(Rng& rng, std::vector<Coord> coords, int points) {
     shuffle(rng, coords);
     std::vector<BoardPiecePtr> wave;
     for (Coord coord : coords) {
         if (points <= 0) break;
         // The most expensive group that still fits (costs of 0 or below never do).
-        auto group = kindsByCost_.upper_bound(points);
-        if (group == kindsByCost_.begin()) break;
+        auto group = kindsByCost().upper_bound(points);
+        if (group == kindsByCost().begin()) break;
         --group;
         if (group->first < 1) break;
         const auto& kinds = group->second;
@@ -79,7 +81,7 @@ std::vector<BoardPiecePtr> EnemyWaveService::generateEnemyWave(Rng& rng, std::ve
     return wave;
 }
 
-std::vector<BoardPiecePtr> EnemyWaveService::generateEnemyBossWave(Rng& rng, std::vector<Coord> coords) const {
+std::vector<BoardPiecePtr> enemy_wave_service::generateEnemyBossWave(Rng& rng, std::vector<Coord> coords) {
     if (coords.empty()) return {};
     shuffle(rng, coords);
     std::vector<BoardPiecePtr> wave{BoardPiece::create(falseKing(), coords.front())};
@@ -89,14 +91,14 @@ std::vector<BoardPiecePtr> EnemyWaveService::generateEnemyBossWave(Rng& rng, std
     return wave;
 }
 
-std::vector<BoardPiecePtr> EnemyWaveService::generateEnemyBossWave(Rng& rng, const Board& board) const {
+std::vector<BoardPiecePtr> enemy_wave_service::generateEnemyBossWave(Rng& rng, const Board& board) {
     if (auto border = freeBorderCoords(board); !border.empty()) return generateEnemyBossWave(rng, std::move(border));
     std::vector<Coord> ring = nearestFreeRing(board);
     shuffle(rng, ring);
     return {BoardPiece::create(falseKing(), ring.front())};
 }
 
-std::vector<Coord> EnemyWaveService::freeBorderCoords(const Board& board) {
+std::vector<Coord> enemy_wave_service::freeBorderCoords(const Board& board) {
     std::vector<Coord> free;
     for (Coord c : board.borderCoords())
         if (!board.isOccupied(c)) free.push_back(c);
@@ -104,8 +106,8 @@ std::vector<Coord> EnemyWaveService::freeBorderCoords(const Board& board) {
 }
 
 // The False King arrives first, then his escort; he comes even when the border is full.
-std::optional<std::vector<BoardPiecePtr>> EnemyWaveService::spawnWave(const TurnData& entry, Rng& rng,
-                                                                      const Board& board) const {
+std::optional<std::vector<BoardPiecePtr>> enemy_wave_service::spawnWave(const TurnData& entry, Rng& rng,
+                                                                        const Board& board) {
     switch (entry.kind()) {
         case TurnKind::wave:
             return generateEnemyWave(rng, freeBorderCoords(board), static_cast<const WaveTurnData&>(entry).wavePoints);

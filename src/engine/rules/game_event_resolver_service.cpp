@@ -28,9 +28,52 @@ PiecePtr shared(BoardPiece* piece) { return piece ? piece->shared_from_this() : 
 int shopUpgradeCost(int level) { return costAt(Shop::upgradeCosts, level); }
 int inventoryUpgradeCost(int level) { return costAt(Inventory::upgradeCosts, level); }
 
-const GameEventResolverService& GameEventResolverService::instance() {
-    static const GameEventResolverService service;
-    return service;
+namespace {
+using namespace game_event_resolver_service;
+
+class GameEventResolverService final : public RulesResolver {
+public:
+    EventPtr resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event, const GameState& state,
+                                   Rng& draws) const override;
+    EventPtr resolveExecutePieceTurnEvent(const std::shared_ptr<ExecutePieceTurnEvent>& event, const GameState& state,
+                                          Rng& draws) const override;
+    EventPtr resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& event, const GameState& state,
+                                 Rng& draws) const override;
+    EventPtr resolveAddEffectAtCoordEvent(const std::shared_ptr<AddEffectAtCoordEvent>& event, const GameState& state,
+                                          Rng& draws) const override;
+    EventPtr resolveDamagePieceAtCoordEvent(const std::shared_ptr<DamagePieceAtCoordEvent>& event,
+                                            const GameState& state, Rng& draws) const override;
+    EventPtr resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& event, const GameState& state,
+                                   Rng& draws) const override;
+    EventPtr resolveRollShopEvent(const std::shared_ptr<RollShopEvent>& event, const GameState& state,
+                                  Rng& draws) const override;
+    EventPtr resolveRerollShopEvent(const std::shared_ptr<RerollShopEvent>& event, const GameState& state,
+                                    Rng& draws) const override;
+    EventPtr resolveBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& event, const GameState& state,
+                                  Rng& draws) const override;
+    EventPtr resolveUpgradeShopEvent(const std::shared_ptr<UpgradeShopEvent>& event, const GameState& state,
+                                     Rng& draws) const override;
+    EventPtr resolveUpgradeInventoryEvent(const std::shared_ptr<UpgradeInventoryEvent>& event, const GameState& state,
+                                          Rng& draws) const override;
+    EventPtr resolveBoardPlacePieceEvent(const std::shared_ptr<BoardPlacePieceEvent>& event, const GameState& state,
+                                         Rng& draws) const override;
+    EventPtr resolveInventoryPlacePieceEvent(const std::shared_ptr<InventoryPlacePieceEvent>& event,
+                                             const GameState& state, Rng& draws) const override;
+    EventPtr resolveInventoryMergePiecesEvent(const std::shared_ptr<InventoryMergePiecesEvent>& event,
+                                              const GameState& state, Rng& draws) const override;
+    EventPtr resolveAddXpEvent(const std::shared_ptr<AddXpEvent>& event, const GameState& state,
+                               Rng& draws) const override;
+    EventPtr resolveRecallPieceEvent(const std::shared_ptr<RecallPieceEvent>& event, const GameState& state,
+                                     Rng& draws) const override;
+    EventPtr resolveSpawnEnemyWaveEvent(const std::shared_ptr<SpawnEnemyWaveEvent>& event, const GameState& state,
+                                        Rng& draws) const override;
+};
+
+}  // namespace
+
+const RulesResolver& game_event_resolver_service::rules() {
+    static const GameEventResolverService book;
+    return book;
 }
 
 EventPtr GameEventResolverService::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& event, const GameState&,
@@ -63,7 +106,7 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
         acted = true;
     }
     if (!acted && !isPlayer) {
-        if (const auto step = EnemyAiService::instance().getPreferredMoveCoord(state.board, moves))
+        if (const auto step = enemy_ai_service::getPreferredMoveCoord(state.board, moves))
             event->addPostEvent(makeEvent<BoardMovePieceEvent>(piece, *step));
     }
     return event;
@@ -71,7 +114,7 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
 
 EventPtr GameEventResolverService::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& event,
                                                        const GameState& state, Rng& draws) const {
-    if (auto wave = EnemyWaveService::instance().spawnWave(state.currentTurn(), draws, state.board))
+    if (auto wave = enemy_wave_service::spawnWave(state.currentTurn(), draws, state.board))
         event->addPostEvent(makeEvent<SpawnEnemyWaveEvent>(std::move(*wave)));
     event->addPostEvent(makeEvent<GainPawnsEvent>(pawnsPerTurn));
     event->addPostEvent(makeEvent<RollShopEvent>());

@@ -33,13 +33,8 @@ std::size_t entryCount(const MovePattern& pattern) {
 
 }  // namespace
 
-const GameService& GameService::instance() {
-    static const GameService service;
-    return service;
-}
-
-std::vector<std::vector<Move>> GameService::getPieceMoveChains(const Board& board, const PieceData& kind,
-                                                               Coord coord) const {
+std::vector<std::vector<Move>> game_service::getPieceMoveChains(const Board& board, const PieceData& kind,
+                                                                Coord coord) {
     std::vector<std::vector<Move>> chains;
     chains.reserve(kind.moves.size());
     for (const MoveChain& chain : kind.moves) {
@@ -50,14 +45,13 @@ std::vector<std::vector<Move>> GameService::getPieceMoveChains(const Board& boar
     return chains;
 }
 
-std::vector<Move> GameService::getPieceMoves(const Board& board, const PieceData& kind, Coord coord) const {
+std::vector<Move> game_service::getPieceMoves(const Board& board, const PieceData& kind, Coord coord) {
     std::vector<Move> moves;
     appendPieceMoves(board, kind, coord, moves);
     return moves;
 }
 
-void GameService::appendPieceMoves(const Board& board, const PieceData& kind, Coord coord,
-                                   std::vector<Move>& moves) const {
+void game_service::appendPieceMoves(const Board& board, const PieceData& kind, Coord coord, std::vector<Move>& moves) {
     moves.reserve(moves.size() + entryCount(kind.moves));
     const bool isPlayerKind = kind.isPlayerKind();
     for (const MoveChain& chain : kind.moves) appendChain(board, chain, coord, isPlayerKind, moves);

@@ -181,11 +181,11 @@ TEST(RoundTally, CountsOnlyTheEventsThatConcernTheAchievements) {
     EXPECT_EQ(tally.pawnsSpent, 14);
     EXPECT_EQ(tally.roundsLost, 1);
     EXPECT_EQ(tally.roundsWon, 0);
-    EXPECT_EQ(kind<KingKill2AchievementData>().computeRoundProgress(round.events), 1);
-    EXPECT_EQ(kind<KingKill5AchievementData>().computeRoundProgress(round.events), 0);
-    EXPECT_EQ(kind<Lose1AchievementData>().computeRoundProgress(round.events), 1);
-    EXPECT_EQ(kind<Deal1000DamageAchievementData>().computeRoundProgress(round.events), 7);
-    EXPECT_EQ(kind<Survive20AchievementData>().computeRoundProgress({}), 0);
+    EXPECT_EQ(kind<KingKill2AchievementData>().progressFrom(tally), 1);
+    EXPECT_EQ(kind<KingKill5AchievementData>().progressFrom(tally), 0);
+    EXPECT_EQ(kind<Lose1AchievementData>().progressFrom(tally), 1);
+    EXPECT_EQ(kind<Deal1000DamageAchievementData>().progressFrom(tally), 7);
+    EXPECT_EQ(kind<Survive20AchievementData>().progressFrom(RoundTally::of({})), 0);
 }
 
 TEST(AchievementsProvider, ALostRoundCompletesWhatItReachesAndMarksOnlyThoseNew) {

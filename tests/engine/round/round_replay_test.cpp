@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "async/battle_speed_scheduler.h"
 #include "async/detached.h"
 #include "greedy_policy.h"
+#include "profile/game_settings.h"
 #include "round/action_log.h"
-#include "round/battle_speed.h"
 #include "round/enemy_forecast.h"
 #include "round/round_replay.h"
 #include "support/recording_logger.h"

@@ -33,8 +33,8 @@ TEST_P(EnemySteps, WalksToTheFreeMovementTileNearestTheKing) {
     board.addPiece(BoardPiece::create(*c.enemy, c.at));
     for (Coord b : c.blocked) board.addPiece(BoardPiece::create(kind<EnemyFrogPieceData>(), b));
 
-    const auto moves = GameService::instance().getPieceMoves(board, *c.enemy, c.at);
-    EXPECT_EQ(EnemyAiService::instance().getPreferredMoveCoord(board, moves), c.expected);
+    const auto moves = game_service::getPieceMoves(board, *c.enemy, c.at);
+    EXPECT_EQ(enemy_ai_service::getPreferredMoveCoord(board, moves), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EnemyAi, NoMovesNoStep) {
     Board board;
-    EXPECT_EQ(EnemyAiService::instance().getPreferredMoveCoord(board, {}), std::nullopt);
+    EXPECT_EQ(enemy_ai_service::getPreferredMoveCoord(board, {}), std::nullopt);
 }
 
 }  // namespace

@@ -15,8 +15,6 @@
 namespace vorrald {
 namespace {
 
-const EnemyWaveService& waves() { return EnemyWaveService::instance(); }
-
 int costOf(const BoardPiecePtr& piece) { return piece->data->asEnemyKind()->waveCost; }
 
 std::vector<int> costs(const std::vector<BoardPiecePtr>& wave) {
@@ -39,10 +37,10 @@ bool distinctTiles(const std::vector<BoardPiecePtr>& wave) {
 
 TEST(EnemyWave, TenPointsOnAnEmptyBorderBuyThreeBigEnemiesThenAFrog) {
     Board board;
-    const auto border = EnemyWaveService::freeBorderCoords(board);
+    const auto border = enemy_wave_service::freeBorderCoords(board);
     ASSERT_EQ(border.size(), 24u);
     Rng rng(7);
-    const auto wave = waves().generateEnemyWave(rng, border, 10);
+    const auto wave = enemy_wave_service::generateEnemyWave(rng, border, 10);
     EXPECT_EQ(costs(wave), (std::vector<int>{3, 3, 3, 1}));
     EXPECT_TRUE(distinctTiles(wave));
     for (const auto& piece : wave) {
@@ -55,22 +53,22 @@ TEST(EnemyWave, ShortOfTilesTheWaveIsCutAndPointsAreLost) {
     const std::vector<Coord> fifteen{{0, 0}, {1, 0}, {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 0}, {7, 0},
                                      {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}};
     Rng rng(3);
-    const auto wave = waves().generateEnemyWave(rng, fifteen, 60);
+    const auto wave = enemy_wave_service::generateEnemyWave(rng, fifteen, 60);
     EXPECT_EQ(costs(wave), std::vector<int>(15, 3));
     EXPECT_TRUE(distinctTiles(wave));
 
     Rng other(3);
-    EXPECT_TRUE(waves().generateEnemyWave(other, {}, 60).empty());
-    EXPECT_TRUE(waves().generateEnemyWave(other, fifteen, 0).empty());
+    EXPECT_TRUE(enemy_wave_service::generateEnemyWave(other, {}, 60).empty());
+    EXPECT_TRUE(enemy_wave_service::generateEnemyWave(other, fifteen, 0).empty());
 }
 
 // The draw order is part of what a seed means: the shuffle (one draw per step from the back),
 // then one draw per enemy within its cost group, Frogs included.
 TEST(EnemyWave, DrawsInTheDocumentedOrder) {
     Board board;
-    auto coords = EnemyWaveService::freeBorderCoords(board);
+    auto coords = enemy_wave_service::freeBorderCoords(board);
     Rng rng(2024), reference(2024);
-    const auto wave = waves().generateEnemyWave(rng, coords, 11);
+    const auto wave = enemy_wave_service::generateEnemyWave(rng, coords, 11);
 
     for (auto n = static_cast<std::uint32_t>(coords.size()); n > 1;) {
         const auto j = reference.nextBelow(n);
@@ -87,17 +85,19 @@ TEST(EnemyWave, DrawsInTheDocumentedOrder) {
 
 TEST(EnemyWave, SameSeedSameWave) {
     Board board;
-    const auto border = EnemyWaveService::freeBorderCoords(board);
+    const auto border = enemy_wave_service::freeBorderCoords(board);
     Rng a(99), b(99);
-    EXPECT_EQ(summary(waves().generateEnemyWave(a, border, 40)), summary(waves().generateEnemyWave(b, border, 40)));
-    EXPECT_EQ(summary(waves().generateEnemyBossWave(a, border)), summary(waves().generateEnemyBossWave(b, border)));
+    EXPECT_EQ(summary(enemy_wave_service::generateEnemyWave(a, border, 40)),
+              summary(enemy_wave_service::generateEnemyWave(b, border, 40)));
+    EXPECT_EQ(summary(enemy_wave_service::generateEnemyBossWave(a, border)),
+              summary(enemy_wave_service::generateEnemyBossWave(b, border)));
 }
 
 TEST(EnemyWave, FreeBorderSkipsOccupiedTilesInBoardOrder) {
     Board board;
     board.addPiece(BoardPiece::create(kind<EnemyFrogPieceData>(), {-3, -2}));
     board.addPiece(BoardPiece::create(kind<EnemyFrogPieceData>(), {1, 1}));  // inside: irrelevant
-    const auto free = EnemyWaveService::freeBorderCoords(board);
+    const auto free = enemy_wave_service::freeBorderCoords(board);
     ASSERT_EQ(free.size(), 23u);
     EXPECT_EQ(free[0], (Coord{-3, -3}));
     EXPECT_EQ(free[1], (Coord{-3, -1}));
@@ -106,7 +106,7 @@ TEST(EnemyWave, FreeBorderSkipsOccupiedTilesInBoardOrder) {
 TEST(EnemyBossWave, FalseKingComesFirstThenThirtyPoints) {
     Board board;
     Rng rng(5);
-    const auto wave = waves().generateEnemyBossWave(rng, EnemyWaveService::freeBorderCoords(board));
+    const auto wave = enemy_wave_service::generateEnemyBossWave(rng, enemy_wave_service::freeBorderCoords(board));
     ASSERT_EQ(wave.size(), 11u);
     EXPECT_TRUE(isBoss(*wave[0]));
     EXPECT_EQ(costs({wave.begin() + 1, wave.end()}), std::vector<int>(10, 3));
@@ -114,7 +114,7 @@ TEST(EnemyBossWave, FalseKingComesFirstThenThirtyPoints) {
 
     // The board form gives the same wave while the border has room.
     Rng again(5);
-    EXPECT_EQ(summary(waves().generateEnemyBossWave(again, board)), summary(wave));
+    EXPECT_EQ(summary(enemy_wave_service::generateEnemyBossWave(again, board)), summary(wave));
 }
 
 // With every border tile taken, the False King still arrives, alone, one ring further in; on a
@@ -123,9 +123,9 @@ TEST(EnemyBossWave, FullBorderStillBringsTheFalseKing) {
     Board board;
     for (Coord c : board.borderCoords()) board.addPiece(BoardPiece::create(kind<PlayerObstaclePieceData>(), c));
     Rng rng(1);
-    EXPECT_TRUE(waves().generateEnemyBossWave(rng, std::vector<Coord>{}).empty());
+    EXPECT_TRUE(enemy_wave_service::generateEnemyBossWave(rng, std::vector<Coord>{}).empty());
 
-    auto wave = waves().generateEnemyBossWave(rng, board);
+    auto wave = enemy_wave_service::generateEnemyBossWave(rng, board);
     ASSERT_EQ(wave.size(), 1u);
     EXPECT_TRUE(isBoss(*wave[0]));
     EXPECT_EQ(cardinalDistance(wave[0]->coord(), board.center), 2);
@@ -133,7 +133,7 @@ TEST(EnemyBossWave, FullBorderStillBringsTheFalseKing) {
 
     for (Coord c : board.coords())
         if (!board.isOccupied(c)) board.addPiece(BoardPiece::create(kind<PlayerObstaclePieceData>(), c));
-    wave = waves().generateEnemyBossWave(rng, board);
+    wave = enemy_wave_service::generateEnemyBossWave(rng, board);
     ASSERT_EQ(wave.size(), 1u);
     EXPECT_EQ(cardinalDistance(wave[0]->coord(), board.center), 4);
 }

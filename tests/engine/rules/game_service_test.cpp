@@ -26,13 +26,12 @@ std::vector<T> types(const std::vector<Move>& moves) {
 class MoveChains : public ::testing::Test {
 protected:
     Board board;
-    const GameService& service = GameService::instance();
 
     MoveChains() { placeKing(board); }
 
     void put(const PieceData& kind, Coord c) { board.addPiece(BoardPiece::create(kind, c)); }
     std::vector<std::vector<Move>> chains(const PieceData& kind, Coord c) {
-        return service.getPieceMoveChains(board, kind, c);
+        return game_service::getPieceMoveChains(board, kind, c);
     }
 };
 
@@ -71,7 +70,7 @@ TEST_F(MoveChains, MovesPointAtTheKindsEntriesAndJoinTheChainsInOrder) {
     EXPECT_EQ(types(byChain[1]), (std::vector<T>{T::invalid, T::invalid}));
     EXPECT_EQ(types(byChain[2]), (std::vector<T>{T::blank, T::blank}));
 
-    const auto flat = service.getPieceMoves(board, lance, at);
+    const auto flat = game_service::getPieceMoves(board, lance, at);
     ASSERT_EQ(flat.size(), joined.size());
     for (std::size_t i = 0; i < flat.size(); ++i) {
         EXPECT_EQ(flat[i].moveEffect, joined[i].moveEffect);
@@ -80,7 +79,7 @@ TEST_F(MoveChains, MovesPointAtTheKindsEntriesAndJoinTheChainsInOrder) {
     }
 
     std::vector<Move> buffer{Move{}};
-    service.appendPieceMoves(board, lance, at, buffer);
+    game_service::appendPieceMoves(board, lance, at, buffer);
     EXPECT_EQ(buffer.size(), 1 + flat.size());
     EXPECT_EQ(buffer[1].moveEffect, flat[0].moveEffect);
 }
@@ -89,16 +88,16 @@ TEST_F(MoveChains, TargetFlagsDecideValidityByTheKindsSide) {
     put(kind<PlayerRook1PieceData>(), {5, 4});
     put(kind<EnemyFrogPieceData>(), {5, 6});
     // Herbalist: Leech (both sides) at (0,-1) and (0,1).
-    auto herbalist = service.getPieceMoves(board, kind<PlayerHerbalist1PieceData>(), {5, 5});
+    auto herbalist = game_service::getPieceMoves(board, kind<PlayerHerbalist1PieceData>(), {5, 5});
     EXPECT_EQ(herbalist[0].targetType, T::valid);
     EXPECT_EQ(herbalist[1].targetType, T::valid);
     // Squire: Shield (allies) at (0,-1), (0,1) after its four diagonal Damage singles.
-    auto squire = service.getPieceMoves(board, kind<PlayerSquire1PieceData>(), {5, 5});
+    auto squire = game_service::getPieceMoves(board, kind<PlayerSquire1PieceData>(), {5, 5});
     EXPECT_EQ(squire[4].targetType, T::valid);
     EXPECT_EQ(squire[5].targetType, T::invalid);
     // For an enemy kind the sides swap: a Frog's diagonal Damage hits the player piece at
     // (5,4) from (4,5) and not the Frog at (5,6).
-    auto frog = service.getPieceMoves(board, kind<EnemyFrogPieceData>(), {4, 5});
+    auto frog = game_service::getPieceMoves(board, kind<EnemyFrogPieceData>(), {4, 5});
     EXPECT_EQ(frog[4].coord, (Coord{5, 4}));
     EXPECT_EQ(frog[4].targetType, T::valid);
     EXPECT_EQ(frog[6].coord, (Coord{5, 6}));
@@ -106,7 +105,7 @@ TEST_F(MoveChains, TargetFlagsDecideValidityByTheKindsSide) {
 }
 
 TEST_F(MoveChains, KingOnAFreeBoardHasTwentyFourBlankMoves) {
-    const auto moves = service.getPieceMoves(board, kind<PlayerKingPieceData>(), board.center);
+    const auto moves = game_service::getPieceMoves(board, kind<PlayerKingPieceData>(), board.center);
     EXPECT_EQ(moves.size(), 24u);
     for (const Move& move : moves) EXPECT_EQ(move.targetType, T::blank);
     EXPECT_EQ(std::ranges::distance(whereTargetType(moves, T::blank)), 24);
@@ -116,8 +115,8 @@ TEST_F(MoveChains, KingOnAFreeBoardHasTwentyFourBlankMoves) {
 TEST_F(MoveChains, KindsWithoutMovesGiveNothing) {
     const std::vector<const PieceData*> withoutMoves{&kind<PlayerGrain1PieceData>(), &kind<PlayerObstaclePieceData>()};
     for (const PieceData* pieceKind : withoutMoves) {
-        EXPECT_TRUE(service.getPieceMoveChains(board, *pieceKind, {1, 1}).empty());
-        EXPECT_TRUE(service.getPieceMoves(board, *pieceKind, {1, 1}).empty());
+        EXPECT_TRUE(game_service::getPieceMoveChains(board, *pieceKind, {1, 1}).empty());
+        EXPECT_TRUE(game_service::getPieceMoves(board, *pieceKind, {1, 1}).empty());
     }
 }
 
@@ -129,7 +128,7 @@ TEST_F(MoveChains, QueenReachesPastAPieceAndPrincessDoesNot) {
     EXPECT_EQ(types(chains(kind<PlayerDuchess2PieceData>(), at)[0]),
               (std::vector<T>{T::valid, T::invalid, T::invalid, T::invalid, T::invalid}));
 
-    auto queen = service.getPieceMoves(board, kind<PlayerDuchess3PieceData>(), at);
+    auto queen = game_service::getPieceMoves(board, kind<PlayerDuchess3PieceData>(), at);
     queen.resize(5);
     EXPECT_EQ(types(queen), (std::vector<T>{T::valid, T::blank, T::valid, T::blank, T::blank}));
 }

@@ -1,4 +1,5 @@
-// Constructors that create pieces, and the text forms that name pieces.
+// The parts of the events that need whole pieces: constructors that create pieces, and the text
+// forms that name them. They live with the pieces, which the events only name.
 #include "events/events.h"
 #include "model/piece.h"
 

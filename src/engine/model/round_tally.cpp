@@ -1,4 +1,4 @@
-#include "kinds/round_tally.h"
+#include "model/round_tally.h"
 
 #include "events/events.h"
 #include "model/piece_lookups.h"

@@ -21,7 +21,8 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       safeArea_(setup_.safeAreaInsets),
       optionsHolder_(audio_, setup_.formFactor == FormFactor::desktop && setup_.managesWindow ? &window_ : nullptr, logger_),
       saveService_(setup_.supportDirectory.toStdString()),
-      playerSaveHolder_(saveService_, scheduler_, logger_, profilesAreSaved),
+      playerSaveHolder_(saveService_, scheduler_, logger_, profilesAreSaved,
+                        {optionsHolder_, achievementsHolder_, statisticsHolder_}),
       startupHolder_(logger_),
       settingsHolder_(saveService_.saveFile().parent_path() / GameSettingsProvider::fileName, logger_),
       focusMute_(audio_, settingsHolder_),
@@ -36,7 +37,6 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       mediaQuery_(optionsHolder_, setup_.formFactor, safeArea_),
       tooltips_(mediaQuery_, setup_.formFactor),
       animation_(nullptr) {
-    playerSaveHolder_.update(optionsHolder_, achievementsHolder_, statisticsHolder_);
     startupHolder_.update({&playerSaveHolder_});
     // A few bytes, read at once: the first screens already follow them.
     settingsHolder_.load();

@@ -6,12 +6,6 @@
 
 namespace vorrald {
 
-void GameFocusProvider::update(GameMetaProvider& meta, GameProvider& game) {
-    meta_ = &meta;
-    game_ = &game;
-    notifyListeners();
-}
-
 void GameFocusProvider::setSelectedPiece(PiecePtr piece) {
     if (!piece) selectedBoardPiece_.reset();
     else if (piece->asBoardPiece()) selectedBoardPiece_ = std::static_pointer_cast<BoardPiece>(piece);
@@ -36,9 +30,9 @@ void GameFocusProvider::changed(const char* operation) {
     logger_.log(LogLevel::debug, operation, "GameFocusProvider");
 }
 
-bool GameFocusProvider::running() const { return meta_ && meta_->state() == GameMetaState::running; }
+bool GameFocusProvider::running() const { return meta_.state() == GameMetaState::running; }
 
-BoardPiecePtr GameFocusProvider::actingPiece() const { return game_ ? game_->state().activePiece : nullptr; }
+BoardPiecePtr GameFocusProvider::actingPiece() const { return game_.state().activePiece; }
 
 PiecePtr GameFocusProvider::selectedPiece() const {
     if (running()) return actingPiece();
@@ -75,15 +69,15 @@ std::optional<Coord> GameFocusProvider::activePieceCoord() const {
 std::vector<Move> GameFocusProvider::activePieceMoves() const {
     const PiecePtr piece = activePiece();
     const auto coord = activePieceCoord();
-    if (actingPiece() || !piece || !coord || !game_) return {};
-    return game_service::getPieceMoves(game_->state().board, *piece->data, *coord);
+    if (actingPiece() || !piece || !coord) return {};
+    return game_service::getPieceMoves(game_.state().board, *piece->data, *coord);
 }
 
 std::vector<std::vector<Move>> GameFocusProvider::activePieceMoveChains() const {
     const PiecePtr piece = activePiece();
     const auto coord = activePieceCoord();
-    if (actingPiece() || !piece || !coord || !game_) return {};
-    return game_service::getPieceMoveChains(game_->state().board, *piece->data, *coord);
+    if (actingPiece() || !piece || !coord) return {};
+    return game_service::getPieceMoveChains(game_.state().board, *piece->data, *coord);
 }
 
 }  // namespace vorrald

@@ -21,9 +21,8 @@ class GameProvider;
 // after it previews its moves from there; a selected board piece that dies is no longer selected.
 class GameFocusProvider final : public BaseProvider {
 public:
-    explicit GameFocusProvider(Logger& logger) : logger_(logger) {}
-
-    void update(GameMetaProvider& meta, GameProvider& game);
+    GameFocusProvider(Logger& logger, const GameMetaProvider& meta, const GameProvider& game)
+        : logger_(logger), meta_(meta), game_(game) {}
 
     void setSelectedPiece(PiecePtr piece);
     void setFocusedPiece(PiecePtr piece);
@@ -46,8 +45,8 @@ private:
     void changed(const char* operation);
 
     Logger& logger_;
-    GameMetaProvider* meta_ = nullptr;
-    GameProvider* game_ = nullptr;
+    const GameMetaProvider& meta_;
+    const GameProvider& game_;
     PiecePtr selectedPiece_;
     BoardPiecePtr selectedBoardPiece_;
     PiecePtr focusedPiece_;

@@ -54,14 +54,14 @@ void RoundReport::setSession(RoundSession* session) {
 }
 
 void RoundReport::roundChanged() {
-    if (session_ && !bestAtEnd_ && session_->meta().finished())
+    if (session_ && !bestAtEnd_ && session_->finished())
         bestAtEnd_ = session_->services().statistics.bestRoundStatistics();
     Q_EMIT changed();
 }
 
-bool RoundReport::finished() const { return session_ && session_->meta().finished(); }
+bool RoundReport::finished() const { return session_ && session_->finished(); }
 
-bool RoundReport::won() const { return session_ && session_->meta().state() == GameMetaState::won; }
+bool RoundReport::won() const { return session_ && session_->won(); }
 
 QVariantList RoundReport::statistics() const {
     if (!session_) return {};

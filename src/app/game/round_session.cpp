@@ -73,8 +73,9 @@ RoundSession::RoundSession(QObject* parent) : RoundSession(servicesOfCurrentRoot
 RoundSession::RoundSession(RoundServices services, QObject* parent)
     : QObject(parent),
       services_(services),
-      game_(pace_, services.logger, services.audio),
-      focus_(services.logger),
+      meta_(services.achievements, services.statistics),
+      game_(pace_, services.logger, services.audio, meta_, services.achievements, services.statistics),
+      focus_(services.logger, meta_, game_),
       tiles_({"coordX", "coordY", "light", "outer", "corners", "placement", "kingTarget", "pieceId", "moves", "pulse", "name"}),
       pieces_({"coordX", "coordY", "piece", "isSelected", "isFocused", "name"}),
       arrows_({"posX", "posY", "angle", "color"}),
@@ -83,17 +84,14 @@ RoundSession::RoundSession(RoundServices services, QObject* parent)
       queue_({"piece", "isStatic", "isSelected", "isFocused", "name"}),
       turnChips_({"index", "current", "name", "kind", "color", "expandsBoard", "wavePoints", "description"}),
       forecast_({"kind", "fromX", "fromY", "toX", "toY"}) {
-    meta_.update(services_.achievements, services_.statistics);
-    game_.update(meta_, services_.achievements, services_.statistics);
-    focus_.update(meta_, game_);
     events_.listen(game_.gameEventStream(), services_.logger);
     for (BaseProvider* holder : std::initializer_list<BaseProvider*>{&meta_, &game_, &focus_})
         subscriptions_.push_back(Subscription::to(*holder, [this] { requestRefresh(); }));
     subscriptions_.push_back(Subscription::to(services_.settings, [this] {
-        pace_.setSpeed(services_.settings.settings().battleSpeed);
+        pace_.setSpeed(battle_speed::valid(services_.settings.settings().battleSpeed));
         requestRefresh();
     }));
-    pace_.setSpeed(services_.settings.settings().battleSpeed);
+    pace_.setSpeed(battle_speed::valid(services_.settings.settings().battleSpeed));
     dragConnection_ = connect(&services_.dragDrop, &DragDropProvider::changed, this, &RoundSession::requestRefresh);
     startTimer_.setSingleShot(true);
     startTimer_.setInterval(startDelayMs);

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QTimer>
 #include <QVariant>
@@ -51,10 +50,9 @@ struct RoundServices {
 // predicates hold, and shows the round to the views as keyed models, plain values and event
 // signals. Views never get the mutable round. Destroying the session cancels the round's
 // pending waits first, so that no timer resumes a round that is gone.
-class RoundSession : public QObject, public QQmlParserStatus {
+class RoundSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     Q_PROPERTY(QString metaState READ metaState NOTIFY changed)
     Q_PROPERTY(bool running READ running NOTIFY changed)
@@ -94,13 +92,8 @@ public:
     RoundSession(RoundServices services, QObject* parent = nullptr);
     ~RoundSession() override;
 
-    void classBegin() override {}
-    void componentComplete() override {}
-
     // Starts the round `startDelayMs` after `view`'s window has drawn its next frame.
     Q_INVOKABLE void startAfterFirstFrame(QQuickItem* view);
-    // Starts the round now; for tests and tools.
-    void startNow();
 
     // The screen's actions. Each does nothing when its predicate does not hold.
     Q_INVOKABLE void selectCoord(int x, int y);
@@ -153,10 +146,8 @@ public:
     RoundEventSignals* events() { return &events_; }
 
     const RoundServices& services() const { return services_; }
-    // The round itself, for tests and tools that set up a situation.
-    GameProvider& round() { return game_; }
-    GameMetaProvider& meta() { return meta_; }
-    GameFocusProvider& focus() { return focus_; }
+    bool finished() const { return meta_.finished(); }
+    bool won() const { return meta_.state() == GameMetaState::won; }
     // Rebuilds every model from the round as it is now.
     void refresh();
     // The same, once, when the event loop comes back (the holders' notifications call this).
@@ -169,6 +160,9 @@ Q_SIGNALS:
     void leaveRequested();
 
 private:
+    friend struct RoundSessionAccess;
+
+    void startNow();
     PiecePtr findPiece(const QVariant& view) const;
     void start(Task<void> task);
 

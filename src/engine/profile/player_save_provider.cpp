@@ -1,6 +1,5 @@
 #include "profile/player_save_provider.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "async/detached.h"
@@ -10,28 +9,6 @@ namespace vorrald {
 
 namespace {
 constexpr std::string_view source = "PlayerSaveProvider";
-}
-
-void PlayerSaveProvider::update(OptionsProvider& options, AchievementsProvider& achievements,
-                                StatisticsProvider& statistics) {
-    optionsProvider_ = &options;
-    achievementsProvider_ = &achievements;
-    statisticsProvider_ = &statistics;
-}
-
-OptionsProvider& PlayerSaveProvider::optionsProvider() const {
-    if (!optionsProvider_) throw std::logic_error("PlayerSaveProvider: options holder not set");
-    return *optionsProvider_;
-}
-
-AchievementsProvider& PlayerSaveProvider::achievementsProvider() const {
-    if (!achievementsProvider_) throw std::logic_error("PlayerSaveProvider: achievements holder not set");
-    return *achievementsProvider_;
-}
-
-StatisticsProvider& PlayerSaveProvider::statisticsProvider() const {
-    if (!statisticsProvider_) throw std::logic_error("PlayerSaveProvider: statistics holder not set");
-    return *statisticsProvider_;
 }
 
 Task<void> PlayerSaveProvider::initialize() {
@@ -59,12 +36,11 @@ Task<void> PlayerSaveProvider::load() {
         logger_.log(LogLevel::error, std::string("could not prepare the profile file: ") + e.what(), source);
     }
 
-    startDetached(optionsProvider().updateOptions(playerSave_ ? playerSave_->options : Options{}), logger_,
+    startDetached(holders_.options.updateOptions(playerSave_ ? playerSave_->options : Options{}), logger_,
                   std::string(source));
-    achievementsProvider().updateAchievements(playerSave_ ? playerSave_->achievements : Achievements::fresh());
-    statisticsProvider().updateBestRoundStatistics(playerSave_ ? playerSave_->bestRoundStatistics : Statistics::raw());
-    statisticsProvider().updateCumulativeStatistics(playerSave_ ? playerSave_->cumulativeStatistics
-                                                                : Statistics::raw());
+    holders_.achievements.updateAchievements(playerSave_ ? playerSave_->achievements : Achievements::fresh());
+    holders_.statistics.updateBestRoundStatistics(playerSave_ ? playerSave_->bestRoundStatistics : Statistics::raw());
+    holders_.statistics.updateCumulativeStatistics(playerSave_ ? playerSave_->cumulativeStatistics : Statistics::raw());
 }
 
 Task<void> PlayerSaveProvider::save() {
@@ -73,10 +49,10 @@ Task<void> PlayerSaveProvider::save() {
     co_await scheduler_.sleep(saveDelay);
     if (playerSave_) {
         // The options in force, never an unsaved edit; the records as they are now.
-        playerSave_->options = optionsProvider().options();
-        playerSave_->achievements = achievementsProvider().achievements();
-        playerSave_->bestRoundStatistics = statisticsProvider().bestRoundStatistics();
-        playerSave_->cumulativeStatistics = statisticsProvider().cumulativeStatistics();
+        playerSave_->options = holders_.options.options();
+        playerSave_->achievements = holders_.achievements.achievements();
+        playerSave_->bestRoundStatistics = holders_.statistics.bestRoundStatistics();
+        playerSave_->cumulativeStatistics = holders_.statistics.cumulativeStatistics();
         co_await write(*playerSave_);
     } else {
         saveFailed("there is no profile to save");

@@ -17,6 +17,13 @@
 
 namespace vorrald {
 
+// The holders a profile is made of: a load fills them, a save writes what they hold.
+struct ProfileHolders {
+    OptionsProvider& options;
+    AchievementsProvider& achievements;
+    StatisticsProvider& statistics;
+};
+
 // Owns the current profile: loads it at start-up and hands its parts to the options, achievements
 // and statistics holders, writes it back when a screen asks, and creates it from the name the
 // player enters. Listeners are notified when `isSaving` changes.
@@ -26,8 +33,9 @@ public:
     static constexpr Duration saveDelay{1000};
 
     // `saveSupported` is whether this platform keeps a profile (desktop and phone systems do).
-    PlayerSaveProvider(PlayerSaveService& service, Scheduler& scheduler, Logger& logger, bool saveSupported)
-        : service_(service), scheduler_(scheduler), logger_(logger), saveSupported_(saveSupported) {}
+    PlayerSaveProvider(PlayerSaveService& service, Scheduler& scheduler, Logger& logger, bool saveSupported,
+                       ProfileHolders holders)
+        : service_(service), scheduler_(scheduler), logger_(logger), saveSupported_(saveSupported), holders_(holders) {}
 
     bool saveSupported() const { return saveSupported_; }
     bool isSaving() const { return isSaving_; }
@@ -44,9 +52,6 @@ public:
     std::filesystem::path saveFile() const { return service_.saveFile(); }
     // Why the last write of the profile failed; cleared by the next write that succeeds.
     const std::optional<std::string>& lastSaveError() const { return lastSaveError_; }
-
-    // Stores the holders the profile is made of; does not notify.
-    void update(OptionsProvider& options, AchievementsProvider& achievements, StatisticsProvider& statistics);
 
     // Loads the profile (none when there is none or it cannot be read) and hands its parts, or
     // defaults, to the three holders. Never fails for a bad or missing file.
@@ -65,10 +70,6 @@ public:
     Task<void> createSave(std::string name);
 
 private:
-    OptionsProvider& optionsProvider() const;
-    AchievementsProvider& achievementsProvider() const;
-    StatisticsProvider& statisticsProvider() const;
-
     Task<void> load();
     void setSaving(bool saving);
     Task<void> write(PlayerSave save);
@@ -78,13 +79,11 @@ private:
     Scheduler& scheduler_;
     Logger& logger_;
     bool saveSupported_;
+    ProfileHolders holders_;
     bool isSaving_ = false;
     std::optional<PlayerSave> playerSave_;
     std::optional<UnreadableProfile> unreadableProfile_;
     std::optional<std::string> lastSaveError_;
-    OptionsProvider* optionsProvider_ = nullptr;
-    AchievementsProvider* achievementsProvider_ = nullptr;
-    StatisticsProvider* statisticsProvider_ = nullptr;
 };
 
 }  // namespace vorrald

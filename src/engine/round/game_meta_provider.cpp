@@ -1,7 +1,5 @@
 #include "round/game_meta_provider.h"
 
-#include <stdexcept>
-
 #include "profile/achievements_provider.h"
 #include "profile/statistics_provider.h"
 
@@ -19,30 +17,15 @@ std::string toString(GameMetaState state) {
     return "GameMetaState.?";
 }
 
-void GameMetaProvider::update(AchievementsProvider& achievements, StatisticsProvider& statistics) {
-    achievements_ = &achievements;
-    statistics_ = &statistics;
-}
-
-AchievementsProvider& GameMetaProvider::achievements() const {
-    if (!achievements_) throw std::logic_error("GameMetaProvider used before update");
-    return *achievements_;
-}
-
-StatisticsProvider& GameMetaProvider::statistics() const {
-    if (!statistics_) throw std::logic_error("GameMetaProvider used before update");
-    return *statistics_;
-}
-
 void GameMetaProvider::moveFrom(GameMetaState from, GameMetaState to) {
     if (state_ == from) state_ = to;
     notifyListeners();
 }
 
 void GameMetaProvider::begin() {
-    achievements().clearRoundGameEvents();
-    achievements().markAllAchievementsAsSeen();
-    statistics().clearRoundStatistics();
+    achievements_.clearRoundGameEvents();
+    achievements_.markAllAchievementsAsSeen();
+    statistics_.clearRoundStatistics();
     moveFrom(GameMetaState::initializing, GameMetaState::idle);
 }
 
@@ -52,8 +35,8 @@ void GameMetaProvider::pause() { moveFrom(GameMetaState::idle, GameMetaState::pa
 void GameMetaProvider::unpause() { moveFrom(GameMetaState::paused, GameMetaState::idle); }
 
 void GameMetaProvider::finish(GameMetaState result) {
-    AchievementsProvider& progress = achievements();
-    StatisticsProvider& counters = statistics();
+    AchievementsProvider& progress = achievements_;
+    StatisticsProvider& counters = statistics_;
     state_ = result;
     notifyListeners();
     progress.updateRoundAchievementsProgress();

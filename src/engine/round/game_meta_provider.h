@@ -17,10 +17,11 @@ std::string toString(GameMetaState state);
 // whether or not the state changed.
 class GameMetaProvider final : public BaseProvider {
 public:
+    GameMetaProvider(AchievementsProvider& achievements, StatisticsProvider& statistics)
+        : achievements_(achievements), statistics_(statistics) {}
+
     GameMetaState state() const { return state_; }
     bool finished() const { return state_ == GameMetaState::won || state_ == GameMetaState::lost; }
-
-    void update(AchievementsProvider& achievements, StatisticsProvider& statistics);
 
     // Clears the round's bookkeeping, then leaves `initializing` for `idle`.
     void begin();
@@ -34,13 +35,11 @@ public:
 
 private:
     void moveFrom(GameMetaState from, GameMetaState to);
-    AchievementsProvider& achievements() const;
-    StatisticsProvider& statistics() const;
     void finish(GameMetaState result);
 
     GameMetaState state_ = GameMetaState::initializing;
-    AchievementsProvider* achievements_ = nullptr;
-    StatisticsProvider* statistics_ = nullptr;
+    AchievementsProvider& achievements_;
+    StatisticsProvider& statistics_;
 };
 
 }  // namespace vorrald

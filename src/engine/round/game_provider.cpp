@@ -22,36 +22,25 @@ PieceSource sourceOf(const Piece& piece) {
 }
 }  // namespace
 
-GameProvider::GameProvider(Scheduler& scheduler, Logger& logger, AudioService& audio)
-    : scheduler_(scheduler), logger_(logger), stateHandler_(scheduler), sounds_(audio), statisticsCounts_(state_),
-      followUps_(*this), reactions_(*this, sounds_, statisticsCounts_, followUps_),
+GameProvider::GameProvider(Scheduler& scheduler, Logger& logger, AudioService& audio, GameMetaProvider& meta,
+                           AchievementsProvider& achievements, StatisticsProvider& statistics)
+    : scheduler_(scheduler), logger_(logger), meta_(meta), achievements_(achievements), statistics_(statistics),
+      stateHandler_(scheduler), sounds_(audio), statisticsCounts_(state_, statistics), followUps_(*this),
+      reactions_(*this, sounds_, statisticsCounts_, followUps_),
       pipeline_({state_, scheduler, logger, game_event_resolver_service::rules(), stateHandler_, reactions_, *this}) {
     setUpNewRound(state_);
 }
 
 GameProvider::~GameProvider() = default;
 
-void GameProvider::update(GameMetaProvider& meta, AchievementsProvider& achievements, StatisticsProvider& statistics) {
-    meta_ = &meta;
-    achievements_ = &achievements;
-    statistics_ = &statistics;
-    statisticsCounts_.update(statistics);
-}
-
-void GameProvider::requireCollaborators() const {
-    if (!meta_ || !achievements_ || !statistics_) throw std::logic_error("GameProvider used before update");
-}
-
 void GameProvider::require(bool allowed, const char* action, const std::string& why) const {
-    requireCollaborators();
-    if (meta_->finished()) throw std::logic_error(std::string(action) + " is not allowed now: the round is over");
+    if (meta_.finished()) throw std::logic_error(std::string(action) + " is not allowed now: the round is over");
     if (!allowed) throw std::logic_error(std::string(action) + " is not allowed now" + (why.empty() ? "" : ": " + why));
 }
 
 // The round seed identifies the round; the turn seed is the first draw of a stream on the round
 // seed, taken from a second stream so that the round's own stream is not advanced.
 Task<void> GameProvider::initialize(std::optional<std::uint32_t> roundSeed) {
-    requireCollaborators();
     const std::uint32_t seed = roundSeed ? *roundSeed : Rng().nextSeed();
     actionLog_ = ActionLog{seed, {}};
     state_.setRoundRng(Rng(seed));
@@ -61,8 +50,8 @@ Task<void> GameProvider::initialize(std::optional<std::uint32_t> roundSeed) {
     updatePieceMoves();
     notifyListeners();
     co_await dispatch(makeEvent<RollShopEvent>());
-    statistics_->clearRoundStatistics();
-    meta_->begin();
+    statistics_.clearRoundStatistics();
+    meta_.begin();
 }
 
 void GameProvider::dispose() {
@@ -110,11 +99,10 @@ void GameProvider::rerollShop() {
 }
 
 void GameProvider::moveKing(Coord coord) {
-    require(
-        canMoveKing(coord), "moveKing",
-        std::to_string(coord.x) + ", " + std::to_string(coord.y) +
-            (state_.isPlanning && state_.kingCanMove ? " is not a free tile the King's Movement reaches"
-                                                     : " is out of reach: the King has moved or a turn is under way"));
+    require(canMoveKing(coord), "moveKing",
+            std::to_string(coord.x) + ", " + std::to_string(coord.y) +
+                (planningOpen() && state_.kingCanMove ? " is not a free tile the King's Movement reaches"
+                                                      : " is out of reach: the King has moved or a turn is under way"));
     record(RoundAction::movingKing(coord));
     pipeline_.startDispatch(makeEvent<BoardMovePieceEvent>(state_.board.kingPiece(), coord));
     state_.kingCanMove = false;
@@ -123,7 +111,7 @@ void GameProvider::moveKing(Coord coord) {
 void GameProvider::abandon() {
     require(true, "abandon");
     record(RoundAction::of(RoundAction::Kind::abandon));
-    meta_->lose();
+    meta_.lose();
 }
 
 void GameProvider::record(RoundAction action) {
@@ -133,7 +121,7 @@ void GameProvider::record(RoundAction action) {
 
 // ---- Predicates
 
-bool GameProvider::canBeginTurn() const { return state_.isPlanning && !turnAsked_; }
+bool GameProvider::canBeginTurn() const { return planningOpen(); }
 
 bool GameProvider::canMoveKing(Coord coord) const {
     const std::vector<Coord> targets = kingTargets();
@@ -147,8 +135,7 @@ bool GameProvider::canBuyPiece(int slot) const {
 }
 
 bool GameProvider::canPlacePiece(Coord coord, const PiecePtr& piece) const {
-    if (!piece || !state_.isPlanning || state_.board.isOccupied(coord) || !firstKing(state_.board.pieces()))
-        return false;
+    if (!piece || !planningOpen() || state_.board.isOccupied(coord) || !firstKing(state_.board.pieces())) return false;
     const auto placements = getPiecePlacementCoords();
     if (std::find(placements.begin(), placements.end(), coord) == placements.end()) return false;
     if (const ShopPiece* fromShop = piece->asShopPiece()) return canBuyPiece(fromShop->slot);
@@ -161,22 +148,21 @@ bool GameProvider::canAddPieceToInventory(int slot, const PiecePtr& piece) const
         const PlayerPieceData* kind = occupant->data->asPlayerKind();
         if (!occupant->data->sameKind(*piece->data) || !kind || !kind->promotion) return false;
     }
-    if (const ShopPiece* fromShop = piece->asShopPiece()) return state_.isPlanning && canBuyPiece(fromShop->slot);
+    if (const ShopPiece* fromShop = piece->asShopPiece()) return planningOpen() && canBuyPiece(fromShop->slot);
     if (const InventoryPiece* stored = piece->asInventoryPiece()) return stored->slot != slot;
     return false;
 }
 
 // The shop is out of reach while a turn is played.
 bool GameProvider::canUpgradeShop() const {
-    return state_.isPlanning && state_.shop.level < Shop::maxLevel &&
-           state_.pawns >= shopUpgradeCost(state_.shop.level);
+    return planningOpen() && state_.shop.level < Shop::maxLevel && state_.pawns >= shopUpgradeCost(state_.shop.level);
 }
 
 bool GameProvider::canUpgradeInventory() const {
     return state_.inventory.level < Inventory::maxLevel && state_.pawns >= inventoryUpgradeCost(state_.inventory.level);
 }
 
-bool GameProvider::canRerollShop() const { return state_.isPlanning && state_.pawns >= Shop::rerollCost; }
+bool GameProvider::canRerollShop() const { return planningOpen() && state_.pawns >= Shop::rerollCost; }
 
 // ---- Queries
 
@@ -189,7 +175,7 @@ const std::vector<Move>& GameProvider::getMovesOf(const BoardPiecePtr& piece) co
 std::vector<Coord> GameProvider::kingTargets() const {
     std::vector<Coord> targets;
     const BoardPiecePtr king = firstKing(state_.board.pieces());
-    if (!king || !state_.isPlanning || !state_.kingCanMove || turnAsked_) return targets;
+    if (!king || !planningOpen() || !state_.kingCanMove) return targets;
     for (const Move& move : getMovesOf(king))
         if (move.moveEffect->effect->is<MovementEffectData>() && !state_.board.isOccupied(move.coord))
             targets.push_back(move.coord);
@@ -297,30 +283,26 @@ Task<void> GameProvider::handleBoardMovePieceEvent(std::shared_ptr<BoardMovePiec
 }
 
 Task<void> GameProvider::handleGameWinEvent(std::shared_ptr<GameWinEvent>) {
-    meta_->win();
+    meta_.win();
     return {};
 }
 
 Task<void> GameProvider::handleGameLoseEvent(std::shared_ptr<GameLoseEvent>) {
-    meta_->lose();
+    meta_.lose();
     return {};
 }
 
 // ---- Pipeline reports
 
-void GameProvider::dispatchesBegan() {
-    if (meta_) meta_->setRunning();
-}
+void GameProvider::dispatchesBegan() { meta_.setRunning(); }
 
-void GameProvider::dispatchesSettled() {
-    if (meta_) meta_->setIdle();
-}
+void GameProvider::dispatchesSettled() { meta_.setIdle(); }
 
 void GameProvider::pipelineChanged() { notifyListeners(); }
 
 Task<void> GameProvider::recordHandledEvent(EventPtr event) {
     ++handledEvents_;
-    achievements_->addRoundGameEvent(std::move(event));
+    achievements_.addRoundGameEvent(std::move(event));
     return {};
 }
 

@@ -36,11 +36,11 @@ public:
     static constexpr Duration pieceTurnPause{300};
     static constexpr Duration endOfTurnPause{200};
 
-    GameProvider(Scheduler& scheduler, Logger& logger, AudioService& audio);
+    // The meta state is the round's own; the achievements and statistics are the profile's, which
+    // every round reports to.
+    GameProvider(Scheduler& scheduler, Logger& logger, AudioService& audio, GameMetaProvider& meta,
+                 AchievementsProvider& achievements, StatisticsProvider& statistics);
     ~GameProvider() override;
-
-    // The round's collaborators; required before `initialize` or any action.
-    void update(GameMetaProvider& meta, AchievementsProvider& achievements, StatisticsProvider& statistics);
 
     // Starts the round and completes once the first shop has been rolled. The round seed is drawn
     // from entropy unless one is given (tests and the simulator replay rounds by seed).
@@ -48,8 +48,8 @@ public:
     // Closes the event stream and forgets the listeners.
     void dispose();
 
-    // Player actions. Each fails with an error naming the reason, dispatching nothing, when its
-    // predicate is false or the round is over; each starts its dispatch and returns at once. A
+    // Player actions. Each fails with an error naming the reason, doing nothing, when its predicate
+    // is false or the round is over; each but `abandon` starts its dispatch and returns at once. A
     // round log is outside input, so nothing here trusts the screen's own checks.
     void beginTurn();
     void placePiece(Coord coord, const PiecePtr& piece);
@@ -119,8 +119,9 @@ private:
     void pipelineChanged() override;
     Task<void> recordHandledEvent(EventPtr event) override;
 
-    void requireCollaborators() const;
     void require(bool allowed, const char* action, const std::string& why = {}) const;
+    // Between turns, and no turn asked for yet: when the shop, placements and the King are open.
+    bool planningOpen() const { return state_.isPlanning && !turnAsked_; }
     void decideRound(int endedTurnIndex);
     // Where the round's own reactions and the follow-up rules send their events.
     Task<EventPtr> dispatch(EventPtr event) override { return pipeline_.dispatch(std::move(event)); }
@@ -128,9 +129,9 @@ private:
 
     Scheduler& scheduler_;
     Logger& logger_;
-    GameMetaProvider* meta_ = nullptr;
-    AchievementsProvider* achievements_ = nullptr;
-    StatisticsProvider* statistics_ = nullptr;
+    GameMetaProvider& meta_;
+    AchievementsProvider& achievements_;
+    StatisticsProvider& statistics_;
     GameState state_;
     GameEventHandlerService stateHandler_;
     RoundSounds sounds_;

@@ -6,10 +6,9 @@ namespace vorrald {
 
 HeadlessWorld::HeadlessWorld(Logger& logger) : logger(logger), audio(silence, logger) {}
 
-HeadlessRound::HeadlessRound(HeadlessWorld& world) : world_(world), game_(world.pace, world.logger, world.audio) {
-    meta_.update(world.achievements, world.statistics);
-    game_.update(meta_, world.achievements, world.statistics);
-}
+HeadlessRound::HeadlessRound(HeadlessWorld& world)
+    : world_(world), meta_(world.achievements, world.statistics),
+      game_(world.pace, world.logger, world.audio, meta_, world.achievements, world.statistics) {}
 
 HeadlessRound::~HeadlessRound() {
     settle();

@@ -8,47 +8,47 @@ namespace vorrald {
 
 // A piece counts as used for a turn it took alive with moves to make.
 Task<void> RoundStatistics::handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> event) {
-    if (event->piece->alive && !event->piece->data->moves.empty()) statistics_->countPieceUsage(*event->piece);
+    if (event->piece->alive && !event->piece->data->moves.empty()) statistics_.countPieceUsage(*event->piece);
     return {};
 }
 
 Task<void> RoundStatistics::handleEndTurnEvent(std::shared_ptr<EndTurnEvent>) {
-    if (firstKing(state_.board.pieces())) statistics_->incrementTurnsSurvived();
+    if (firstKing(state_.board.pieces())) statistics_.incrementTurnsSurvived();
     return {};
 }
 
 Task<void> RoundStatistics::handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> event) {
-    statistics_->countPieceUsage(*event->piece);
+    statistics_.countPieceUsage(*event->piece);
     return {};
 }
 
 Task<void> RoundStatistics::handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent>) {
-    statistics_->incrementPiecesBought();
+    statistics_.incrementPiecesBought();
     return {};
 }
 
 Task<void> RoundStatistics::handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> event) {
-    statistics_->incrementPawnsGained(event->amount);
+    statistics_.incrementPawnsGained(event->amount);
     return {};
 }
 
 Task<void> RoundStatistics::handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> event) {
-    statistics_->incrementPawnsSpent(event->amount);
+    statistics_.incrementPawnsSpent(event->amount);
     return {};
 }
 
 Task<void> RoundStatistics::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> event) {
-    statistics_->countDamage(*event->target, event->amount);
+    statistics_.countDamage(*event->target, event->amount);
     return {};
 }
 
 Task<void> RoundStatistics::handleKillPieceEvent(std::shared_ptr<KillPieceEvent> event) {
-    statistics_->countKill(*event->target);
+    statistics_.countKill(*event->target);
     return {};
 }
 
 Task<void> RoundStatistics::handleAddEffectEvent(std::shared_ptr<AddEffectEvent> event) {
-    statistics_->countEffectUsage(event->source.get(), *event->effectData);
+    statistics_.countEffectUsage(event->source.get(), *event->effectData);
     return {};
 }
 

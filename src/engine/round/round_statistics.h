@@ -11,10 +11,7 @@ class StatisticsProvider;
 // operations decide which side a piece counts for.
 class RoundStatistics final : public EventHandler<> {
 public:
-    explicit RoundStatistics(const GameState& state) : state_(state) {}
-
-    // Where to count; required before the first event.
-    void update(StatisticsProvider& statistics) { statistics_ = &statistics; }
+    RoundStatistics(const GameState& state, StatisticsProvider& statistics) : state_(state), statistics_(statistics) {}
 
     Task<void> handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> event) override;
     Task<void> handleEndTurnEvent(std::shared_ptr<EndTurnEvent> event) override;
@@ -28,7 +25,7 @@ public:
 
 private:
     const GameState& state_;
-    StatisticsProvider* statistics_ = nullptr;
+    StatisticsProvider& statistics_;
 };
 
 }  // namespace vorrald

@@ -34,7 +34,7 @@
 #include "async/detached.h"
 #include "audio/audio_service.h"
 #include "events/turn_events.h"
-#include "game/round_session.h"
+#include "game/round_session_access.h"
 #include "platform/qt_logger.h"
 #include "platform/qt_scheduler.h"
 #include "profile/player_save.h"
@@ -381,7 +381,7 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
         run.menu()->setScreen(QStringLiteral("game"));
         return waitUntil([&] {
             session = findInTree<RoundSession>(content);
-            return session && session->meta().state() == GameMetaState::idle;
+            return session && RoundSessionAccess::meta(*session).state() == GameMetaState::idle;
         });
     };
     if (!startRound()) {
@@ -394,7 +394,7 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     GameButtonState* hovered = nullptr;
     const auto showTurnTooltip = [&](int turnIndex, int chip) {
         if (hovered) hovered->setHovered(false);
-        session->round().state().turnIndex = turnIndex;
+        RoundSessionAccess::round(*session).state().turnIndex = turnIndex;
         session->refresh();
         run.nextFrame();
         QQuickItem* item = findInTree<QQuickItem>(content, QStringLiteral("turnChip-%1").arg(chip));
@@ -406,18 +406,18 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     bool ok = showTurnTooltip(1, 4) && shoot(*run.window(), options, "turn-bar-expanding");
     ok = showTurnTooltip(22, 24) && shoot(*run.window(), options, "turn-bar-boss") && ok;
     if (hovered) hovered->setHovered(false);
-    session->round().state().turnIndex = 0;
+    RoundSessionAccess::round(*session).state().turnIndex = 0;
     session->refresh();
 
     // The first turn brings the first wave; the second is played with it on the board.
     for (int turn = 0; turn < 2; ++turn) {
         session->beginTurn();
         if (!waitUntil([&] { return session->running(); })) return false;
-        if (turn == 0 && !waitUntil([&] { return session->meta().state() == GameMetaState::idle; }, 30000)) return false;
+        if (turn == 0 && !waitUntil([&] { return RoundSessionAccess::meta(*session).state() == GameMetaState::idle; }, 30000)) return false;
     }
     pause(700);
     ok = shoot(*run.window(), options, "queue-running") && ok;
-    if (!waitUntil([&] { return session->meta().state() == GameMetaState::idle; }, 30000)) return false;
+    if (!waitUntil([&] { return RoundSessionAccess::meta(*session).state() == GameMetaState::idle; }, 30000)) return false;
     pause(700);
     // Between turns, with the wave on the board: what the enemies will do.
     std::printf("forecast: %d marks\n", session->forecast()->rowCount());
@@ -434,7 +434,7 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     statistics.incrementPiecesBought();
     statistics.incrementDamageDealt(11);
     // Won as the controller wins, so that the win's achievement is unlocked with it.
-    startDetached(session->round().dispatchEvent(makeEvent<GameWinEvent>()), logger, "vorrald-shots");
+    startDetached(RoundSessionAccess::round(*session).dispatchEvent(makeEvent<GameWinEvent>()), logger, "vorrald-shots");
     pause(900);
     ok = shoot(*run.window(), options, "game-over-won") && ok;
 
@@ -443,7 +443,7 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     if (!waitUntil([&] { return run.pages() == QStringList{"menu"}; }) || !startRound()) return false;
     pause(900);
     statistics.incrementPiecesKilled();
-    session->meta().lose();
+    RoundSessionAccess::meta(*session).lose();
     pause(900);
     return shoot(*run.window(), options, "game-over-lost") && ok;
 }
@@ -458,7 +458,7 @@ RoundSession* openRound(GameRun& run) {
     RoundSession* session = nullptr;
     const bool idle = waitUntil([&] {
         session = findInTree<RoundSession>(content);
-        return session && session->meta().state() == GameMetaState::idle;
+        return session && RoundSessionAccess::meta(*session).state() == GameMetaState::idle;
     });
     if (!idle) std::fprintf(stderr, "the round did not start\n");
     return idle ? session : nullptr;
@@ -466,13 +466,13 @@ RoundSession* openRound(GameRun& run) {
 
 // Waits until the round's dispatches have ended and it waits for the player (or has ended).
 bool settle(RoundSession& session, int timeoutMs = 20000, int pollMs = 5) {
-    return waitUntil([&] { return session.round().inFlight() == 0 && session.meta().state() != GameMetaState::running; },
+    return waitUntil([&] { return RoundSessionAccess::round(session).inFlight() == 0 && RoundSessionAccess::meta(session).state() != GameMetaState::running; },
                      timeoutMs, pollMs);
 }
 
 // Dispatches every event at once, as a round's waves do, and waits for them to end.
 bool dispatchAll(RoundSession& session, const std::vector<EventPtr>& events, Logger& logger) {
-    for (const EventPtr& event : events) startDetached(session.round().dispatchEvent(event), logger, "vorrald-shots");
+    for (const EventPtr& event : events) startDetached(RoundSessionAccess::round(session).dispatchEvent(event), logger, "vorrald-shots");
     return settle(session, 60000);
 }
 
@@ -529,10 +529,10 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
 
     // A drag from the shop held over a placement tile, then dropped there.
     if (phone) showCarouselPage(window, 1);
-    shots::stockShop(session->round().state(), shots::scoutKind(), 12);
+    shots::stockShop(RoundSessionAccess::round(*session).state(), shots::scoutKind(), 12);
     session->refresh();
     pause(500);
-    const std::vector<Coord> placements = session->round().getPiecePlacementCoords();
+    const std::vector<Coord> placements = RoundSessionAccess::round(*session).getPiecePlacementCoords();
     QQuickItem* slot = itemNamed(window, QStringLiteral("shopSlot-0"));
     QQuickItem* tile = placements.empty() ? nullptr
                                           : itemNamed(window, QStringLiteral("tile-%1,%2").arg(placements.front().x).arg(placements.front().y));
@@ -549,8 +549,8 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
     ok = shoot(window, options, "round-placed") && ok;
 
     // The same kind in the inventory: the shop's piece held over it merges.
-    shots::storeInInventory(session->round().state(), shots::scoutKind());
-    shots::stockShop(session->round().state(), shots::scoutKind(), 12);
+    shots::storeInInventory(RoundSessionAccess::round(*session).state(), shots::scoutKind());
+    shots::stockShop(RoundSessionAccess::round(*session).state(), shots::scoutKind(), 12);
     session->refresh();
     pause(500);
     QQuickItem* inventorySlot = itemNamed(window, QStringLiteral("inventorySlot-0"));
@@ -585,13 +585,13 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
     pause(1200);
 
     // The late round: a board of 13 x 13 with 60 pieces, half of them under a lasting effect.
-    shots::BusyBoard busy = shots::busyBoard(session->round().state(), 13, 60);
-    session->round().updatePieceMoves();
+    shots::BusyBoard busy = shots::busyBoard(RoundSessionAccess::round(*session).state(), 13, 60);
+    RoundSessionAccess::round(*session).updatePieceMoves();
     session->refresh();
     if (!dispatchAll(*session, busy.pieces, logger) || !dispatchAll(*session, busy.effects, logger)) return false;
     pause(900);
     ok = shoot(window, options, "round-busy") && ok;
-    std::printf("busy board: %zu pieces\n", session->round().state().board.pieces().size());
+    std::printf("busy board: %zu pieces\n", RoundSessionAccess::round(*session).state().board.pieces().size());
     return ok;
 }
 
@@ -751,8 +751,8 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
     RoundSession* session = openRound(run);
     if (!session) return false;
     pause(900);
-    shots::BusyBoard busy = shots::busyBoard(session->round().state(), 13, 60);
-    session->round().updatePieceMoves();
+    shots::BusyBoard busy = shots::busyBoard(RoundSessionAccess::round(*session).state(), 13, 60);
+    RoundSessionAccess::round(*session).updatePieceMoves();
     session->refresh();
     if (!dispatchAll(*session, busy.pieces, logger) || !dispatchAll(*session, busy.effects, logger)) return false;
     pause(900);
@@ -760,8 +760,8 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
     FrameMeter meter(window);
     meter.scanBoard();
     meter.takeCreated();
-    std::printf("board: %zu pieces, size %d\n", session->round().state().board.pieces().size(),
-                session->round().state().board.size);
+    std::printf("board: %zu pieces, size %d\n", RoundSessionAccess::round(*session).state().board.pieces().size(),
+                RoundSessionAccess::round(*session).state().board.size);
 
     // What one notification of the round costs the views when nothing changed: the models' rows
     // rebuilt and compared, and every binding on the session evaluated again.
@@ -783,7 +783,7 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
     int refreshes = 0;
     QObject::connect(session, &RoundSession::changed, [&] { ++refreshes; });
     for (int turn = 0; turn < bench.turns; ++turn) {
-        if (session->meta().finished()) {
+        if (RoundSessionAccess::meta(*session).finished()) {
             std::fprintf(stderr, "the round ended (%s) after turn %d\n", qPrintable(session->metaState()), turn);
             break;
         }
@@ -803,7 +803,7 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
         QStringList created;
         for (const auto& [kind, count] : meter.takeCreated()) created.push_back(QStringLiteral("%1 %2").arg(count).arg(kind));
         std::printf("turn %d: %zu pieces after it, %d refreshes, delegates created: %s\n", turn + 1,
-                    session->round().state().board.pieces().size(), std::exchange(refreshes, 0),
+                    RoundSessionAccess::round(*session).state().board.pieces().size(), std::exchange(refreshes, 0),
                     qPrintable(created.isEmpty() ? QStringLiteral("none") : created.join(QStringLiteral(", "))));
         pause(300);
     }

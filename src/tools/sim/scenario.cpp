@@ -211,6 +211,8 @@ private:
         GameProvider& game = round.game();
         GameState& state = game.state();
         const std::string& c = line.command;
+        // The game-over dialog leaves no action to take.
+        if (round.meta().finished()) return false;
 
         if (c == "buy") {
             const auto n = line.numbers(3);

@@ -25,8 +25,7 @@ private Q_SLOTS:
         HeadlessRound round(world);
         round.start(7);
         GameProvider& game = round.game();
-        GameFocusProvider focus(logger);
-        focus.update(round.meta(), game);
+        GameFocusProvider focus(logger, round.meta(), game);
         const auto dispatch = [&](EventPtr event) {
             startDetached(game.dispatchEvent(std::move(event)), logger, "test");
             round.settle();

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <functional>
 
+#include "game/round_session_access.h"
 #include "support/round_fixture.h"
 
 namespace vorrald::testing {
@@ -17,8 +18,8 @@ bool RoundOnScreen::open() {
     session = app.item("gameRoute")->property("session").value<RoundSession*>();
     if (!session) return fail("no session");
     if (!QTest::qWaitFor([&] { return session->metaState() == "idle"; }, appTimeoutMs))
-        return fail(qPrintable(session->metaState() + " " + QString::number(session->round().inFlight()) + " " +
-                               QString::number(session->round().state().shop.openSlots)));
+        return fail(qPrintable(session->metaState() + " " + QString::number(RoundSessionAccess::round(*session).inFlight()) + " " +
+                               QString::number(RoundSessionAccess::round(*session).state().shop.openSlots)));
     // The loading page has faded out.
     return QTest::qWaitFor([&] { return !app.item("loadingScreen"); }, appTimeoutMs) || fail("still loading");
 }
@@ -60,12 +61,12 @@ void RoundOnScreen::drag(QPoint from, QPoint to) {
 }
 
 bool RoundOnScreen::settle() {
-    return QTest::qWaitFor([&] { return session->round().inFlight() == 0 && session->metaState() == "idle"; },
+    return QTest::qWaitFor([&] { return RoundSessionAccess::round(*session).inFlight() == 0 && session->metaState() == "idle"; },
                            appTimeoutMs);
 }
 
 void RoundOnScreen::stockShop(const PlayerPieceData& kind, int pawns) {
-    testing::stockShop(session->round().state(), kind, pawns);
+    testing::stockShop(RoundSessionAccess::round(*session).state(), kind, pawns);
     session->refresh();
     // The new pieces drop into their slots.
     QTest::qWait(400);

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/player_family_pieces.h"
-#include "game/round_session.h"
+#include "game/round_session_access.h"
 #include "kinds/kind.h"
 #include "support/app_instance.h"
 #include "support/round_fixture.h"
@@ -173,14 +173,14 @@ private Q_SLOTS:
         QVERIFY(session);
 
         // A piece the player cannot afford, then can.
-        stockShop(session->round().state(), kind<PlayerRook1PieceData>(), 0);
+        stockShop(RoundSessionAccess::round(*session).state(), kind<PlayerRook1PieceData>(), 0);
         session->refresh();
         QQuickItem* slot = app.item("shopSlot-0");
         QAccessibleInterface* slotFace = describe(slot);
         QVERIFY(slotFace);
         QVERIFY(slotFace->text(QAccessible::Name).startsWith("Shop slot 1: Rook"));
         QTRY_VERIFY(slotFace->state().disabled);
-        stockShop(session->round().state(), kind<PlayerRook1PieceData>(), 30);
+        stockShop(RoundSessionAccess::round(*session).state(), kind<PlayerRook1PieceData>(), 30);
         session->refresh();
         QTRY_VERIFY(!slotFace->state().disabled);
         if (QAccessible::isActive()) QVERIFY(announcedDisabledChange(slot));

@@ -5,7 +5,7 @@
 
 #include "content/player_family_pieces.h"
 #include "kinds/kind.h"
-#include "game/round_session.h"
+#include "game/round_session_access.h"
 #include "model/piece.h"
 #include "support/app_instance.h"
 #include "support/round_fixture.h"
@@ -51,8 +51,8 @@ private Q_SLOTS:
         RoundOnScreen round;
         QVERIFY(round.open());
         stockCheapShop(round);
-        const Coord target = round.session->round().getPiecePlacementCoords().front();
-        const QString kind = QString::fromStdString(shopPiece(round.session->round().state(), 0)->data->name);
+        const Coord target = RoundSessionAccess::round(*round.session).getPiecePlacementCoords().front();
+        const QString kind = QString::fromStdString(shopPiece(RoundSessionAccess::round(*round.session).state(), 0)->data->name);
 
         round.drag(round.centreOfShopSlot(0), round.centreOfTile(target));
         QVERIFY(round.settle());
@@ -77,10 +77,10 @@ private Q_SLOTS:
             QVERIFY(round.settle());
             QCOMPARE(round.session->pawns(), 3);
             QCOMPARE(round.accessibleName(round.item("shopSlot-0")), before);
-            QCOMPARE(round.session->round().state().board.pieces().size(), 1u);
+            QCOMPARE(RoundSessionAccess::round(*round.session).state().board.pieces().size(), 1u);
         }
         // A piece the player cannot afford cannot even be picked up.
-        round.session->round().state().pawns = 2;
+        RoundSessionAccess::round(*round.session).state().pawns = 2;
         round.session->refresh();
         round.drag(round.centreOfShopSlot(0), round.centreOfInventorySlot(0));
         QVERIFY(round.settle());
@@ -94,8 +94,8 @@ private Q_SLOTS:
         const auto& rook = kind<PlayerRook1PieceData>();
         int bought = 0;
         // Identical pieces dropped on one slot merge there until they rank up.
-        while (!inventoryPiece(round.session->round().state(), 0) ||
-               inventoryPiece(round.session->round().state(), 0)->data->asPlayerKind()->rank == 0) {
+        while (!inventoryPiece(RoundSessionAccess::round(*round.session).state(), 0) ||
+               inventoryPiece(RoundSessionAccess::round(*round.session).state(), 0)->data->asPlayerKind()->rank == 0) {
             QVERIFY(bought < 6);
             round.stockShop(rook, 30);
             round.drag(round.centreOfShopSlot(0), round.centreOfInventorySlot(0));
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QTRY_VERIFY(round.session->running());
         bool sawActing = false;
         while (round.session->running()) {
-            const BoardPiecePtr acting = round.session->round().state().activePiece;
+            const BoardPiecePtr acting = RoundSessionAccess::round(*round.session).state().activePiece;
             if (acting) {
                 sawActing = true;
                 QCOMPARE(round.session->selectedPieceId(), QString::fromStdString(acting->id()));
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(round.open());
         round.session->beginTurn();
         QTRY_VERIFY(round.session->running());
-        round.session->meta().lose();
+        RoundSessionAccess::meta(*round.session).lose();
         round.session->back();
         QTRY_VERIFY_WITH_TIMEOUT(!round.app.item("gameRoute"), appTimeoutMs);
         QTest::qWait(600);

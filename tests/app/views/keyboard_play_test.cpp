@@ -4,7 +4,7 @@
 #include <QTest>
 #include <functional>
 
-#include "game/round_session.h"
+#include "game/round_session_access.h"
 #include "model/piece.h"
 #include "model/piece_lookups.h"
 #include "support/round_fixture.h"
@@ -33,7 +33,7 @@ QString idOf(const PiecePtr& piece) { return piece ? QString::fromStdString(piec
 int firstAffordableShopSlot(RoundOnScreen& round) {
     KeyedListModel& shop = *round.session->shopSlots();
     for (int slot = 0; slot < shop.count(); ++slot) {
-        const PiecePtr piece = shopPiece(round.session->round().state(), slot);
+        const PiecePtr piece = shopPiece(RoundSessionAccess::round(*round.session).state(), slot);
         if (shop.get(slot).value("affordable").toBool() && piece && piece->data->asPlayerKind()->promotion)
             return slot;
     }
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QVERIFY(round.open());
         const int slot = firstAffordableShopSlot(round);
         QVERIFY(slot >= 0);
-        const PiecePtr bought = shopPiece(round.session->round().state(), slot);
+        const PiecePtr bought = shopPiece(RoundSessionAccess::round(*round.session).state(), slot);
 
         press(round, Qt::Key(Qt::Key_1 + slot));
         QCOMPARE(round.session->selectedPieceId(), idOf(bought));
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(QAccessible::queryAccessibleInterface(round.tile(0, 0))
                     ->rect()
                     .contains(QAccessible::queryAccessibleInterface(round.item("tileCursor"))->rect().center()));
-        const Coord target = round.session->round().getPiecePlacementCoords().front();
+        const Coord target = RoundSessionAccess::round(*round.session).getPiecePlacementCoords().front();
         for (int step = 0; step < std::abs(target.x); ++step) press(round, target.x < 0 ? Qt::Key_Left : Qt::Key_Right);
         for (int step = 0; step < std::abs(target.y); ++step) press(round, target.y < 0 ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(cursorName(round), QStringLiteral("Cursor: Tile %1, %2: empty").arg(target.x).arg(target.y));
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QVERIFY(round.settle());
         // A board piece stands there now (some kinds take another form on the board, so its name is
         // the board's, not the shop's). The tiles' names follow at the session's next refresh.
-        const BoardPiece* onTile = round.session->round().state().board.pieceAt(target);
+        const BoardPiece* onTile = RoundSessionAccess::round(*round.session).state().board.pieceAt(target);
         QVERIFY(onTile && !isKing(*onTile));
         const QString placed = QStringLiteral("Tile %1, %2: %3, ")
                                    .arg(target.x)
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 const QString state = round.session->metaState();
-                return round.session->round().inFlight() == 0 && (state == "idle" || state == "lost");
+                return RoundSessionAccess::round(*round.session).inFlight() == 0 && (state == "idle" || state == "lost");
             },
             appTimeoutMs));
         QCOMPARE(round.session->turnIndex(), 1);
@@ -116,7 +116,7 @@ private Q_SLOTS:
     void keysPickSlots() {
         RoundOnScreen round;
         QVERIFY(round.open());
-        const GameState& state = round.session->round().state();
+        const GameState& state = RoundSessionAccess::round(*round.session).state();
         const int slot = firstAffordableShopSlot(round);
         QVERIFY(slot >= 0);
 
@@ -182,7 +182,7 @@ private Q_SLOTS:
             press(round, c.key);
             QVERIFY(round.settle());
             QVERIFY2(round.session->pawns() < pawns, qPrintable(QKeySequence(c.key).toString()));
-            QVERIFY2(c.done(round.session->round().state()), qPrintable(QKeySequence(c.key).toString()));
+            QVERIFY2(c.done(RoundSessionAccess::round(*round.session).state()), qPrintable(QKeySequence(c.key).toString()));
         }
     }
 

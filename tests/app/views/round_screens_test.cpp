@@ -7,7 +7,7 @@
 #include "async/detached.h"
 #include "events/turn_events.h"
 #include "game/round_report.h"
-#include "game/round_session.h"
+#include "game/round_session_access.h"
 #include "profile/player_save.h"
 #include "profile/statistics_provider.h"
 #include "providers/tooltip_provider.h"
@@ -74,7 +74,7 @@ RoundSession* startRound(AppInstance& app) {
         [&] {
             QQuickItem* route = app.item("gameRoute");
             session = route ? qobject_cast<RoundSession*>(route->property("session").value<QObject*>()) : nullptr;
-            return session && session->meta().state() == GameMetaState::idle && !app.page("Loading") &&
+            return session && RoundSessionAccess::meta(*session).state() == GameMetaState::idle && !app.page("Loading") &&
                    app.item("pauseButton");
         },
         appTimeoutMs);
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
         // The chips follow the turn: the second turn's bar reaches the first turn that expands the
         // board, which wears the badge and says so in its tooltip.
-        session->round().state().turnIndex = 1;
+        RoundSessionAccess::round(*session).state().turnIndex = 1;
         session->refresh();
         QCOMPARE(accessibleNameOf(app.item("turnLabel")), QStringLiteral("Turn 1"));
         QCOMPARE(shownNames(bar, "turnChip-"), (QStringList{"turnChip-1", "turnChip-2", "turnChip-3", "turnChip-4"}));
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(textsIn(app.item("tooltipLayer")).contains("The board expands!"), appTimeoutMs);
 
         // The boss's tooltip tells its wave points; the last entry stands alone before the caret.
-        session->round().state().turnIndex = 22;
+        RoundSessionAccess::round(*session).state().turnIndex = 22;
         session->refresh();
         QCOMPARE(shownNames(bar, "turnChip-"), (QStringList{"turnChip-22", "turnChip-23", "turnChip-24", "turnChip-25"}));
         QQuickItem* boss = app.item("turnChip-24");
@@ -195,8 +195,8 @@ private Q_SLOTS:
         QVERIFY2(points >= 0 && tooltip.value(points + 1) == "30", qPrintable(tooltip.join(" | ")));
         QVERIFY(!tooltip.contains("The board expands!"));
 
-        const int last = int(session->round().state().turns.size()) - 1;
-        session->round().state().turnIndex = last;
+        const int last = int(RoundSessionAccess::round(*session).state().turns.size()) - 1;
+        RoundSessionAccess::round(*session).state().turnIndex = last;
         session->refresh();
         QCOMPARE(shownNames(bar, "turnChip-"), QStringList{QStringLiteral("turnChip-%1").arg(last)});
     }
@@ -249,13 +249,13 @@ private Q_SLOTS:
         const QStringList dialog = accessibleNamesIn(app.page("Paused"));
         for (const char* name : {"Game Paused", "Yes", "Cancel"}) QVERIFY2(dialog.contains(name), name);
         QVERIFY(clickWhenStill(app, "resumeButton"));
-        QVERIFY(session->meta().state() == GameMetaState::idle);
+        QVERIFY(RoundSessionAccess::meta(*session).state() == GameMetaState::idle);
         QTRY_VERIFY_WITH_TIMEOUT(!app.page("Paused"), appTimeoutMs);
 
         QVERIFY(clickWhenStill(app, "pauseButton"));
         QVERIFY(waitForRoutePage(app, "Paused"));
         QVERIFY(clickWhenStill(app, "abandonButton"));
-        QVERIFY(session->meta().state() == GameMetaState::lost);
+        QVERIFY(RoundSessionAccess::meta(*session).state() == GameMetaState::lost);
         QVERIFY(waitForRoutePage(app, "GameOver"));
         QCOMPARE(accessibleNameOf(app.item("outcomeTitle")), QStringLiteral("You lost!"));
         const QStringList lost = accessibleNamesIn(app.page("GameOver"));
@@ -285,7 +285,7 @@ private Q_SLOTS:
         statistics.updateBestRoundStatistics(best);
 
         // Won as the controller wins a round, so that the win's achievement is unlocked with it.
-        startDetached(session->round().dispatchEvent(makeEvent<GameWinEvent>()), app.root().logger(), "test");
+        startDetached(RoundSessionAccess::round(*session).dispatchEvent(makeEvent<GameWinEvent>()), app.root().logger(), "test");
         QVERIFY(waitForRoutePage(app, "GameOver"));
         QQuickItem* screen = app.page("GameOver");
         QCOMPARE(accessibleNameOf(app.item("outcomeTitle")), QStringLiteral("You won!"));
@@ -319,7 +319,7 @@ private Q_SLOTS:
         AppInstance app({.savedPlayerName = "Tess", .expectLoggedProblems = true});
         RoundSession* session = startRound(app);
         QVERIFY(session);
-        session->meta().lose();
+        RoundSessionAccess::meta(*session).lose();
         QVERIFY(waitForRoutePage(app, "GameOver"));
         // A folder where the profile goes: the write cannot replace it.
         QVERIFY(QFile::remove(app.saveFilePath()));

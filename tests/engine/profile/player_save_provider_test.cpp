@@ -55,8 +55,7 @@ protected:
 
     // A new holder over the same directory, as after a restart of the game.
     PlayerSaveProvider& restart(bool saveSupported) {
-        provider.emplace(service, scheduler, logger, saveSupported);
-        provider->update(options, achievements, statistics);
+        provider.emplace(service, scheduler, logger, saveSupported, ProfileHolders{options, achievements, statistics});
         return *provider;
     }
 
@@ -329,8 +328,7 @@ TEST_F(PlayerSaveProviderTest, ALocationThatCannotHoldAFileFailsCleanly) {
     // Permission bits do not stop root, but no one can create a file under a regular file.
     writeFile(temp.path() / "blocker", "");
     PlayerSaveService blocked{(temp.path() / "blocker" / "support").string()};
-    provider.emplace(blocked, scheduler, logger, true);
-    provider->update(options, achievements, statistics);
+    provider.emplace(blocked, scheduler, logger, true, ProfileHolders{options, achievements, statistics});
 
     initialize();
     EXPECT_TRUE(provider->isInitialized());
@@ -373,8 +371,7 @@ TEST_F(PlayerSaveProviderTest, AfterARestartNoAchievementIsNew) {
     run(provider->save());
 
     AchievementsProvider afterRestart;
-    provider.emplace(service, scheduler, logger, true);
-    provider->update(options, afterRestart, statistics);
+    provider.emplace(service, scheduler, logger, true, ProfileHolders{options, afterRestart, statistics});
     initialize();
     EXPECT_EQ(afterRestart.achievements().achievements[0].progress, 1);
     EXPECT_FALSE(afterRestart.achievements().achievements[0].isNew);

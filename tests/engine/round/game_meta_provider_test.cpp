@@ -28,18 +28,16 @@ class MetaState : public ::testing::Test {
 protected:
     AchievementsProvider achievements;
     StatisticsProvider statistics;
-    GameMetaProvider meta;
+    GameMetaProvider meta{achievements, statistics};
     std::vector<S> seen;
 
     void SetUp() override {
-        meta.update(achievements, statistics);
         meta.addListener([this] { seen.push_back(meta.state()); });
     }
 
     // A new meta state brought to `target` through the operations a round uses.
     std::unique_ptr<GameMetaProvider> metaIn(S target) {
-        auto fresh = std::make_unique<GameMetaProvider>();
-        fresh->update(achievements, statistics);
+        auto fresh = std::make_unique<GameMetaProvider>(achievements, statistics);
         if (target == S::initializing) return fresh;
         fresh->begin();
         if (target == S::running || target == S::won || target == S::lost) fresh->setRunning();
@@ -141,8 +139,7 @@ TEST_F(MetaState, WinAndLoseNotifyAtOnceThenRunTheBookkeeping) {
     for (const Case c : {Case{S::won, 1}, Case{S::lost, 0}}) {
         AchievementsProvider progress;
         StatisticsProvider counters;
-        GameMetaProvider fresh;
-        fresh.update(progress, counters);
+        GameMetaProvider fresh(progress, counters);
         fresh.begin();
         fresh.setRunning();
         std::vector<std::pair<S, std::int64_t>> notes;  // state and rounds played at each notification
@@ -164,14 +161,6 @@ TEST_F(MetaState, WinAndLoseNotifyAtOnceThenRunTheBookkeeping) {
         EXPECT_EQ(entryOf<Win1AchievementData>(progress).progress, c.won);
         EXPECT_EQ(entryOf<Lose1AchievementData>(progress).progress, 1 - c.won);
     }
-}
-
-TEST(GameMetaProviderWiring, BookkeepingBeforeUpdateIsAnError) {
-    GameMetaProvider meta;
-    EXPECT_THROW(meta.begin(), std::logic_error);
-    EXPECT_THROW(meta.win(), std::logic_error);
-    EXPECT_THROW(meta.lose(), std::logic_error);
-    EXPECT_EQ(meta.state(), S::initializing);
 }
 
 }  // namespace

@@ -269,6 +269,27 @@ TEST_F(Round, TheKingMovesOnceAPlanningPhaseOntoAFreeTileHisMovementReaches) {
     EXPECT_EQ(session.meta().state(), S::running);
 }
 
+// Once a turn is asked for, the shop and the board are closed until the next planning phase; the
+// inventory stays usable, as on screen.
+TEST_F(Round, TheShopAndPlacementsCloseOnceATurnIsAskedFor) {
+    state.pawns = 30;
+    const ShopPiecePtr offer = state.shop.slots[1];
+    const auto open = [&] {
+        return std::vector<bool>{game.canUpgradeShop(), game.canRerollShop(), game.canAddPieceToInventory(0, offer),
+                                 game.canPlacePiece({1, 0}, offer)};
+    };
+    EXPECT_EQ(open(), (std::vector<bool>{true, true, true, true}));
+    game.beginTurn();
+    EXPECT_EQ(open(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_THROW(game.rerollShop(), std::logic_error);
+    EXPECT_THROW(game.upgradeShop(), std::logic_error);
+    EXPECT_THROW(game.addPieceToInventory(0, offer), std::logic_error);
+    EXPECT_TRUE(game.canUpgradeInventory());
+    for (int step = 0; step < 10 && state.isPlanning; ++step) world.scheduler.runNext();
+    ASSERT_FALSE(state.isPlanning) << "the turn has begun";
+    EXPECT_EQ(open(), (std::vector<bool>{false, false, false, false}));
+}
+
 TEST_F(Round, NoActionOnceTheRoundIsOver) {
     game.abandon();
     ASSERT_EQ(session.meta().state(), S::lost);
@@ -306,15 +327,6 @@ TEST_F(Round, RefusedActionsThrowAndDispatchNothing) {
     EXPECT_EQ(published, 0);
     EXPECT_EQ(state.pawns, 2);
     EXPECT_EQ(state.inventory.slots[0], piece);
-}
-
-TEST(RoundWiring, ActionsBeforeUpdateAreAnError) {
-    RecordingLogger logger;
-    HeadlessWorld world{logger};
-    GameProvider game(world.scheduler, logger, world.audio);
-    EXPECT_THROW(game.upgradeShop(), std::logic_error);
-    EXPECT_THROW(game.moveKing({1, 0}), std::logic_error);
-    EXPECT_EQ(game.inFlight(), 0);
 }
 
 // The statistics count a hit's full amount, shield included, on the side of its target; only a

@@ -63,8 +63,8 @@ TEST(ActionLogTest, RefusesWhatItDoesNotWriteNamingTheLine) {
     }
 }
 
-// A round played by the greedy bot, with one piece stored in the inventory while a turn plays,
-// as a player may do.
+// A round played by the greedy bot, with one stored piece moved to another inventory slot while a
+// turn plays, as a player may do (the inventory stays usable during a turn, the shop does not).
 struct PlayedRound {
     ActionLog log;
     std::vector<std::string> events;
@@ -79,25 +79,40 @@ PlayedRound playWithAnActionDuringATurn(std::uint32_t seed) {
     PlayedRound played;
     round.game().gameEventStream().listen([&](const EventPtr& event) { played.events.push_back(event->toString()); });
     round.start(seed);
-    bool storedDuringTurn = false;
+    bool movedDuringTurn = false;
+    const auto emptyOpenSlot = [&](const GameState& state) {
+        for (int slot = 0; slot < state.inventory.openSlots; ++slot)
+            if (!state.inventory.slots[static_cast<std::size_t>(slot)]) return slot;
+        return -1;
+    };
     for (int turn = 0; turn < 100 && !round.meta().finished(); ++turn) {
         sim::planTurn(sim::Policy::greedy, round);
-        round.game().beginTurn();
-        for (int step = 0; step < 40; ++step) world.scheduler.runNext();
         GameState& state = round.game().state();
-        for (int slot = 0; !storedDuringTurn && slot < Shop::slotCount; ++slot) {
-            const ShopPiecePtr& piece = state.shop.slots[static_cast<std::size_t>(slot)];
-            for (int to = 0; piece && to < Inventory::slotCount; ++to)
-                if (!state.inventory.slots[static_cast<std::size_t>(to)] &&
-                    round.game().canAddPieceToInventory(to, piece)) {
-                    round.game().addPieceToInventory(to, piece);
-                    storedDuringTurn = true;
+        // A piece to move later: bought into the inventory between turns when there is room and money.
+        const auto stored = [&] {
+            return std::find_if(state.inventory.slots.begin(), state.inventory.slots.end(),
+                                [](const InventoryPiecePtr& piece) { return piece != nullptr; });
+        };
+        if (stored() == state.inventory.slots.end() && emptyOpenSlot(state) >= 0)
+            for (const ShopPiecePtr& offer : state.shop.slots)
+                if (offer && round.game().canAddPieceToInventory(emptyOpenSlot(state), offer)) {
+                    round.game().addPieceToInventory(emptyOpenSlot(state), offer);
+                    round.settle();
                     break;
                 }
+        round.game().beginTurn();
+        for (int step = 0; step < 40; ++step) world.scheduler.runNext();
+        // The log places an action by the events handled before it, so it is taken right after one.
+        for (const auto at = round.eventsHandled(); round.eventsHandled() == at && world.scheduler.runNext();) {
+        }
+        if (!movedDuringTurn && !state.isPlanning && !round.meta().finished() &&
+            stored() != state.inventory.slots.end() && emptyOpenSlot(state) >= 0) {
+            round.game().addPieceToInventory(emptyOpenSlot(state), *stored());
+            movedDuringTurn = true;
         }
         round.settle();
     }
-    EXPECT_TRUE(storedDuringTurn);
+    EXPECT_TRUE(movedDuringTurn);
     expectQuiet(logger);
     played.log = round.game().actionLog();
     played.statistics = world.statistics.roundStatistics();

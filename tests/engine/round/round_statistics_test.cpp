@@ -17,8 +17,7 @@ TEST(RoundStatistics, TurnsCountForTheLivingPieceThatTookThemAndWhileTheKingStan
     GameState state;
     setUpNewRound(state);
     StatisticsProvider statistics;
-    RoundStatistics counts(state);
-    counts.update(statistics);
+    RoundStatistics counts(state, statistics);
     const Statistics& round = statistics.roundStatistics();
     const auto rook = BoardPiece::create(kind<PlayerRook1PieceData>(), {1, 0});
     const auto turnOf = [&](const BoardPiecePtr& piece) {

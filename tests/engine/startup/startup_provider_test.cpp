@@ -96,8 +96,7 @@ TEST_F(StartupProviderTest, TheNotificationComesAfterTheProfileIsLoaded) {
     OptionsProvider options{audio, nullptr, logger};
     AchievementsProvider achievements;
     StatisticsProvider statistics;
-    PlayerSaveProvider profile{service, scheduler, logger, true};
-    profile.update(options, achievements, statistics);
+    PlayerSaveProvider profile{service, scheduler, logger, true, {options, achievements, statistics}};
 
     bool profileSeen = false;
     startup.addListener([&] { profileSeen = profile.playerSave().has_value(); });

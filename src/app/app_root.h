@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJSEngine>
 #include <QObject>
 #include <QString>
 
@@ -48,7 +47,7 @@ struct AppSetup {
 
 // The application's shared holders, created once in their order and living as long as the
 // application, with the bridges through which the views read them. The views reach them as QML
-// singletons, which all come from the one current root.
+// singletons, which all come from the one current root (`qml_singletons.*`).
 class AppRoot : public QObject {
     Q_OBJECT
 
@@ -58,13 +57,6 @@ public:
 
     // The root the views of this process read; there is one at a time.
     static AppRoot& current();
-    // A bridge or view holder for the QML engine, which must not delete it.
-    template <class T>
-    static T* singleton(T* (AppRoot::*getter)()) {
-        T* object = (current().*getter)();
-        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
-        return object;
-    }
 
     // Lets the options drive this window (on a desktop, when the setup says so).
     void attachWindow(QWindow* window);

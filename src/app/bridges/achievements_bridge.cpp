@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app_root.h"
 #include "widgets/kind_catalog.h"
 
 namespace vorrald {
@@ -13,8 +12,6 @@ AchievementsBridge::AchievementsBridge(AchievementsProvider& achievements, QObje
 }
 
 AchievementsBridge::~AchievementsBridge() { achievements_.removeListener(listener_); }
-
-AchievementsBridge* AchievementsBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::achievements); }
 
 QVariantMap AchievementsBridge::achievementView(const Achievement& achievement) {
     const AchievementData& data = *achievement.data;

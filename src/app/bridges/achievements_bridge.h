@@ -15,8 +15,6 @@ namespace vorrald {
 // "12 / 20") only for a target of 2 or more, else "Achieved" or "Not achieved".
 class AchievementsBridge : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(AchievementsProvider)
-    QML_SINGLETON
     Q_PROPERTY(int count READ count CONSTANT)
     Q_PROPERTY(QVariantList achievements READ achievements NOTIFY changed)
     Q_PROPERTY(QVariantList newAchievements READ newAchievements NOTIFY changed)
@@ -27,7 +25,6 @@ class AchievementsBridge : public QObject {
 public:
     explicit AchievementsBridge(AchievementsProvider& achievements, QObject* parent = nullptr);
     ~AchievementsBridge() override;
-    static AchievementsBridge* create(QQmlEngine*, QJSEngine*);
 
     static QVariantMap achievementView(const Achievement& achievement);
     // The share of complete achievements as a whole percentage, truncated: "10%" for 2 of 19.

@@ -1,6 +1,5 @@
 #include "bridges/options_bridge.h"
 
-#include "app_root.h"
 
 namespace vorrald {
 
@@ -9,7 +8,5 @@ OptionsBridge::OptionsBridge(OptionsProvider& options, QObject* parent) : QObjec
 }
 
 OptionsBridge::~OptionsBridge() { options_.removeListener(listener_); }
-
-OptionsBridge* OptionsBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::options); }
 
 }  // namespace vorrald

@@ -10,15 +10,12 @@ namespace vorrald {
 // The options in force, for the views (QML name OptionsProvider).
 class OptionsBridge : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(OptionsProvider)
-    QML_SINGLETON
     Q_PROPERTY(bool screenTransitions READ screenTransitions NOTIFY changed)
     Q_PROPERTY(double uiScaling READ uiScaling NOTIFY changed)
 
 public:
     explicit OptionsBridge(OptionsProvider& options, QObject* parent = nullptr);
     ~OptionsBridge() override;
-    static OptionsBridge* create(QQmlEngine*, QJSEngine*);
 
     bool screenTransitions() const { return options_.options().screenTransitions; }
     double uiScaling() const { return options_.options().uiScaling; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app_root.h"
 #include "async/detached.h"
 #include "profile/player_name.h"
 
@@ -26,8 +25,6 @@ void PlayerSaveBridge::playerSaveChanged() {
     Q_EMIT changed();
     if (ended && playerSave_.lastSaveError()) Q_EMIT saveFailed();
 }
-
-PlayerSaveBridge* PlayerSaveBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::playerSave); }
 
 QString PlayerSaveBridge::playerName() const {
     const auto& save = playerSave_.playerSave();

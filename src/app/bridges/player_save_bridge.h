@@ -11,8 +11,6 @@ namespace vorrald {
 // The profile, for the views (QML name PlayerSaveProvider).
 class PlayerSaveBridge : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(PlayerSaveProvider)
-    QML_SINGLETON
     Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY changed)
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY changed)
     Q_PROPERTY(QString playerName READ playerName NOTIFY changed)
@@ -27,7 +25,6 @@ public:
     // (loading the profile does not notify by itself).
     PlayerSaveBridge(PlayerSaveProvider& playerSave, StartupProvider& startup, Logger& logger, QObject* parent = nullptr);
     ~PlayerSaveBridge() override;
-    static PlayerSaveBridge* create(QQmlEngine*, QJSEngine*);
 
     bool isInitialized() const { return playerSave_.isInitialized(); }
     bool hasProfile() const { return playerSave_.playerSave().has_value(); }

@@ -1,6 +1,5 @@
 #include "bridges/settings_bridge.h"
 
-#include "app_root.h"
 #include "profile/game_settings.h"
 
 namespace vorrald {
@@ -10,8 +9,6 @@ SettingsBridge::SettingsBridge(GameSettingsProvider& settings, QObject* parent) 
 }
 
 SettingsBridge::~SettingsBridge() { settings_.removeListener(listener_); }
-
-SettingsBridge* SettingsBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::settings); }
 
 void SettingsBridge::cycleBattleSpeed() {
     GameSettings next = settings_.settings();

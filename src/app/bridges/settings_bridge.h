@@ -11,8 +11,6 @@ namespace vorrald {
 // written at once.
 class SettingsBridge : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(SettingsProvider)
-    QML_SINGLETON
     Q_PROPERTY(int battleSpeed READ battleSpeed NOTIFY changed)
     Q_PROPERTY(bool enemyForecast READ enemyForecast NOTIFY changed)
     Q_PROPERTY(bool muteWhenUnfocused READ muteWhenUnfocused NOTIFY changed)
@@ -20,7 +18,6 @@ class SettingsBridge : public QObject {
 public:
     explicit SettingsBridge(GameSettingsProvider& settings, QObject* parent = nullptr);
     ~SettingsBridge() override;
-    static SettingsBridge* create(QQmlEngine*, QJSEngine*);
 
     int battleSpeed() const { return settings_.settings().battleSpeed; }
     bool enemyForecast() const { return settings_.settings().enemyForecast; }

@@ -1,6 +1,5 @@
 #include "bridges/startup_bridge.h"
 
-#include "app_root.h"
 #include "async/detached.h"
 
 #include <QQuickWindow>
@@ -16,8 +15,6 @@ StartupBridge::StartupBridge(StartupProvider& startup, Logger& logger, QObject* 
 }
 
 StartupBridge::~StartupBridge() { startup_.removeListener(listener_); }
-
-StartupBridge* StartupBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::startup); }
 
 void StartupBridge::initialize() {
     if (started_) return;

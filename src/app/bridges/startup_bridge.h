@@ -14,14 +14,11 @@ class Logger;
 // notifies, after every start-up task has finished, so that the loading screen stays up until then.
 class StartupBridge : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(StartupProvider)
-    QML_SINGLETON
     Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY changed)
 
 public:
     StartupBridge(StartupProvider& startup, Logger& logger, QObject* parent = nullptr);
     ~StartupBridge() override;
-    static StartupBridge* create(QQmlEngine*, QJSEngine*);
 
     bool isInitialized() const { return isInitialized_; }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app_root.h"
 
 namespace vorrald {
 
@@ -11,8 +10,6 @@ StatisticsBridge::StatisticsBridge(StatisticsProvider& statistics, QObject* pare
 }
 
 StatisticsBridge::~StatisticsBridge() { statistics_.removeListener(listener_); }
-
-StatisticsBridge* StatisticsBridge::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::statistics); }
 
 QVariantList StatisticsBridge::usageView(const UsageCounts& usage) {
     std::vector<UsageCounts::Entry> entries = usage.entries();

@@ -14,8 +14,6 @@ namespace vorrald {
 // in the order they were first counted).
 class StatisticsBridge : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(StatisticsProvider)
-    QML_SINGLETON
     Q_PROPERTY(QVariantMap roundStatistics READ roundStatistics NOTIFY changed)
     Q_PROPERTY(QVariantMap bestRoundStatistics READ bestRoundStatistics NOTIFY changed)
     Q_PROPERTY(QVariantMap cumulativeStatistics READ cumulativeStatistics NOTIFY changed)
@@ -23,7 +21,6 @@ class StatisticsBridge : public QObject {
 public:
     explicit StatisticsBridge(StatisticsProvider& statistics, QObject* parent = nullptr);
     ~StatisticsBridge() override;
-    static StatisticsBridge* create(QQmlEngine*, QJSEngine*);
 
     static QVariantMap recordView(const Statistics& record);
     static QVariantList usageView(const UsageCounts& usage);

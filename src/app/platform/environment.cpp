@@ -1,6 +1,5 @@
 #include "platform/environment.h"
 
-#include "app_root.h"
 
 namespace vorrald {
 
@@ -11,7 +10,5 @@ FormFactor platformFormFactor() {
     return FormFactor::desktop;
 #endif
 }
-
-Environment* Environment::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::environment); }
 
 }  // namespace vorrald

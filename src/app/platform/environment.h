@@ -15,15 +15,12 @@ FormFactor platformFormFactor();
 // on a desktop, so the value comes from the application root, not from the compiler alone.
 class Environment : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
     Q_PROPERTY(bool isMobile READ isMobile CONSTANT)
     Q_PROPERTY(bool isLandscape READ isLandscape CONSTANT)
 
 public:
     explicit Environment(FormFactor formFactor, QObject* parent = nullptr) : QObject(parent), formFactor_(formFactor) {}
-    static Environment* create(QQmlEngine*, QJSEngine*);
 
     bool isDesktop() const { return formFactor_ == FormFactor::desktop; }
     bool isMobile() const { return formFactor_ == FormFactor::phone; }

@@ -1,10 +1,7 @@
 #include "providers/drag_drop_provider.h"
 
-#include "app_root.h"
 
 namespace vorrald {
-
-DragDropProvider* DragDropProvider::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::dragDrop); }
 
 void DragDropProvider::setDraggedObject(const QVariant& piece, QPointF position) {
     draggedObject_ = piece;

@@ -11,17 +11,12 @@ namespace vorrald {
 // or ends; each move goes to `globalOffset` alone, so that only the overlay redraws per move.
 class DragDropProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QVariant draggedObject READ draggedObject NOTIFY changed)
     Q_PROPERTY(bool isDragging READ isDragging NOTIFY changed)
     Q_PROPERTY(QPointF globalPosition READ globalPosition NOTIFY changed)
 
 public:
-    // Not default-constructible: QML would otherwise build a second holder of its own instead
-    // of asking `create` for the application's.
     explicit DragDropProvider(QObject* parent) : QObject(parent) {}
-    static DragDropProvider* create(QQmlEngine*, QJSEngine*);
 
     QVariant draggedObject() const { return draggedObject_; }
     bool isDragging() const { return isDragging_; }

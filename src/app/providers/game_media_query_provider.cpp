@@ -1,6 +1,5 @@
 #include "providers/game_media_query_provider.h"
 
-#include "app_root.h"
 
 namespace vorrald {
 
@@ -12,10 +11,6 @@ GameMediaQueryProvider::GameMediaQueryProvider(OptionsProvider& options, FormFac
 }
 
 GameMediaQueryProvider::~GameMediaQueryProvider() { options_.removeListener(optionsListener_); }
-
-GameMediaQueryProvider* GameMediaQueryProvider::create(QQmlEngine*, QJSEngine*) {
-    return AppRoot::singleton(&AppRoot::mediaQuery);
-}
 
 void GameMediaQueryProvider::setWindowSize(double width, double height) {
     if (windowSize_ == QSizeF(width, height)) return;

@@ -13,8 +13,6 @@ namespace vorrald {
 // Recomputed when the options change or the window's size does, before the next frame.
 class GameMediaQueryProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY changed)
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY changed)
     Q_PROPERTY(double renderWidth READ renderWidth NOTIFY changed)
@@ -34,7 +32,6 @@ public:
     GameMediaQueryProvider(OptionsProvider& options, FormFactor formFactor, const SafeArea& safeArea,
                            QObject* parent = nullptr);
     ~GameMediaQueryProvider() override;
-    static GameMediaQueryProvider* create(QQmlEngine*, QJSEngine*);
 
     const MediaQuery& media() const { return media_; }
     double windowWidth() const { return media_.windowSize.width(); }

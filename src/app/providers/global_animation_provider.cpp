@@ -16,10 +16,6 @@ GlobalAnimationProvider::GlobalAnimationProvider(QObject* parent) : QObject(pare
     });
 }
 
-GlobalAnimationProvider* GlobalAnimationProvider::create(QQmlEngine*, QJSEngine*) {
-    return AppRoot::singleton(&AppRoot::animation);
-}
-
 void GlobalAnimationProvider::addReader() {
     if (readers_++ == 0) animation_.start();
 }

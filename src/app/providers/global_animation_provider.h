@@ -11,17 +11,12 @@ namespace vorrald {
 // `Pulse` exists: a running animation keeps Qt Quick drawing frames, which an idle screen must not.
 class GlobalAnimationProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(double pulse READ pulse NOTIFY pulseChanged)
 
 public:
     static constexpr int halfPeriodMs = 500;
 
-    // Not default-constructible: QML would otherwise build a second holder of its own instead
-    // of asking `create` for the application's.
     explicit GlobalAnimationProvider(QObject* parent);
-    static GlobalAnimationProvider* create(QQmlEngine*, QJSEngine*);
 
     double pulse() const { return pulse_; }
     bool isRunning() const { return animation_.state() == QAbstractAnimation::Running; }

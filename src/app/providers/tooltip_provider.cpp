@@ -1,6 +1,5 @@
 #include "providers/tooltip_provider.h"
 
-#include "app_root.h"
 
 namespace vorrald {
 
@@ -12,8 +11,6 @@ TooltipProvider::TooltipProvider(GameMediaQueryProvider& media, FormFactor formF
         if (isShown()) hideTooltip();
     });
 }
-
-TooltipProvider* TooltipProvider::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::tooltips); }
 
 void TooltipProvider::showTooltip(QRectF anchorRect, QQmlComponent* content, QObject* owner) {
     anchorRect_ = anchorRect;

@@ -15,8 +15,6 @@ namespace vorrald {
 // with its own size) and the view to show. Whoever calls last wins.
 class TooltipProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool isShown READ isShown NOTIFY changed)
     Q_PROPERTY(QRectF anchorRect READ anchorRect NOTIFY changed)
     Q_PROPERTY(QQmlComponent* content READ content NOTIFY changed)
@@ -27,7 +25,6 @@ class TooltipProvider : public QObject {
 
 public:
     TooltipProvider(GameMediaQueryProvider& media, FormFactor formFactor, QObject* parent = nullptr);
-    static TooltipProvider* create(QQmlEngine*, QJSEngine*);
 
     bool isShown() const { return content_ && anchorRect_.isValid(); }
     QRectF anchorRect() const { return anchorRect_; }

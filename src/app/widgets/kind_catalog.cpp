@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app_root.h"
 #include "content/effects.h"
 #include "content/piece_data_service.h"
 #include "kinds/effect_data.h"
@@ -69,8 +68,6 @@ SpanData spanFromMap(const QVariantMap& map) {
 }
 
 }  // namespace
-
-KindCatalog* KindCatalog::create(QQmlEngine*, QJSEngine*) { return AppRoot::singleton(&AppRoot::catalog); }
 
 QVariantMap KindCatalog::icon(Glyph glyph) {
     const char32_t codePoint = glyph.codePoint;

@@ -22,8 +22,6 @@ struct PieceGraphic;
 // pieces, by name. Descriptions travel to QML as opaque values and come back to `descriptionParts`.
 class KindCatalog : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QVariant pawnsDescription READ pawnsDescription CONSTANT)
     // The catalogue in its orders: every effect; the player's families (each a list of names by
     // rank); the special player kinds; the enemies, then the bosses.
@@ -34,7 +32,6 @@ class KindCatalog : public QObject {
 
 public:
     using QObject::QObject;
-    static KindCatalog* create(QQmlEngine*, QJSEngine*);
 
     // An icon for TextIcon: {text, set} with set "solid", "regular", "brands" or "rolePlaying".
     static QVariantMap icon(Glyph glyph);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 #include "game/round_session.h"
+#include "model/piece.h"
 
 namespace vorrald {
 
@@ -9,6 +12,14 @@ namespace vorrald {
 struct RoundSessionAccess {
     static GameProvider& round(RoundSession& session) { return session.game_; }
     static GameMetaProvider& meta(RoundSession& session) { return session.meta_; }
+    // Puts `kind` into every open shop slot and gives the player `pawns`; the views follow at the
+    // next refresh.
+    static void stockShop(RoundSession& session, const PlayerPieceData& kind, int pawns) {
+        GameState& state = session.game_.state();
+        state.pawns = pawns;
+        for (int slot = 0; slot < state.shop.openSlots; ++slot)
+            state.shop.slots[std::size_t(slot)] = ShopPiece::create(kind, slot);
+    }
 };
 
 }  // namespace vorrald

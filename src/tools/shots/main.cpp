@@ -529,7 +529,7 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
 
     // A drag from the shop held over a placement tile, then dropped there.
     if (phone) showCarouselPage(window, 1);
-    shots::stockShop(RoundSessionAccess::round(*session).state(), shots::scoutKind(), 12);
+    RoundSessionAccess::stockShop(*session, shots::scoutKind(), 12);
     session->refresh();
     pause(500);
     const std::vector<Coord> placements = RoundSessionAccess::round(*session).getPiecePlacementCoords();
@@ -550,7 +550,7 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
 
     // The same kind in the inventory: the shop's piece held over it merges.
     shots::storeInInventory(RoundSessionAccess::round(*session).state(), shots::scoutKind());
-    shots::stockShop(RoundSessionAccess::round(*session).state(), shots::scoutKind(), 12);
+    RoundSessionAccess::stockShop(*session, shots::scoutKind(), 12);
     session->refresh();
     pause(500);
     QQuickItem* inventorySlot = itemNamed(window, QStringLiteral("inventorySlot-0"));

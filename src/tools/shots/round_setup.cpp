@@ -13,12 +13,6 @@
 
 namespace vorrald::shots {
 
-void stockShop(GameState& state, const PlayerPieceData& kind, int pawns) {
-    state.pawns = pawns;
-    for (int slot = 0; slot < state.shop.openSlots; ++slot)
-        state.shop.slots[std::size_t(slot)] = ShopPiece::create(kind, slot);
-}
-
 void storeInInventory(GameState& state, const PlayerPieceData& kind) {
     state.inventory.openSlots = std::max(state.inventory.openSlots, 2);
     state.inventory.slots[0] = InventoryPiece::create(kind, 0);

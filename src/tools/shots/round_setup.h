@@ -9,8 +9,6 @@ namespace vorrald::shots {
 
 // Situations the tour sets up in a round on screen.
 
-// Puts `kind` into every open shop slot and gives the player `pawns`.
-void stockShop(GameState& state, const PlayerPieceData& kind, int pawns);
 // Opens the first two inventory slots and puts a piece of `kind` into slot 0.
 void storeInInventory(GameState& state, const PlayerPieceData& kind);
 

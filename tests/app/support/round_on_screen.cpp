@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "game/round_session_access.h"
-#include "support/round_fixture.h"
 
 namespace vorrald::testing {
 
@@ -66,7 +65,7 @@ bool RoundOnScreen::settle() {
 }
 
 void RoundOnScreen::stockShop(const PlayerPieceData& kind, int pawns) {
-    testing::stockShop(RoundSessionAccess::round(*session).state(), kind, pawns);
+    RoundSessionAccess::stockShop(*session, kind, pawns);
     session->refresh();
     // The new pieces drop into their slots.
     QTest::qWait(400);

@@ -6,7 +6,6 @@
 #include "game/round_session_access.h"
 #include "kinds/kind.h"
 #include "support/app_instance.h"
-#include "support/round_fixture.h"
 #include "support/test_registry.h"
 
 using namespace vorrald;
@@ -173,14 +172,14 @@ private Q_SLOTS:
         QVERIFY(session);
 
         // A piece the player cannot afford, then can.
-        stockShop(RoundSessionAccess::round(*session).state(), kind<PlayerRook1PieceData>(), 0);
+        RoundSessionAccess::stockShop(*session, kind<PlayerRook1PieceData>(), 0);
         session->refresh();
         QQuickItem* slot = app.item("shopSlot-0");
         QAccessibleInterface* slotFace = describe(slot);
         QVERIFY(slotFace);
         QVERIFY(slotFace->text(QAccessible::Name).startsWith("Shop slot 1: Rook"));
         QTRY_VERIFY(slotFace->state().disabled);
-        stockShop(RoundSessionAccess::round(*session).state(), kind<PlayerRook1PieceData>(), 30);
+        RoundSessionAccess::stockShop(*session, kind<PlayerRook1PieceData>(), 30);
         session->refresh();
         QTRY_VERIFY(!slotFace->state().disabled);
         if (QAccessible::isActive()) QVERIFY(announcedDisabledChange(slot));

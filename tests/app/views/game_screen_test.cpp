@@ -8,7 +8,6 @@
 #include "game/round_session_access.h"
 #include "model/piece.h"
 #include "support/app_instance.h"
-#include "support/round_fixture.h"
 #include "support/round_on_screen.h"
 #include "support/test_registry.h"
 
@@ -52,7 +51,7 @@ private Q_SLOTS:
         QVERIFY(round.open());
         stockCheapShop(round);
         const Coord target = RoundSessionAccess::round(*round.session).getPiecePlacementCoords().front();
-        const QString kind = QString::fromStdString(shopPiece(RoundSessionAccess::round(*round.session).state(), 0)->data->name);
+        const QString kind = QString::fromStdString(RoundSessionAccess::round(*round.session).state().shop.slots[0]->data->name);
 
         round.drag(round.centreOfShopSlot(0), round.centreOfTile(target));
         QVERIFY(round.settle());
@@ -94,8 +93,8 @@ private Q_SLOTS:
         const auto& rook = kind<PlayerRook1PieceData>();
         int bought = 0;
         // Identical pieces dropped on one slot merge there until they rank up.
-        while (!inventoryPiece(RoundSessionAccess::round(*round.session).state(), 0) ||
-               inventoryPiece(RoundSessionAccess::round(*round.session).state(), 0)->data->asPlayerKind()->rank == 0) {
+        while (!RoundSessionAccess::round(*round.session).state().inventory.slots[0] ||
+               RoundSessionAccess::round(*round.session).state().inventory.slots[0]->data->asPlayerKind()->rank == 0) {
             QVERIFY(bought < 6);
             round.stockShop(rook, 30);
             round.drag(round.centreOfShopSlot(0), round.centreOfInventorySlot(0));

@@ -7,7 +7,6 @@
 #include "game/round_session_access.h"
 #include "model/piece.h"
 #include "model/piece_lookups.h"
-#include "support/round_fixture.h"
 #include "support/round_on_screen.h"
 #include "support/shown_items.h"
 #include "support/test_registry.h"
@@ -33,7 +32,7 @@ QString idOf(const PiecePtr& piece) { return piece ? QString::fromStdString(piec
 int firstAffordableShopSlot(RoundOnScreen& round) {
     KeyedListModel& shop = *round.session->shopSlots();
     for (int slot = 0; slot < shop.count(); ++slot) {
-        const PiecePtr piece = shopPiece(RoundSessionAccess::round(*round.session).state(), slot);
+        const PiecePtr piece = RoundSessionAccess::round(*round.session).state().shop.slots[std::size_t(slot)];
         if (shop.get(slot).value("affordable").toBool() && piece && piece->data->asPlayerKind()->promotion)
             return slot;
     }
@@ -64,7 +63,7 @@ private Q_SLOTS:
         QVERIFY(round.open());
         const int slot = firstAffordableShopSlot(round);
         QVERIFY(slot >= 0);
-        const PiecePtr bought = shopPiece(RoundSessionAccess::round(*round.session).state(), slot);
+        const PiecePtr bought = RoundSessionAccess::round(*round.session).state().shop.slots[std::size_t(slot)];
 
         press(round, Qt::Key(Qt::Key_1 + slot));
         QCOMPARE(round.session->selectedPieceId(), idOf(bought));
@@ -124,14 +123,14 @@ private Q_SLOTS:
         press(round, Qt::Key_Exclam, Qt::ShiftModifier);
         QCOMPARE(round.session->selectedPieceId(), QString());
         press(round, Qt::Key(Qt::Key_1 + slot));
-        QCOMPARE(round.session->selectedPieceId(), idOf(shopPiece(state, slot)));
+        QCOMPARE(round.session->selectedPieceId(), idOf(state.shop.slots[std::size_t(slot)]));
         // Picked again, as clicked again, it is let go.
         press(round, Qt::Key(Qt::Key_1 + slot));
         QCOMPARE(round.session->selectedPieceId(), QString());
 
-        round.session->addPieceToInventory(0, QVariantMap{{"id", idOf(shopPiece(state, slot))}});
+        round.session->addPieceToInventory(0, QVariantMap{{"id", idOf(state.shop.slots[std::size_t(slot)])}});
         QVERIFY(round.settle());
-        const QString stored = idOf(inventoryPiece(state, 0));
+        const QString stored = idOf(state.inventory.slots[0]);
         QVERIFY(!stored.isEmpty());
         press(round, Qt::Key_2, Qt::ControlModifier);
         QCOMPARE(round.session->selectedPieceId(), QString());

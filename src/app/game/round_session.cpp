@@ -238,9 +238,16 @@ void RoundSession::abandon() {
 
 // --- What the views read -------------------------------------------------------------------------
 
-QString RoundSession::metaState() const {
-    // The state's name without its type ("GameMetaState.idle" reads "idle").
-    return QString::fromStdString(toString(meta_.state())).section(u'.', 1);
+RoundSession::MetaState RoundSession::metaState() const {
+    switch (meta_.state()) {
+        case GameMetaState::initializing: return MetaState::Initializing;
+        case GameMetaState::idle: return MetaState::Idle;
+        case GameMetaState::running: return MetaState::Running;
+        case GameMetaState::paused: return MetaState::Paused;
+        case GameMetaState::won: return MetaState::Won;
+        case GameMetaState::lost: return MetaState::Lost;
+    }
+    return MetaState::Initializing;
 }
 
 QVariantMap RoundSession::shop() const {

@@ -54,7 +54,7 @@ class RoundSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString metaState READ metaState NOTIFY changed)
+    Q_PROPERTY(MetaState metaState READ metaState NOTIFY changed)
     Q_PROPERTY(bool running READ running NOTIFY changed)
     Q_PROPERTY(int pawns READ pawns NOTIFY changed)
     Q_PROPERTY(int turnIndex READ turnIndex NOTIFY changed)
@@ -88,6 +88,10 @@ class RoundSession : public QObject {
 public:
     static constexpr int startDelayMs = 1000;
 
+    // The round's meta state as the views tell it apart (`RoundSession.Idle`, ...).
+    enum class MetaState { Initializing, Idle, Running, Paused, Won, Lost };
+    Q_ENUM(MetaState)
+
     explicit RoundSession(QObject* parent = nullptr);
     RoundSession(RoundServices services, QObject* parent = nullptr);
     ~RoundSession() override;
@@ -120,7 +124,7 @@ public:
     Q_INVOKABLE void resume();
     Q_INVOKABLE void abandon();
 
-    QString metaState() const;
+    MetaState metaState() const;
     bool running() const { return meta_.state() == GameMetaState::running; }
     int pawns() const { return game_.state().pawns; }
     int turnIndex() const { return game_.state().turnIndex; }

@@ -784,7 +784,7 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
     QObject::connect(session, &RoundSession::changed, [&] { ++refreshes; });
     for (int turn = 0; turn < bench.turns; ++turn) {
         if (RoundSessionAccess::meta(*session).finished()) {
-            std::fprintf(stderr, "the round ended (%s) after turn %d\n", qPrintable(session->metaState()), turn);
+            std::fprintf(stderr, "the round ended (%s) after turn %d\n", qPrintable(QVariant::fromValue(session->metaState()).toString()), turn);
             break;
         }
         meter.setRecording(true);

@@ -19,51 +19,45 @@ private Q_SLOTS:
             int dx = 0, dy = 0, slot = -1;
         };
         const Case cases[] = {
-            {"1", Qt::Key_1, Qt::NoModifier, Kind::pickShopSlot, 0, 0, 0},
-            {"5", Qt::Key_5, Qt::NoModifier, Kind::pickShopSlot, 0, 0, 4},
-            {"keypad 3", Qt::Key_3, Qt::KeypadModifier, Kind::pickShopSlot, 0, 0, 2},
-            {"6 has no shop slot", Qt::Key_6, Qt::NoModifier, Kind::none},
-            {"Shift+1 as a US layout sends it", Qt::Key_Exclam, Qt::ShiftModifier, Kind::none},
-            {"Shift+1 by code", Qt::Key_1, Qt::ShiftModifier, Kind::none},
-            {"Ctrl+1", Qt::Key_1, Qt::ControlModifier, Kind::pickInventorySlot, 0, 0, 0},
-            {"Ctrl+6", Qt::Key_6, Qt::ControlModifier, Kind::pickInventorySlot, 0, 0, 5},
-            {"Ctrl+7 has no inventory slot", Qt::Key_7, Qt::ControlModifier, Kind::none},
-            {"Ctrl+Shift+1", Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier, Kind::none},
-            {"Alt+1", Qt::Key_1, Qt::AltModifier, Kind::none},
-            {"Left", Qt::Key_Left, Qt::NoModifier, Kind::moveCursor, -1, 0},
-            {"Right", Qt::Key_Right, Qt::NoModifier, Kind::moveCursor, 1, 0},
-            {"Up", Qt::Key_Up, Qt::NoModifier, Kind::moveCursor, 0, -1},
-            {"keypad Down", Qt::Key_Down, Qt::KeypadModifier, Kind::moveCursor, 0, 1},
-            {"Return", Qt::Key_Return, Qt::NoModifier, Kind::tapCursor},
-            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, Kind::tapCursor},
-            {"R", Qt::Key_R, Qt::NoModifier, Kind::reroll},
-            {"Ctrl+R", Qt::Key_R, Qt::ControlModifier, Kind::none},
-            {"U", Qt::Key_U, Qt::NoModifier, Kind::upgradeShop},
-            {"I", Qt::Key_I, Qt::NoModifier, Kind::upgradeInventory},
-            {"Space", Qt::Key_Space, Qt::NoModifier, Kind::beginTurn},
+            {"1", Qt::Key_1, Qt::NoModifier, Kind::PickShopSlot, 0, 0, 0},
+            {"5", Qt::Key_5, Qt::NoModifier, Kind::PickShopSlot, 0, 0, 4},
+            {"keypad 3", Qt::Key_3, Qt::KeypadModifier, Kind::PickShopSlot, 0, 0, 2},
+            {"6 has no shop slot", Qt::Key_6, Qt::NoModifier, Kind::None},
+            {"Shift+1 as a US layout sends it", Qt::Key_Exclam, Qt::ShiftModifier, Kind::None},
+            {"Shift+1 by code", Qt::Key_1, Qt::ShiftModifier, Kind::None},
+            {"Ctrl+1", Qt::Key_1, Qt::ControlModifier, Kind::PickInventorySlot, 0, 0, 0},
+            {"Ctrl+6", Qt::Key_6, Qt::ControlModifier, Kind::PickInventorySlot, 0, 0, 5},
+            {"Ctrl+7 has no inventory slot", Qt::Key_7, Qt::ControlModifier, Kind::None},
+            {"Ctrl+Shift+1", Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier, Kind::None},
+            {"Alt+1", Qt::Key_1, Qt::AltModifier, Kind::None},
+            {"Left", Qt::Key_Left, Qt::NoModifier, Kind::MoveCursor, -1, 0},
+            {"Right", Qt::Key_Right, Qt::NoModifier, Kind::MoveCursor, 1, 0},
+            {"Up", Qt::Key_Up, Qt::NoModifier, Kind::MoveCursor, 0, -1},
+            {"keypad Down", Qt::Key_Down, Qt::KeypadModifier, Kind::MoveCursor, 0, 1},
+            {"Return", Qt::Key_Return, Qt::NoModifier, Kind::TapCursor},
+            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, Kind::TapCursor},
+            {"R", Qt::Key_R, Qt::NoModifier, Kind::Reroll},
+            {"Ctrl+R", Qt::Key_R, Qt::ControlModifier, Kind::None},
+            {"U", Qt::Key_U, Qt::NoModifier, Kind::UpgradeShop},
+            {"I", Qt::Key_I, Qt::NoModifier, Kind::UpgradeInventory},
+            {"Space", Qt::Key_Space, Qt::NoModifier, Kind::BeginTurn},
             // The turn bar's and the route's keys are theirs.
-            {"S", Qt::Key_S, Qt::NoModifier, Kind::none},
-            {"F", Qt::Key_F, Qt::NoModifier, Kind::none},
-            {"Escape", Qt::Key_Escape, Qt::NoModifier, Kind::none},
+            {"S", Qt::Key_S, Qt::NoModifier, Kind::None},
+            {"F", Qt::Key_F, Qt::NoModifier, Kind::None},
+            {"Escape", Qt::Key_Escape, Qt::NoModifier, Kind::None},
         };
         for (const Case& c : cases) {
             const KeyAction action = keyAction(c.key, c.modifiers, true);
             QVERIFY2(action.kind == c.kind, c.name);
             QVERIFY2(action.dx == c.dx && action.dy == c.dy, c.name);
-            if (c.kind == Kind::pickShopSlot || c.kind == Kind::pickInventorySlot)
+            if (c.kind == Kind::PickShopSlot || c.kind == Kind::PickInventorySlot)
                 QVERIFY2(action.slot == c.slot, c.name);
         }
         // A phone takes Space alone.
-        QVERIFY(keyAction(Qt::Key_Space, Qt::NoModifier, false).kind == Kind::beginTurn);
+        QVERIFY(keyAction(Qt::Key_Space, Qt::NoModifier, false).kind == Kind::BeginTurn);
         for (int key : {int(Qt::Key_1), int(Qt::Key_Left), int(Qt::Key_Return), int(Qt::Key_R)})
-            QVERIFY(keyAction(key, Qt::NoModifier, false).kind == Kind::none);
+            QVERIFY(keyAction(key, Qt::NoModifier, false).kind == Kind::None);
 
-        // QML reads the same table by name.
-        const QVariantMap ctrl1 = KeyboardPlay().action(Qt::Key_1, int(Qt::ControlModifier), true);
-        QCOMPARE(ctrl1.value("kind").toString(), QStringLiteral("pickInventorySlot"));
-        QCOMPARE(ctrl1.value("slot").toInt(), 0);
-        QCOMPARE(KeyboardPlay().action(Qt::Key_Exclam, int(Qt::ShiftModifier), true).value("kind").toString(),
-                 QString());
     }
 
     // The cursor keeps to the board's square, odd and even sides, around a moved centre.

@@ -16,8 +16,8 @@ bool RoundOnScreen::open() {
     if (!QTest::qWaitFor([&] { return app.item("gameRoute") != nullptr; }, appTimeoutMs)) return fail("no route");
     session = app.item("gameRoute")->property("session").value<RoundSession*>();
     if (!session) return fail("no session");
-    if (!QTest::qWaitFor([&] { return session->metaState() == "idle"; }, appTimeoutMs))
-        return fail(qPrintable(session->metaState() + " " + QString::number(RoundSessionAccess::round(*session).inFlight()) + " " +
+    if (!QTest::qWaitFor([&] { return session->metaState() == RoundSession::MetaState::Idle; }, appTimeoutMs))
+        return fail(qPrintable(QVariant::fromValue(session->metaState()).toString() + " " + QString::number(RoundSessionAccess::round(*session).inFlight()) + " " +
                                QString::number(RoundSessionAccess::round(*session).state().shop.openSlots)));
     // The loading page has faded out.
     return QTest::qWaitFor([&] { return !app.item("loadingScreen"); }, appTimeoutMs) || fail("still loading");
@@ -60,7 +60,7 @@ void RoundOnScreen::drag(QPoint from, QPoint to) {
 }
 
 bool RoundOnScreen::settle() {
-    return QTest::qWaitFor([&] { return RoundSessionAccess::round(*session).inFlight() == 0 && session->metaState() == "idle"; },
+    return QTest::qWaitFor([&] { return RoundSessionAccess::round(*session).inFlight() == 0 && session->metaState() == RoundSession::MetaState::Idle; },
                            appTimeoutMs);
 }
 

@@ -86,7 +86,7 @@ RoundSession* openRound(AppInstance& app) {
     app.click(entry);
     if (!QTest::qWaitFor([&] { return app.item("gameRoute") != nullptr; }, appTimeoutMs)) return nullptr;
     auto* session = app.item("gameRoute")->property("session").value<RoundSession*>();
-    if (!session || !QTest::qWaitFor([&] { return session->metaState() == "idle" && !app.item("loadingScreen"); },
+    if (!session || !QTest::qWaitFor([&] { return session->metaState() == RoundSession::MetaState::Idle && !app.item("loadingScreen"); },
                                       appTimeoutMs))
         return nullptr;
     return session;

@@ -24,8 +24,8 @@ GameSettings settingsOnDisk(const RoundOnScreen& round) {
 bool playUntilEnemiesShowTheirPlans(RoundOnScreen& round) {
     for (int turn = 0; turn < 4 && round.session->forecast()->count() == 0; ++turn) {
         QTest::keyClick(round.app.window(), Qt::Key_Space);
-        if (!QTest::qWaitFor([&] { return round.session->metaState() == "running"; }, appTimeoutMs)) return false;
-        if (!QTest::qWaitFor([&] { return round.session->metaState() == "idle"; }, 60000)) return false;
+        if (!QTest::qWaitFor([&] { return round.session->metaState() == RoundSession::MetaState::Running; }, appTimeoutMs)) return false;
+        if (!QTest::qWaitFor([&] { return round.session->metaState() == RoundSession::MetaState::Idle; }, 60000)) return false;
         QTest::qWait(50);
     }
     return round.session->forecast()->count() > 0;

@@ -197,14 +197,14 @@ private Q_SLOTS:
         RoundOnScreen round;
         QVERIFY(round.open());
         QTest::keyClick(round.app.window(), Qt::Key_Escape);
-        QTRY_COMPARE(round.session->metaState(), QStringLiteral("paused"));
+        QTRY_COMPARE(round.session->metaState(), RoundSession::MetaState::Paused);
         QTest::keyClick(round.app.window(), Qt::Key_Escape);
-        QTRY_COMPARE(round.session->metaState(), QStringLiteral("idle"));
+        QTRY_COMPARE(round.session->metaState(), RoundSession::MetaState::Idle);
         // During a turn the request only notifies: pausing takes only while idle.
         round.session->beginTurn();
         QTRY_VERIFY(round.session->running());
         QTest::keyClick(round.app.window(), Qt::Key_Escape);
-        QCOMPARE(round.session->metaState(), QStringLiteral("running"));
+        QCOMPARE(round.session->metaState(), RoundSession::MetaState::Running);
         QVERIFY(round.settle());
         QCOMPARE(round.app.pages(), (QStringList{"menu", "game"}));
     }

@@ -102,12 +102,12 @@ private Q_SLOTS:
         // The turn plays to its end; some random rounds lose the King in it already.
         QVERIFY(QTest::qWaitFor(
             [&] {
-                const QString state = round.session->metaState();
-                return RoundSessionAccess::round(*round.session).inFlight() == 0 && (state == "idle" || state == "lost");
+                const RoundSession::MetaState state = round.session->metaState();
+                return RoundSessionAccess::round(*round.session).inFlight() == 0 && (state == RoundSession::MetaState::Idle || state == RoundSession::MetaState::Lost);
             },
             appTimeoutMs));
         QCOMPARE(round.session->turnIndex(), 1);
-        if (round.session->metaState() == "idle") QVERIFY(round.named(QRegularExpression("^Turn 1$")).size() == 1);
+        if (round.session->metaState() == RoundSession::MetaState::Idle) QVERIFY(round.named(QRegularExpression("^Turn 1$")).size() == 1);
     }
 
     // Shift+1 is not 1, Ctrl+1 is the first inventory slot; a slot without a piece picks nothing;
@@ -139,11 +139,11 @@ private Q_SLOTS:
 
         // Escape still pauses and resumes, and the game's keys work again afterwards.
         press(round, Qt::Key_Escape);
-        QTRY_COMPARE(round.session->metaState(), QStringLiteral("paused"));
+        QTRY_COMPARE(round.session->metaState(), RoundSession::MetaState::Paused);
         press(round, Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(round.session->selectedPieceId(), stored);
         press(round, Qt::Key_Escape);
-        QTRY_COMPARE(round.session->metaState(), QStringLiteral("idle"));
+        QTRY_COMPARE(round.session->metaState(), RoundSession::MetaState::Idle);
         press(round, Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(round.session->selectedPieceId(), QString());
 

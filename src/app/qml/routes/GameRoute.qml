@@ -31,17 +31,17 @@ FocusScope {
     }
     AppPage {
         key: "Loading"
-        shown: roundSession.metaState === "initializing"
+        shown: roundSession.metaState === RoundSession.Initializing
         page: Component { LoadingScreen {} }
     }
     AppDialogPage {
         key: "Paused"
-        shown: roundSession.metaState === "paused"
+        shown: roundSession.metaState === RoundSession.Paused
         page: Component { PauseScreen { session: roundSession } }
     }
     AppDialogPage {
         key: "GameOver"
-        shown: roundSession.metaState === "won" || roundSession.metaState === "lost"
+        shown: roundSession.metaState === RoundSession.Won || roundSession.metaState === RoundSession.Lost
         page: Component { GameOverScreen { session: roundSession } }
     }
 

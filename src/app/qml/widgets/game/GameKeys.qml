@@ -11,7 +11,7 @@ Item {
     id: keys
     required property RoundSession session
     required property TileCursor cursor
-    readonly property bool inFront: session.metaState === "idle" || session.running
+    readonly property bool inFront: session.metaState === RoundSession.Idle || session.running
 
     onInFrontChanged: if (inFront) forceActiveFocus()
     Component.onCompleted: if (inFront) forceActiveFocus()
@@ -40,14 +40,14 @@ Item {
     Keys.onPressed: (event) => {
         const action = KeyboardPlay.action(event.key, event.modifiers, Environment.isDesktop)
         switch (action.kind) {
-        case "moveCursor": cursor.move(action.dx, action.dy); break
-        case "tapCursor": tapCursor(); break
-        case "pickShopSlot": pick(session.shopSlots, action.slot, true); break
-        case "pickInventorySlot": pick(session.inventorySlots, action.slot, false); break
-        case "reroll": if (session.shop.canReroll) session.rerollShop(); break
-        case "upgradeShop": if (session.shop.canUpgrade) session.upgradeShop(); break
-        case "upgradeInventory": if (session.inventory.canUpgrade) session.upgradeInventory(); break
-        case "beginTurn": if (session.isPlanning && session.metaState === "idle") session.beginTurn(); break
+        case KeyboardPlay.MoveCursor: cursor.move(action.dx, action.dy); break
+        case KeyboardPlay.TapCursor: tapCursor(); break
+        case KeyboardPlay.PickShopSlot: pick(session.shopSlots, action.slot, true); break
+        case KeyboardPlay.PickInventorySlot: pick(session.inventorySlots, action.slot, false); break
+        case KeyboardPlay.Reroll: if (session.shop.canReroll) session.rerollShop(); break
+        case KeyboardPlay.UpgradeShop: if (session.shop.canUpgrade) session.upgradeShop(); break
+        case KeyboardPlay.UpgradeInventory: if (session.inventory.canUpgrade) session.upgradeInventory(); break
+        case KeyboardPlay.BeginTurn: if (session.isPlanning && session.metaState === RoundSession.Idle) session.beginTurn(); break
         default: event.accepted = false; return
         }
         event.accepted = true

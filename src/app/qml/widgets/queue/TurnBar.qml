@@ -8,7 +8,7 @@ Surface {
     id: bar
     objectName: "turnBar"
     required property RoundSession session
-    readonly property bool idle: session.metaState === "idle"
+    readonly property bool idle: session.metaState === RoundSession.Idle
 
     padding: 12
 

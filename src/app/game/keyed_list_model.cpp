@@ -17,18 +17,20 @@ KeyedListModel::KeyedListModel(QStringList roles, QObject* parent) : QAbstractLi
 
 void KeyedListModel::sync(const QList<QVariantMap>& given) {
     // A key names one row: a second row with it is refused, or the rows would drift from `given`.
-    QList<QVariantMap> rows;
-    rows.reserve(given.size());
+    // The rows are copied only in that rare case; a refresh syncs often.
     QSet<QString> wanted;
-    for (const QVariantMap& row : given) {
-        const QString key = keyOf(row);
-        if (wanted.contains(key)) {
-            qCWarning(lcVorrald).noquote() << "a second row with the key" << key << "is left out";
+    QList<QVariantMap> unique;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString key = keyOf(given[i]);
+        if (!wanted.contains(key)) {
+            wanted.insert(key);
+            if (!unique.isEmpty()) unique.push_back(given[i]);
             continue;
         }
-        wanted.insert(key);
-        rows.push_back(row);
+        qCWarning(lcVorrald).noquote() << "a second row with the key" << key << "is left out";
+        if (unique.isEmpty()) unique = given.first(i);
     }
+    const QList<QVariantMap>& rows = unique.isEmpty() ? given : unique;
     const int before = count();
 
     for (int i = count() - 1; i >= 0; --i) {

@@ -45,10 +45,8 @@ KeyAction KeyboardPlay::action(int key, int modifiers, bool desktop) const {
     return keyAction(key, Qt::KeyboardModifiers(modifiers), desktop);
 }
 
-QPoint KeyboardPlay::nearestBoardTile(QPoint tile, const QVariantMap& board) const {
-    const Coord nearest = vorrald::nearestBoardTile({tile.x(), tile.y()},
-                                                    {board.value("centerX").toInt(), board.value("centerY").toInt()},
-                                                    board.value("size", 7).toInt());
+QPoint KeyboardPlay::nearestBoardTile(QPoint tile, int centerX, int centerY, int size) const {
+    const Coord nearest = vorrald::nearestBoardTile({tile.x(), tile.y()}, {centerX, centerY}, size);
     return {nearest.x, nearest.y};
 }
 

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "basics/coord.h"
@@ -33,8 +32,8 @@ public:
 
     using QObject::QObject;
     Q_INVOKABLE vorrald::KeyAction action(int key, int modifiers, bool desktop) const;
-    // `board` as the round session shows it (centerX, centerY, size).
-    Q_INVOKABLE QPoint nearestBoardTile(QPoint tile, const QVariantMap& board) const;
+    // The board's square as the round's board shows it (its centre and side).
+    Q_INVOKABLE QPoint nearestBoardTile(QPoint tile, int centerX, int centerY, int size) const;
 };
 
 // What a key asks of the game screen. Keys are told apart by their codes, never by their text:

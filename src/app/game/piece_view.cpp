@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QVariantList>
+#include <algorithm>
 
 #include "kinds/piece_data.h"
 #include "model/applied_effect.h"
@@ -33,6 +34,39 @@ QVariantMap pieceView(const Piece& piece) {
 
 QString pieceHealthText(const Piece& piece) {
     return QStringLiteral("%1, %2 of %3 hit points").arg(QString::fromStdString(piece.data->name)).arg(piece.hp).arg(piece.maxHp);
+}
+
+bool PieceViews::shows(const Face& face, const Piece& piece) {
+    return face.data == piece.data && face.hp == piece.hp && face.maxHp == piece.maxHp &&
+           face.shield == piece.shield && face.xp == piece.xp && face.id == piece.id() &&
+           std::equal(face.effects.begin(), face.effects.end(), piece.effects.begin(), piece.effects.end(),
+                      [](const auto& seen, const AppliedEffectPtr& effect) {
+                          return seen.first == effect->data && seen.second == effect->strength;
+                      });
+}
+
+PieceViews::Face PieceViews::faceOf(const Piece& piece) {
+    Face face{piece.id(), piece.data, piece.hp, piece.maxHp, piece.shield, piece.xp, {}};
+    for (const AppliedEffectPtr& effect : piece.effects) face.effects.emplace_back(effect->data, effect->strength);
+    return face;
+}
+
+const PieceViews::View& PieceViews::of(const Piece& piece) {
+    Entry& entry = entries_[&piece];
+    // A new piece may take the place of one that is gone: the face holds its id.
+    if (entry.view.map.isEmpty() || !shows(entry.face, piece)) {
+        entry.face = faceOf(piece);
+        entry.view = {pieceView(piece), QString::fromStdString(piece.id()), pieceHealthText(piece)};
+    }
+    entry.used = true;
+    return entry.view;
+}
+
+void PieceViews::sweep() {
+    for (auto at = entries_.begin(); at != entries_.end();) {
+        if (std::exchange(at->second.used, false)) ++at;
+        else at = entries_.erase(at);
+    }
 }
 
 }  // namespace vorrald

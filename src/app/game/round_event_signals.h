@@ -16,7 +16,8 @@ namespace vorrald {
 // gains and spendings of pawns. Views hear what happened instead of guessing it from states.
 class RoundEventSignals : public QObject, private EventHandler<> {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A round's signals come from its round.")
 
 public:
     explicit RoundEventSignals(QObject* parent = nullptr) : QObject(parent) {}

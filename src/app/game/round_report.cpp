@@ -44,7 +44,7 @@ void RoundReport::setSession(RoundSession* session) {
     recorded_ = false;
     if (session_) {
         const RoundServices& services = session_->services();
-        changedConnection_ = connect(session_, &RoundSession::changed, this, &RoundReport::roundChanged);
+        changedConnection_ = connect(session_, &RoundSession::metaStateChanged, this, &RoundReport::roundChanged);
         leaveConnection_ = connect(session_, &RoundSession::leaveRequested, this, &RoundReport::roundLeft);
         subscriptions_.push_back(Subscription::to(services.statistics, [this] { roundChanged(); }));
         subscriptions_.push_back(Subscription::to(services.achievements, [this] { roundChanged(); }));

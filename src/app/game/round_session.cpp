@@ -1,64 +1,20 @@
 #include "game/round_session.h"
 
-#include <QColor>
 #include <QQuickWindow>
-#include <QVariantList>
-#include <cmath>
 #include <limits>
-#include <numbers>
-#include <unordered_set>
 
 #include "app_root.h"
 #include "async/detached.h"
-#include "content/effects.h"
-#include "game/board_layout.h"
-#include "game/piece_view.h"
-#include "kinds/effect_data.h"
-#include "kinds/turn_data.h"
-#include "model/applied_effect.h"
-#include "model/piece_lookups.h"
+#include "game/changed_value.h"
 #include "profile/game_settings.h"
 #include "providers/drag_drop_provider.h"
-#include "round/enemy_forecast.h"
 #include "round/kept_round_logs.h"
-#include "rules/game_event_resolver_service.h"
-#include "widgets/kind_catalog.h"
 
 namespace vorrald {
 
 namespace {
 
 constexpr const char* logSource = "RoundSession";
-// Moves that cannot be used are drawn in grey instead of their effect's colour.
-constexpr std::uint32_t invalidMoveColor = 0xFF5F5F6A;
-
-QString coordKey(Coord c) { return QStringLiteral("%1,%2").arg(c.x).arg(c.y); }
-QString idOf(const PiecePtr& piece) { return piece ? QString::fromStdString(piece->id()) : QString(); }
-
-QColor moveColor(const Move& move) {
-    return QColor::fromRgba(move.targetType == MoveTargetType::invalid ? invalidMoveColor
-                                                                       : move.moveEffect->effect->color.value);
-}
-
-QString turnKind(const TurnData& turn) {
-    switch (turn.kind()) {
-        case TurnKind::wave: return QStringLiteral("wave");
-        case TurnKind::boss: return QStringLiteral("boss");
-        case TurnKind::final: return QStringLiteral("final");
-        case TurnKind::simple: break;
-    }
-    return QStringLiteral("simple");
-}
-
-int wavePointsOf(const TurnData& turn) {
-    switch (turn.kind()) {
-        case TurnKind::wave: return static_cast<const WaveTurnData&>(turn).wavePoints;
-        case TurnKind::boss: return static_cast<const BossTurnData&>(turn).wavePoints;
-        case TurnKind::simple:
-        case TurnKind::final: break;
-    }
-    return -1;
-}
 
 RoundServices servicesOfCurrentRoot() {
     AppRoot& root = AppRoot::current();
@@ -75,15 +31,7 @@ RoundSession::RoundSession(RoundServices services, QObject* parent)
       services_(services),
       meta_(services.achievements, services.statistics),
       game_(pace_, services.logger, services.audio, meta_, services.achievements, services.statistics),
-      focus_(services.logger, meta_, game_),
-      tiles_({"coordX", "coordY", "light", "outer", "corners", "placement", "kingTarget", "pieceId", "moves", "pulse", "name"}),
-      pieces_({"coordX", "coordY", "piece", "isSelected", "isFocused", "name"}),
-      arrows_({"posX", "posY", "angle", "color"}),
-      shopSlots_({"slot", "open", "pieceId", "piece", "price", "affordable", "name"}),
-      inventorySlots_({"slot", "open", "pieceId", "piece", "name"}),
-      queue_({"piece", "isStatic", "isSelected", "isFocused", "name"}),
-      turnChips_({"index", "current", "name", "kind", "color", "expandsBoard", "wavePoints", "description"}),
-      forecast_({"kind", "fromX", "fromY", "toX", "toY"}) {
+      focus_(services.logger, meta_, game_) {
     events_.listen(game_.gameEventStream(), services_.logger);
     for (BaseProvider* holder : std::initializer_list<BaseProvider*>{&meta_, &game_, &focus_})
         subscriptions_.push_back(Subscription::to(*holder, [this] { requestRefresh(); }));
@@ -238,7 +186,7 @@ void RoundSession::abandon() {
 
 // --- What the views read -------------------------------------------------------------------------
 
-RoundSession::MetaState RoundSession::metaState() const {
+RoundSession::MetaState RoundSession::metaStateNow() const {
     switch (meta_.state()) {
         case GameMetaState::initializing: return MetaState::Initializing;
         case GameMetaState::idle: return MetaState::Idle;
@@ -250,41 +198,7 @@ RoundSession::MetaState RoundSession::metaState() const {
     return MetaState::Initializing;
 }
 
-QVariantMap RoundSession::shop() const {
-    const Shop& shop = game_.state().shop;
-    const bool idle = meta_.state() == GameMetaState::idle;
-    return {{"level", shop.level},
-            {"openSlots", shop.openSlots},
-            {"maxed", shop.level >= Shop::maxLevel},
-            {"upgradePrice", shopUpgradeCost(shop.level)},
-            {"canUpgrade", idle && game_.canUpgradeShop()},
-            {"rerollPrice", Shop::rerollCost},
-            {"canReroll", idle && game_.canRerollShop()}};
-}
-
-QVariantMap RoundSession::inventory() const {
-    const Inventory& inventory = game_.state().inventory;
-    const bool usable = !meta_.finished() && meta_.state() != GameMetaState::paused;
-    return {{"level", inventory.level},
-            {"openSlots", inventory.openSlots},
-            {"maxed", inventory.level >= Inventory::maxLevel},
-            {"upgradePrice", inventoryUpgradeCost(inventory.level)},
-            {"canUpgrade", usable && game_.canUpgradeInventory()}};
-}
-
-QVariant RoundSession::selectedPiece() const {
-    const PiecePtr piece = focus_.selectedPiece();
-    return piece ? QVariant(pieceView(*piece)) : QVariant();
-}
-
-QString RoundSession::selectedPieceId() const { return idOf(focus_.selectedPiece()); }
-
-QVariant RoundSession::selectedKind() const {
-    const PiecePtr piece = focus_.selectedPiece();
-    return piece ? QVariant(KindCatalog::pieceKindView(*piece->data)) : QVariant();
-}
-
-bool RoundSession::dragging() const {
+bool RoundSession::draggingNow() const {
     return services_.dragDrop.isDragging() && services_.dragDrop.draggedObject().isValid();
 }
 
@@ -299,67 +213,24 @@ void RoundSession::requestRefresh() {
     }, Qt::QueuedConnection);
 }
 
-const QVariantMap& RoundSession::viewOf(const Piece& piece) {
-    auto [at, added] = views_.try_emplace(&piece);
-    if (added) at->second = pieceView(piece);
-    return at->second;
-}
-
 void RoundSession::refresh() {
-    // Each piece's view is built once per refresh (the board and the queue both show it).
-    views_.clear();
-    const std::vector<Move> moves = focus_.activePieceMoves();
-    syncTiles(moves);
-    syncPieces();
-    syncArrows();
-    syncShop();
-    syncInventory();
-    syncQueue();
-    syncTurnChips();
-    syncForecast();
-    keepLogOfFinishedRound();
-    Q_EMIT changed();
-}
-
-double RoundSession::roundSeed() const {
-    return started_ && game_.state().hasRandomStreams() ? double(game_.actionLog().seed) : -1;
-}
-
-// Made again only when the player has done something since (or a turn has been played); the
-// copy replays the whole round, which takes a few milliseconds.
-void RoundSession::syncForecast() {
     const GameState& state = game_.state();
-    const bool shown = services_.settings.settings().enemyForecast && meta_.state() == GameMetaState::idle &&
-                       state.isPlanning && state.hasRandomStreams();
-    if (!shown) {
-        forecastMadeAt_.reset();
-        forecast_.sync({});
-        return;
-    }
-    const std::pair madeAt{game_.actionLog().actions.size(), game_.handledEvents()};
-    if (forecastMadeAt_ == madeAt) return;
-    forecastMadeAt_ = madeAt;
-    QList<QVariantMap> rows;
-    for (const EnemyForecast& enemy : forecastEnemies(game_.actionLog(), game_.state(), services_.logger)) {
-        Coord from = enemy.from;
-        for (const Coord to : enemy.walk) {
-            rows.push_back({{"key", "walk:" + coordKey(from) + ">" + coordKey(to)},
-                            {"kind", "walk"},
-                            {"fromX", from.x},
-                            {"fromY", from.y},
-                            {"toX", to.x},
-                            {"toY", to.y}});
-            from = to;
-        }
-        for (const Coord target : enemy.strikes)
-            rows.push_back({{"key", "strike:" + coordKey(enemy.from) + ">" + coordKey(target)},
-                            {"kind", "strike"},
-                            {"fromX", from.x},
-                            {"fromY", from.y},
-                            {"toX", target.x},
-                            {"toY", target.y}});
-    }
-    forecast_.sync(rows);
+    const bool idle = meta_.state() == GameMetaState::idle;
+    if (assignChanged(dragging_, draggingNow())) Q_EMIT draggingChanged();
+    board_.sync(game_, focus_, dragging_, pieceViews_);
+    board_.syncForecast(game_, idle && services_.settings.settings().enemyForecast, services_.logger);
+    shop_.sync(game_, idle, pieceViews_);
+    inventory_.sync(game_, !meta_.finished() && meta_.state() != GameMetaState::paused, pieceViews_);
+    turns_.sync(state, focus_, pieceViews_);
+    currency_.sync(state.pawns);
+    selection_.sync(focus_, pieceViews_);
+    pieceViews_.sweep();
+    if (assignChanged(roundSeed_, started_ && state.hasRandomStreams() ? double(game_.actionLog().seed) : -1.0))
+        Q_EMIT roundSeedChanged();
+    // Last, so that a view that follows the meta state finds the models already as it stands.
+    if (assignChanged(metaState_, metaStateNow())) Q_EMIT metaStateChanged();
+    keepLogOfFinishedRound();
+    Q_EMIT refreshed();
 }
 
 // The log of a finished round goes beside the profile, for `vorrald-sim replay`.
@@ -373,171 +244,6 @@ void RoundSession::keepLogOfFinishedRound() {
     } catch (const std::exception& error) {
         services_.logger.log(LogLevel::warning, std::string("round log not kept: ") + error.what(), logSource);
     }
-}
-
-void RoundSession::syncTiles(const std::vector<Move>& activeMoves) {
-    const GameState& state = game_.state();
-    const Board& board = state.board;
-    const std::vector<Coord> visible = visibleCoords(board, activeMoves);
-    const std::unordered_set<Coord, CoordIndexHash> visibleSet(visible.begin(), visible.end());
-    board_ = {{"centerX", board.center.x},
-              {"centerY", board.center.y},
-              {"size", board.size},
-              {"extent", coordExtent(board.center, visible)}};
-
-    std::unordered_set<Coord, CoordIndexHash> placements;
-    for (Coord c : game_.getPiecePlacementCoords()) placements.insert(c);
-    std::unordered_set<Coord, CoordIndexHash> kingTargets;
-    if (!dragging() && !focus_.activePiece())
-        for (Coord c : game_.kingTargets()) kingTargets.insert(c);
-
-    QList<QVariantMap> rows;
-    rows.reserve(qsizetype(visible.size()));
-    for (Coord c : visible) {
-        QVariantList moves;
-        bool pulse = false;
-        for (const Move& move : activeMoves) {
-            if (move.coord != c) continue;
-            if (moves.isEmpty()) pulse = move.targetType == MoveTargetType::valid;
-            moves.push_back(QVariantMap{{"color", moveColor(move)},
-                                        {"strength", move.moveEffect->strength},
-                                        {"icon", KindCatalog::icon(move.moveEffect->effect->icon)}});
-        }
-        const BoardPiece* standing = board.pieceAt(c);
-        const QString contents = standing ? pieceHealthText(*standing) : QStringLiteral("empty");
-        rows.push_back({{"key", coordKey(c)},
-                        {"coordX", c.x},
-                        {"coordY", c.y},
-                        {"light", ((c.x + c.y) & 1) == 0},
-                        {"outer", !board.inInnerBounds(c)},
-                        {"corners", roundedCorners(neighbourMask(c, [&](Coord n) { return visibleSet.contains(n); }))},
-                        {"placement", placements.contains(c)},
-                        {"kingTarget", kingTargets.contains(c)},
-                        {"pieceId", standing ? QString::fromStdString(standing->id()) : QString()},
-                        {"moves", moves},
-                        {"pulse", pulse},
-                        {"name", QStringLiteral("Tile %1, %2: %3").arg(c.x).arg(c.y).arg(contents)}});
-    }
-    tiles_.sync(rows);
-}
-
-void RoundSession::syncPieces() {
-    const auto selectedCoord = focus_.selectedPieceCoord();
-    const PiecePtr focused = focus_.focusedPiece();
-    const BoardPiece* focusedOnBoard = focused ? focused->asBoardPiece() : nullptr;
-    QList<QVariantMap> rows;
-    for (const BoardPiecePtr& piece : game_.state().board.pieces()) {
-        const Coord c = piece->coord();
-        rows.push_back({{"key", QString::fromStdString(piece->id())},
-                        {"coordX", c.x},
-                        {"coordY", c.y},
-                        {"piece", viewOf(*piece)},
-                        {"isSelected", selectedCoord && *selectedCoord == c},
-                        {"isFocused", focusedOnBoard && focusedOnBoard->coord() == c},
-                        {"name", pieceHealthText(*piece)}});
-    }
-    pieces_.sync(rows);
-}
-
-void RoundSession::syncArrows() {
-    QList<QVariantMap> rows;
-    if (focus_.selectedPieceCoord() || focus_.focusedPieceCoord()) {
-        for (const ChainStep& step : visibleChainedMoves(focus_.activePieceMoveChains())) {
-            const Coord to = step.move.coord;
-            QColor color = moveColor(step.move);
-            color.setAlpha(128);
-            rows.push_back({{"key", coordKey(step.from) + ">" + coordKey(to) + ":" +
-                                        QString::fromStdString(step.move.moveEffect->effect->name) + ":" +
-                                        QString::number(int(step.move.targetType))},
-                            {"posX", (step.from.x + to.x) / 2.0},
-                            {"posY", (step.from.y + to.y) / 2.0},
-                            {"angle", std::atan2(double(to.y - step.from.y), double(to.x - step.from.x)) * 180.0 /
-                                          std::numbers::pi},
-                            {"color", color}});
-        }
-    }
-    arrows_.sync(rows);
-}
-
-void RoundSession::syncShop() {
-    const Shop& shop = game_.state().shop;
-    QList<QVariantMap> rows;
-    for (int slot = 0; slot < Shop::slotCount; ++slot) {
-        const ShopPiecePtr& piece = shop.slots[std::size_t(slot)];
-        const bool open = slot < shop.openSlots;
-        const PlayerPieceData* kind = piece ? piece->data->asPlayerKind() : nullptr;
-        const int price = kind ? kind->cost : 0;
-        QString name = QStringLiteral("Shop slot %1: ").arg(slot + 1);
-        if (!open) name += QStringLiteral("locked");
-        else if (!piece) name += QStringLiteral("empty");
-        else name += QStringLiteral("%1, %2 pawns").arg(QString::fromStdString(piece->data->name)).arg(price);
-        rows.push_back({{"key", QString::number(slot)},
-                        {"slot", slot},
-                        {"open", open},
-                        {"pieceId", idOf(piece)},
-                        {"piece", piece ? QVariant(pieceView(*piece)) : QVariant()},
-                        {"price", price},
-                        {"affordable", piece && meta_.state() == GameMetaState::idle && game_.canBuyPiece(slot)},
-                        {"name", name}});
-    }
-    shopSlots_.sync(rows);
-}
-
-void RoundSession::syncInventory() {
-    const Inventory& inventory = game_.state().inventory;
-    QList<QVariantMap> rows;
-    for (int slot = 0; slot < Inventory::slotCount; ++slot) {
-        const InventoryPiecePtr& piece = inventory.slots[std::size_t(slot)];
-        const bool open = slot < inventory.openSlots;
-        QString name = QStringLiteral("Inventory slot %1: ").arg(slot + 1);
-        if (!open) name += QStringLiteral("locked");
-        else if (!piece) name += QStringLiteral("empty");
-        else name += QString::fromStdString(piece->data->name);
-        rows.push_back({{"key", QString::number(slot)},
-                        {"slot", slot},
-                        {"open", open},
-                        {"pieceId", idOf(piece)},
-                        {"piece", piece ? QVariant(pieceView(*piece)) : QVariant()},
-                        {"name", name}});
-    }
-    inventorySlots_.sync(rows);
-}
-
-void RoundSession::syncQueue() {
-    const PiecePtr selected = focus_.selectedPiece();
-    const PiecePtr focused = focus_.focusedPiece();
-    QList<QVariantMap> rows;
-    int position = 0;
-    for (const BoardPiecePtr& piece : game_.state().queue) {
-        ++position;
-        rows.push_back({{"key", QString::fromStdString(piece->id())},
-                        {"piece", viewOf(*piece)},
-                        {"isStatic", piece->data->isStatic},
-                        {"isSelected", selected && *selected == *piece},
-                        {"isFocused", focused && *focused == *piece},
-                        {"name", QStringLiteral("Queue %1: %2").arg(position).arg(QString::fromStdString(piece->data->name))}});
-    }
-    queue_.sync(rows);
-}
-
-void RoundSession::syncTurnChips() {
-    const GameState& state = game_.state();
-    QList<QVariantMap> rows;
-    const int count = int(state.turns.size());
-    for (int index = state.turnIndex; index <= state.turnIndex + 3 && index < count; ++index) {
-        if (index < 0) continue;
-        const TurnData& turn = *state.turns[std::size_t(index)];
-        rows.push_back({{"key", QString::number(index)},
-                        {"index", index},
-                        {"current", index == state.turnIndex},
-                        {"name", QString::fromStdString(turn.name)},
-                        {"kind", turnKind(turn)},
-                        {"color", QColor::fromRgba(turn.color.value)},
-                        {"expandsBoard", turn.expandsBoard},
-                        {"wavePoints", wavePointsOf(turn)},
-                        {"description", QVariant::fromValue(turn.description)}});
-    }
-    turnChips_.sync(rows);
 }
 
 }  // namespace vorrald

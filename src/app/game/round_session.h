@@ -9,15 +9,20 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "model/game_state.h"
 #include "async/battle_speed_scheduler.h"
 #include "round/game_meta_provider.h"
 #include "round/game_provider.h"
 #include "game/game_focus_provider.h"
-#include "game/keyed_list_model.h"
+#include "game/piece_view.h"
+#include "game/round_board.h"
+#include "game/round_currency.h"
 #include "game/round_event_signals.h"
+#include "game/round_inventory.h"
+#include "game/round_selection.h"
+#include "game/round_shop.h"
+#include "game/round_turns.h"
 #include "platform/qt_scheduler.h"
 #include "util/subscription.h"
 
@@ -47,42 +52,31 @@ struct RoundServices {
 
 // One visit of the game route: owns the round (its meta state, controller and focus holder, on a
 // scheduler of its own), turns the players' gestures into the controller's actions when their
-// predicates hold, and shows the round to the views as keyed models, plain values and event
-// signals. Views never get the mutable round. Destroying the session cancels the round's
-// pending waits first, so that no timer resumes a round that is gone.
+// predicates hold, and shows the round to the views through one model per part of the screen
+// (board, shop, inventory, turns, pawns, selection) and event signals. Views never get the
+// mutable round. Destroying the session cancels the round's pending waits first, so that no timer
+// resumes a round that is gone.
 class RoundSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(MetaState metaState READ metaState NOTIFY changed)
-    Q_PROPERTY(bool running READ running NOTIFY changed)
-    Q_PROPERTY(int pawns READ pawns NOTIFY changed)
-    Q_PROPERTY(int turnIndex READ turnIndex NOTIFY changed)
-    Q_PROPERTY(bool isPlanning READ isPlanning NOTIFY changed)
-    Q_PROPERTY(bool kingCanMove READ kingCanMove NOTIFY changed)
-    Q_PROPERTY(QVariantMap shop READ shop NOTIFY changed)
-    Q_PROPERTY(QVariantMap inventory READ inventory NOTIFY changed)
-    Q_PROPERTY(QVariantMap board READ board NOTIFY changed)
-    Q_PROPERTY(QVariant selectedPiece READ selectedPiece NOTIFY changed)
-    Q_PROPERTY(QString selectedPieceId READ selectedPieceId NOTIFY changed)
-    Q_PROPERTY(QVariant selectedKind READ selectedKind NOTIFY changed)
-    Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
+    Q_PROPERTY(MetaState metaState READ metaState NOTIFY metaStateChanged)
+    Q_PROPERTY(bool running READ running NOTIFY metaStateChanged)
+    // A piece is held over the screen: empty placements are drop targets, the King's are hidden.
+    Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     // Seed of the round; -1 draws one from entropy. Read when the round starts. A number rather than
     // a 64-bit integer, which QML's tooling cannot type: every 32-bit seed is exact in it.
     Q_PROPERTY(double seed MEMBER seed_ NOTIFY seedChanged)
     // The seed the round plays, once it has started (-1 before): the same seed plays it again.
-    Q_PROPERTY(double roundSeed READ roundSeed NOTIFY changed)
-    // The namespace is spelled out: QML's tooling matches a property's type by the name moc records.
-    Q_PROPERTY(vorrald::KeyedListModel* tiles READ tiles CONSTANT)
-    Q_PROPERTY(vorrald::KeyedListModel* pieces READ pieces CONSTANT)
-    Q_PROPERTY(vorrald::KeyedListModel* arrows READ arrows CONSTANT)
-    Q_PROPERTY(vorrald::KeyedListModel* shopSlots READ shopSlots CONSTANT)
-    Q_PROPERTY(vorrald::KeyedListModel* inventorySlots READ inventorySlots CONSTANT)
-    Q_PROPERTY(vorrald::KeyedListModel* queue READ queue CONSTANT)
-    Q_PROPERTY(vorrald::KeyedListModel* turnChips READ turnChips CONSTANT)
-    // Between turns, what each enemy will do in the coming turn: a "walk" from one tile to the
-    // next, or a "strike" on a tile.
-    Q_PROPERTY(vorrald::KeyedListModel* forecast READ forecast CONSTANT)
+    Q_PROPERTY(double roundSeed READ roundSeed NOTIFY roundSeedChanged)
+    // What the screen shows, one model per part of it. The namespace is spelled out: QML's
+    // tooling matches a property's type by the name moc records.
+    Q_PROPERTY(vorrald::RoundBoard* board READ board CONSTANT)
+    Q_PROPERTY(vorrald::RoundShop* shop READ shop CONSTANT)
+    Q_PROPERTY(vorrald::RoundInventory* inventory READ inventory CONSTANT)
+    Q_PROPERTY(vorrald::RoundTurns* turns READ turns CONSTANT)
+    Q_PROPERTY(vorrald::RoundCurrency* currency READ currency CONSTANT)
+    Q_PROPERTY(vorrald::RoundSelection* selection READ selection CONSTANT)
     Q_PROPERTY(vorrald::RoundEventSignals* events READ events CONSTANT)
 
 public:
@@ -124,42 +118,33 @@ public:
     Q_INVOKABLE void resume();
     Q_INVOKABLE void abandon();
 
-    MetaState metaState() const;
-    bool running() const { return meta_.state() == GameMetaState::running; }
-    int pawns() const { return game_.state().pawns; }
-    int turnIndex() const { return game_.state().turnIndex; }
-    bool isPlanning() const { return game_.state().isPlanning; }
-    bool kingCanMove() const { return game_.state().kingCanMove; }
-    QVariantMap shop() const;
-    QVariantMap inventory() const;
-    QVariantMap board() const { return board_; }
-    QVariant selectedPiece() const;
-    QString selectedPieceId() const;
-    QVariant selectedKind() const;
-    bool dragging() const;
-    double roundSeed() const;
-
-    KeyedListModel* tiles() { return &tiles_; }
-    KeyedListModel* pieces() { return &pieces_; }
-    KeyedListModel* arrows() { return &arrows_; }
-    KeyedListModel* shopSlots() { return &shopSlots_; }
-    KeyedListModel* inventorySlots() { return &inventorySlots_; }
-    KeyedListModel* queue() { return &queue_; }
-    KeyedListModel* turnChips() { return &turnChips_; }
-    KeyedListModel* forecast() { return &forecast_; }
+    MetaState metaState() const { return metaState_; }
+    bool running() const { return metaState_ == MetaState::Running; }
+    bool dragging() const { return dragging_; }
+    double roundSeed() const { return roundSeed_; }
+    RoundBoard* board() { return &board_; }
+    RoundShop* shop() { return &shop_; }
+    RoundInventory* inventory() { return &inventory_; }
+    RoundTurns* turns() { return &turns_; }
+    RoundCurrency* currency() { return &currency_; }
+    RoundSelection* selection() { return &selection_; }
     RoundEventSignals* events() { return &events_; }
 
     const RoundServices& services() const { return services_; }
     bool finished() const { return meta_.finished(); }
     bool won() const { return meta_.state() == GameMetaState::won; }
-    // Rebuilds every model from the round as it is now.
+    // Brings every model up to the round as it is now; each notifies only what changed.
     void refresh();
     // The same, once, when the event loop comes back (the holders' notifications call this).
     void requestRefresh();
 
 Q_SIGNALS:
-    void changed();
+    void metaStateChanged();
+    void draggingChanged();
     void seedChanged();
+    void roundSeedChanged();
+    // After every refresh, whatever it changed.
+    void refreshed();
     // The round is over and the player asked to go back: the route returns to the menu.
     void leaveRequested();
 
@@ -170,15 +155,8 @@ private:
     PiecePtr findPiece(const QVariant& view) const;
     void start(Task<void> task);
 
-    const QVariantMap& viewOf(const Piece& piece);
-    void syncTiles(const std::vector<Move>& activeMoves);
-    void syncPieces();
-    void syncArrows();
-    void syncShop();
-    void syncInventory();
-    void syncQueue();
-    void syncTurnChips();
-    void syncForecast();
+    MetaState metaStateNow() const;
+    bool draggingNow() const;
     void keepLogOfFinishedRound();
 
     RoundServices services_;
@@ -195,18 +173,16 @@ private:
     PiecePtr screenSelection_;
     PiecePtr screenHover_;
 
-    QVariantMap board_;
-    std::unordered_map<const Piece*, QVariantMap> views_;
-    KeyedListModel tiles_;
-    KeyedListModel pieces_;
-    KeyedListModel arrows_;
-    KeyedListModel shopSlots_;
-    KeyedListModel inventorySlots_;
-    KeyedListModel queue_;
-    KeyedListModel turnChips_;
-    KeyedListModel forecast_;
-    // The round the forecast was made for: how many actions and events it had seen.
-    std::optional<std::pair<std::size_t, std::uint64_t>> forecastMadeAt_;
+    MetaState metaState_ = MetaState::Initializing;
+    bool dragging_ = false;
+    double roundSeed_ = -1;
+    PieceViews pieceViews_;
+    RoundBoard board_;
+    RoundShop shop_;
+    RoundInventory inventory_;
+    RoundTurns turns_;
+    RoundCurrency currency_;
+    RoundSelection selection_;
     bool logKept_ = false;
     RoundEventSignals events_;
     std::vector<Subscription> subscriptions_;

@@ -420,7 +420,7 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     if (!waitUntil([&] { return RoundSessionAccess::meta(*session).state() == GameMetaState::idle; }, 30000)) return false;
     pause(700);
     // Between turns, with the wave on the board: what the enemies will do.
-    std::printf("forecast: %d marks\n", session->forecast()->rowCount());
+    std::printf("forecast: %d marks\n", session->board()->forecast()->rowCount());
     ok = shoot(*run.window(), options, "round-forecast") && ok;
 
     session->exitPressed();
@@ -781,7 +781,7 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
     int played = 0;
     // Every notification of the round's holders rebuilds the session's models.
     int refreshes = 0;
-    QObject::connect(session, &RoundSession::changed, [&] { ++refreshes; });
+    QObject::connect(session, &RoundSession::refreshed, [&] { ++refreshes; });
     for (int turn = 0; turn < bench.turns; ++turn) {
         if (RoundSessionAccess::meta(*session).finished()) {
             std::fprintf(stderr, "the round ended (%s) after turn %d\n", qPrintable(QVariant::fromValue(session->metaState()).toString()), turn);

@@ -14,9 +14,14 @@ using namespace vorrald;
 
 namespace {
 
-QList<QVariantMap> rows(const QList<std::pair<QString, int>>& entries) {
-    QList<QVariantMap> list;
-    for (const auto& [key, value] : entries) list.push_back({{"key", key}, {"value", value}});
+struct ValueRow {
+    QString key;
+    int value = 0;
+};
+
+std::vector<ValueRow> rows(const QList<std::pair<QString, int>>& entries) {
+    std::vector<ValueRow> list;
+    for (const auto& [key, value] : entries) list.push_back({key, value});
     return list;
 }
 
@@ -34,7 +39,7 @@ class GameLayoutTest : public QObject {
 private Q_SLOTS:
     // Rows keep their identity: a kept key is moved or updated, never removed and inserted again.
     void aKeyedModelTouchesOnlyWhatChanged() {
-        KeyedListModel model({"value"});
+        KeyedRows<ValueRow> model({role<&ValueRow::value>("value")});
         model.sync(rows({{"a", 1}, {"b", 2}, {"c", 3}}));
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
@@ -63,7 +68,7 @@ private Q_SLOTS:
 
     // A key names one row: a second row with it is left out, so later syncs leave no stale row.
     void aKeyedModelRefusesASecondRowWithAKey() {
-        KeyedListModel model({"value"});
+        KeyedRows<ValueRow> model({role<&ValueRow::value>("value")});
         QTest::ignoreMessage(QtWarningMsg, "a second row with the key a is left out");
         model.sync(rows({{"a", 1}, {"b", 2}, {"a", 3}}));
         QCOMPARE(keysOf(model), (QStringList{"a", "b"}));

@@ -83,7 +83,7 @@ private Q_SLOTS:
                                                            .arg(nearest.x)
                                                            .arg(nearest.y)));
         }
-        const QPoint fromQml = KeyboardPlay().nearestBoardTile({10, 0}, {{"centerX", 1}, {"centerY", 0}, {"size", 9}});
+        const QPoint fromQml = KeyboardPlay().nearestBoardTile({10, 0}, 1, 0, 9);
         QCOMPARE(fromQml, QPoint(5, 0));
     }
 };

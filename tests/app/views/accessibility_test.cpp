@@ -197,7 +197,7 @@ private Q_SLOTS:
         press(begin);
         QTRY_VERIFY(begin->state().disabled);
         QTRY_VERIFY_WITH_TIMEOUT(!begin->state().disabled, appTimeoutMs);
-        QCOMPARE(session->turnIndex(), 1);
+        QCOMPARE(session->turns()->turnIndex(), 1);
     }
 
     // A screen reader offers only what the player can see: a covered page's controls leave the

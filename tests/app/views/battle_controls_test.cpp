@@ -22,13 +22,13 @@ GameSettings settingsOnDisk(const RoundOnScreen& round) {
 
 // Plays turns until an enemy stands on the board between turns.
 bool playUntilEnemiesShowTheirPlans(RoundOnScreen& round) {
-    for (int turn = 0; turn < 4 && round.session->forecast()->count() == 0; ++turn) {
+    for (int turn = 0; turn < 4 && round.session->board()->forecast()->count() == 0; ++turn) {
         QTest::keyClick(round.app.window(), Qt::Key_Space);
         if (!QTest::qWaitFor([&] { return round.session->metaState() == RoundSession::MetaState::Running; }, appTimeoutMs)) return false;
         if (!QTest::qWaitFor([&] { return round.session->metaState() == RoundSession::MetaState::Idle; }, 60000)) return false;
         QTest::qWait(50);
     }
-    return round.session->forecast()->count() > 0;
+    return round.session->board()->forecast()->count() > 0;
 }
 
 }  // namespace
@@ -60,12 +60,12 @@ private Q_SLOTS:
         QVERIFY(playUntilEnemiesShowTheirPlans(round));
         QTest::keyClick(round.app.window(), Qt::Key_F);
         QTRY_COMPARE(round.accessibleName(forecast), QString("Enemy forecast: off"));
-        QCOMPARE(round.session->forecast()->count(), 0);
+        QCOMPARE(round.session->board()->forecast()->count(), 0);
         QCOMPARE(settingsOnDisk(round).enemyForecast, false);
         round.app.click(forecast);
         QTRY_COMPARE(round.accessibleName(forecast), QString("Enemy forecast: on"));
-        QVERIFY(round.session->forecast()->count() > 0);
-        QVERIFY(round.item("forecast-" + round.session->forecast()->get(0).value("key").toString()));
+        QVERIFY(round.session->board()->forecast()->count() > 0);
+        QVERIFY(round.item("forecast-" + round.session->board()->forecast()->get(0).value("key").toString()));
 
         QTest::keyClick(round.app.window(), Qt::Key_S);
         QTRY_COMPARE(round.accessibleName(speed), QString("Battle speed: 1x"));

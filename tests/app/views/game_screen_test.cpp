@@ -1,7 +1,10 @@
 #include <QAccessible>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "content/player_family_pieces.h"
 #include "kinds/kind.h"
@@ -23,14 +26,14 @@ private Q_SLOTS:
     void aNewRoundShowsTheBoardAndTheBars() {
         RoundOnScreen round;
         QVERIFY(round.open());
-        QCOMPARE(round.session->tiles()->count(), 49);
+        QCOMPARE(round.session->board()->tiles()->count(), 49);
         QCOMPARE(round.named(QRegularExpression("^Tile -?\\d+, -?\\d+: ")).size(), 49);
         QVERIFY(round.accessibleName(round.tile(0, 0)).startsWith("Tile 0, 0: King, "));
         QCOMPARE(round.accessibleName(round.tile(3, 3)), QStringLiteral("Tile 3, 3: empty"));
         // The corners of the visible area are rounded, inner tiles are square.
-        QCOMPARE(round.session->tiles()->get(round.session->tiles()->indexOf("-3,-3")).value("corners").toInt(), 1);
-        QCOMPARE(round.session->tiles()->get(round.session->tiles()->indexOf("0,0")).value("corners").toInt(), 0);
-        QCOMPARE(round.session->tiles()->get(round.session->tiles()->indexOf("3,0")).value("outer").toBool(), true);
+        QCOMPARE(round.session->board()->tiles()->get(round.session->board()->tiles()->indexOf("-3,-3")).value("corners").toInt(), 1);
+        QCOMPARE(round.session->board()->tiles()->get(round.session->board()->tiles()->indexOf("0,0")).value("corners").toInt(), 0);
+        QCOMPARE(round.session->board()->tiles()->get(round.session->board()->tiles()->indexOf("3,0")).value("outer").toBool(), true);
 
         for (const char* name : {"Shop (Lv. 1)", "Upgrade shop, 3 pawns", "Reroll, 3 pawns", "Inventory (Lv. 0)",
                                  "Upgrade inventory, 3 pawns", "Pawns: 3", "+3 / turn", "Begin turn", "Pause", "Turn 0"})
@@ -41,7 +44,7 @@ private Q_SLOTS:
         QCOMPARE(round.names(QRegularExpression("^Inventory slot")),
                  (QStringList{"Inventory slot 1: empty", "Inventory slot 2: empty", "Inventory slot 3: locked",
                               "Inventory slot 4: locked", "Inventory slot 5: locked", "Inventory slot 6: locked"}));
-        QCOMPARE(round.session->board().value("extent").toInt(), 3);
+        QCOMPARE(round.session->board()->extent(), 3);
         // The King may move to the free tiles around him.
         QTRY_VERIFY(round.item("kingTarget-1,0") && round.item("kingTarget--1,-1"));
     }
@@ -57,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(round.settle());
         QTRY_VERIFY(round.accessibleName(round.tile(target.x, target.y)).startsWith(
             QStringLiteral("Tile %1, %2: %3, ").arg(target.x).arg(target.y).arg(kind)));
-        QCOMPARE(round.session->pawns(), 0);
+        QCOMPARE(round.session->currency()->pawns(), 0);
         QVERIFY(round.named(QRegularExpression("^Pawns: 0$")).size() == 1);
         QCOMPARE(round.pawnNotifications(), 1);
         QCOMPARE(round.accessibleName(round.item("shopSlot-0")), QStringLiteral("Shop slot 1: empty"));
@@ -74,7 +77,7 @@ private Q_SLOTS:
         for (const Coord target : {Coord{3, 3}, Coord{0, 0}}) {
             round.drag(round.centreOfShopSlot(0), round.centreOfTile(target));
             QVERIFY(round.settle());
-            QCOMPARE(round.session->pawns(), 3);
+            QCOMPARE(round.session->currency()->pawns(), 3);
             QCOMPARE(round.accessibleName(round.item("shopSlot-0")), before);
             QCOMPARE(RoundSessionAccess::round(*round.session).state().board.pieces().size(), 1u);
         }
@@ -102,8 +105,8 @@ private Q_SLOTS:
             ++bought;
         }
         QCOMPARE(bought, 4);
-        QTRY_COMPARE(round.session->inventorySlots()->get(0).value("piece").toMap().value("rank").toInt(), 1);
-        const QVariantMap piece = round.session->inventorySlots()->get(0).value("piece").toMap();
+        QTRY_COMPARE(round.session->inventory()->slotModel()->get(0).value("piece").toMap().value("rank").toInt(), 1);
+        const QVariantMap piece = round.session->inventory()->slotModel()->get(0).value("piece").toMap();
         QVERIFY(round.accessibleName(round.item("inventorySlot-0")).startsWith("Inventory slot 1: "));
         // Dragging the stored piece onto its own slot is not acceptable there.
         QVERIFY(!round.session->canAddPieceToInventory(0, piece));
@@ -118,9 +121,9 @@ private Q_SLOTS:
         round.app.click(target);
         QVERIFY(round.settle());
         QTRY_VERIFY(round.accessibleName(round.tile(1, 0)).startsWith("Tile 1, 0: King, "));
-        QVERIFY(!round.session->kingCanMove());
+        QVERIFY(!round.session->board()->kingCanMove());
         // The board follows the King; no more targets this planning phase.
-        QCOMPARE(round.session->board().value("centerX").toInt(), 1);
+        QCOMPARE(round.session->board()->centerX(), 1);
         QTRY_VERIFY(!round.item("kingTarget-2,0"));
         round.app.click(round.tile(2, 1));
         QVERIFY(round.settle());
@@ -132,22 +135,22 @@ private Q_SLOTS:
         QVERIFY(round.open());
         const auto targets = [&] {
             int count = 0;
-            for (int i = 0; i < round.session->tiles()->count(); ++i)
-                count += !round.session->tiles()->get(i).value("moves").toList().isEmpty();
+            for (int i = 0; i < round.session->board()->tiles()->count(); ++i)
+                count += !round.session->board()->tiles()->get(i).value("moves").toList().isEmpty();
             return count;
         };
         QCOMPARE(targets(), 0);
-        QQuickItem* king = round.item("piece-" + round.session->tiles()->get(round.session->tiles()->indexOf("0,0")).value("pieceId").toString());
+        QQuickItem* king = round.item("piece-" + round.session->board()->tiles()->get(round.session->board()->tiles()->indexOf("0,0")).value("pieceId").toString());
         QVERIFY(king);
         round.app.click(king);
         QTRY_VERIFY(round.item("pieceDetail"));
-        QVERIFY(round.session->selectedPieceId() != "");
+        QVERIFY(round.session->selection()->pieceId() != "");
         QVERIFY(targets() > 0);
         // The King's movement targets make way for his targets while he is selected.
         QVERIFY(!round.item("kingTarget-1,0"));
         // A second tap deselects; the pointer still on the King keeps his targets in view.
         round.app.click(king);
-        QTRY_COMPARE(round.session->selectedPieceId(), QString());
+        QTRY_COMPARE(round.session->selection()->pieceId(), QString());
         QVERIFY(targets() > 0);
         round.app.hover(QPoint(5, 500));
         QTRY_COMPARE(targets(), 0);
@@ -156,17 +159,67 @@ private Q_SLOTS:
         // Selecting a board piece, then tapping a shop piece, previews the shop piece from the
         // board piece's tile.
         round.app.click(king);
-        QTRY_VERIFY(round.session->selectedPieceId() != "");
+        QTRY_VERIFY(round.session->selection()->pieceId() != "");
         const auto shownMoves = [&] {
             QVariantList all;
-            for (int i = 0; i < round.session->tiles()->count(); ++i) all.push_back(round.session->tiles()->get(i).value("moves"));
+            for (int i = 0; i < round.session->board()->tiles()->count(); ++i) all.push_back(round.session->board()->tiles()->get(i).value("moves"));
             return all;
         };
         const QVariantList kingMoves = shownMoves();
         round.stockShop(kind<PlayerRook1PieceData>(), 3);
         round.app.click(round.item("shopSlot-0"));
-        QTRY_VERIFY(round.session->selectedPieceId() == round.session->shopSlots()->get(0).value("pieceId").toString());
+        QTRY_VERIFY(round.session->selection()->pieceId() == round.session->shop()->slotModel()->get(0).value("pieceId").toString());
         QTRY_VERIFY(targets() > 0 && shownMoves() != kingMoves);
+    }
+
+    // Each part of the screen has its own model and signals: a refresh that changes nothing
+    // notifies nothing, and pawns spent reach the pawns and what they no longer afford, not the
+    // board, the turns or the selection.
+    void eachModelNotifiesOnlyWhatChanged() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        RoundSession& session = *round.session;
+        session.refresh();
+        struct Heard {
+            const char* what;
+            std::unique_ptr<QSignalSpy> spy;
+        };
+        std::vector<Heard> heard;
+        const auto listen = [&](const char* what, const QObject* object, const char* signal) {
+            heard.push_back({what, std::make_unique<QSignalSpy>(object, signal)});
+        };
+        listen("meta state", &session, SIGNAL(metaStateChanged()));
+        listen("board layout", session.board(), SIGNAL(layoutChanged()));
+        listen("cursor", session.board(), SIGNAL(cursorChanged()));
+        listen("shop", session.shop(), SIGNAL(changed()));
+        listen("inventory", session.inventory(), SIGNAL(changed()));
+        listen("turn", session.turns(), SIGNAL(turnIndexChanged()));
+        listen("pawns", session.currency(), SIGNAL(pawnsChanged()));
+        listen("selection", session.selection(), SIGNAL(changed()));
+        for (KeyedListModel* model : {session.board()->tiles(), session.board()->pieces(), session.shop()->slotModel(),
+                                      session.inventory()->slotModel(), session.turns()->queue(), session.turns()->chips()}) {
+            listen("rows", model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QList<int>)));
+            listen("rows", model, SIGNAL(rowsInserted(QModelIndex, int, int)));
+            listen("rows", model, SIGNAL(rowsRemoved(QModelIndex, int, int)));
+        }
+        const auto told = [&] {
+            QStringList what;
+            for (Heard& each : heard)
+                if (!each.spy->isEmpty()) what.push_back(QString::fromLatin1(each.what));
+            for (Heard& each : heard) each.spy->clear();
+            what.removeDuplicates();
+            return what;
+        };
+
+        session.refresh();
+        QCOMPARE(told(), QStringList{});
+
+        RoundSessionAccess::round(session).state().pawns = 0;
+        session.refresh();
+        QCOMPARE(told(), (QStringList{"shop", "inventory", "pawns", "rows"}));
+        QCOMPARE(session.currency()->pawns(), 0);
+        QVERIFY(!session.shop()->canReroll());
+        QVERIFY(!session.shop()->slotModel()->get(0).value("affordable").toBool());
     }
 
     void aTurnShowsTheActingPieceAndIgnoresThePointer() {
@@ -181,7 +234,9 @@ private Q_SLOTS:
             const BoardPiecePtr acting = RoundSessionAccess::round(*round.session).state().activePiece;
             if (acting) {
                 sawActing = true;
-                QCOMPARE(round.session->selectedPieceId(), QString::fromStdString(acting->id()));
+                // The views follow the round when the event loop comes back; here, at once.
+                round.session->refresh();
+                QCOMPARE(round.session->selection()->pieceId(), QString::fromStdString(acting->id()));
                 QVERIFY(!round.item("piece-" + QString::fromStdString(acting->id()))->isEnabled());
                 QVERIFY(!round.item("pieceDetail"));
             }
@@ -189,8 +244,8 @@ private Q_SLOTS:
         }
         QVERIFY(sawActing);
         QVERIFY(round.settle());
-        QCOMPARE(round.session->turnIndex(), 1);
-        QCOMPARE(round.session->pawns(), 6);
+        QCOMPARE(round.session->turns()->turnIndex(), 1);
+        QCOMPARE(round.session->currency()->pawns(), 6);
     }
 
     void theBackRequestPausesAndResumes() {

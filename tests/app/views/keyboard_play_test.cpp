@@ -30,7 +30,7 @@ QString idOf(const PiecePtr& piece) { return piece ? QString::fromStdString(piec
 // The first shop piece the pawns pay for that stands on the board as itself: a family piece (the
 // special ones may act once and leave, or raise something else).
 int firstAffordableShopSlot(RoundOnScreen& round) {
-    KeyedListModel& shop = *round.session->shopSlots();
+    KeyedListModel& shop = *round.session->shop()->slotModel();
     for (int slot = 0; slot < shop.count(); ++slot) {
         const PiecePtr piece = RoundSessionAccess::round(*round.session).state().shop.slots[std::size_t(slot)];
         if (shop.get(slot).value("affordable").toBool() && piece && piece->data->asPlayerKind()->promotion)
@@ -66,7 +66,7 @@ private Q_SLOTS:
         const PiecePtr bought = RoundSessionAccess::round(*round.session).state().shop.slots[std::size_t(slot)];
 
         press(round, Qt::Key(Qt::Key_1 + slot));
-        QCOMPARE(round.session->selectedPieceId(), idOf(bought));
+        QCOMPARE(round.session->selection()->pieceId(), idOf(bought));
 
         // The first arrow only shows the cursor, on the board's centre.
         QVERIFY(cursorName(round).isEmpty());
@@ -81,7 +81,7 @@ private Q_SLOTS:
         for (int step = 0; step < std::abs(target.y); ++step) press(round, target.y < 0 ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(cursorName(round), QStringLiteral("Cursor: Tile %1, %2: empty").arg(target.x).arg(target.y));
 
-        const int pawns = round.session->pawns();
+        const int pawns = round.session->currency()->pawns();
         press(round, Qt::Key_Return);
         QVERIFY(round.settle());
         // A board piece stands there now (some kinds take another form on the board, so its name is
@@ -94,7 +94,7 @@ private Q_SLOTS:
                                    .arg(QString::fromStdString(onTile->data->name));
         QTRY_VERIFY2(round.accessibleName(round.tile(target.x, target.y)).startsWith(placed),
                      qPrintable(round.accessibleName(round.tile(target.x, target.y))));
-        QVERIFY(round.session->pawns() < pawns);
+        QVERIFY(round.session->currency()->pawns() < pawns);
         QTRY_VERIFY2(cursorName(round).startsWith("Cursor: " + placed), qPrintable(cursorName(round)));
 
         press(round, Qt::Key_Space);
@@ -106,7 +106,7 @@ private Q_SLOTS:
                 return RoundSessionAccess::round(*round.session).inFlight() == 0 && (state == RoundSession::MetaState::Idle || state == RoundSession::MetaState::Lost);
             },
             appTimeoutMs));
-        QCOMPARE(round.session->turnIndex(), 1);
+        QCOMPARE(round.session->turns()->turnIndex(), 1);
         if (round.session->metaState() == RoundSession::MetaState::Idle) QVERIFY(round.named(QRegularExpression("^Turn 1$")).size() == 1);
     }
 
@@ -121,34 +121,34 @@ private Q_SLOTS:
 
         press(round, Qt::Key_1, Qt::ShiftModifier);
         press(round, Qt::Key_Exclam, Qt::ShiftModifier);
-        QCOMPARE(round.session->selectedPieceId(), QString());
+        QCOMPARE(round.session->selection()->pieceId(), QString());
         press(round, Qt::Key(Qt::Key_1 + slot));
-        QCOMPARE(round.session->selectedPieceId(), idOf(state.shop.slots[std::size_t(slot)]));
+        QCOMPARE(round.session->selection()->pieceId(), idOf(state.shop.slots[std::size_t(slot)]));
         // Picked again, as clicked again, it is let go.
         press(round, Qt::Key(Qt::Key_1 + slot));
-        QCOMPARE(round.session->selectedPieceId(), QString());
+        QCOMPARE(round.session->selection()->pieceId(), QString());
 
         round.session->addPieceToInventory(0, QVariantMap{{"id", idOf(state.shop.slots[std::size_t(slot)])}});
         QVERIFY(round.settle());
         const QString stored = idOf(state.inventory.slots[0]);
         QVERIFY(!stored.isEmpty());
         press(round, Qt::Key_2, Qt::ControlModifier);
-        QCOMPARE(round.session->selectedPieceId(), QString());
+        QCOMPARE(round.session->selection()->pieceId(), QString());
         press(round, Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(round.session->selectedPieceId(), stored);
+        QCOMPARE(round.session->selection()->pieceId(), stored);
 
         // Escape still pauses and resumes, and the game's keys work again afterwards.
         press(round, Qt::Key_Escape);
         QTRY_COMPARE(round.session->metaState(), RoundSession::MetaState::Paused);
         press(round, Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(round.session->selectedPieceId(), stored);
+        QCOMPARE(round.session->selection()->pieceId(), stored);
         press(round, Qt::Key_Escape);
         QTRY_COMPARE(round.session->metaState(), RoundSession::MetaState::Idle);
         press(round, Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(round.session->selectedPieceId(), QString());
+        QCOMPARE(round.session->selection()->pieceId(), QString());
 
         // The pawns went on the piece: as the dimmed buttons, the keys do nothing.
-        QVERIFY(round.session->pawns() < Shop::rerollCost);
+        QVERIFY(round.session->currency()->pawns() < Shop::rerollCost);
         press(round, Qt::Key_R);
         press(round, Qt::Key_U);
         press(round, Qt::Key_I);
@@ -177,10 +177,10 @@ private Q_SLOTS:
         for (const auto& c : cases) {
             RoundOnScreen round;
             QVERIFY(round.open());
-            const int pawns = round.session->pawns();
+            const int pawns = round.session->currency()->pawns();
             press(round, c.key);
             QVERIFY(round.settle());
-            QVERIFY2(round.session->pawns() < pawns, qPrintable(QKeySequence(c.key).toString()));
+            QVERIFY2(round.session->currency()->pawns() < pawns, qPrintable(QKeySequence(c.key).toString()));
             QVERIFY2(c.done(RoundSessionAccess::round(*round.session).state()), qPrintable(QKeySequence(c.key).toString()));
         }
     }

@@ -218,10 +218,10 @@ private Q_SLOTS:
         app.hover(first);
         QTRY_VERIFY(first->property("focused").toBool());
         app.click(first);
-        QCOMPARE(session->selectedPieceId(), kingId);
+        QCOMPARE(session->selection()->pieceId(), kingId);
         QVERIFY(first->property("selected").toBool());
         app.click(first);
-        QCOMPARE(session->selectedPieceId(), QString());
+        QCOMPARE(session->selection()->pieceId(), QString());
         QVERIFY(!first->property("selected").toBool());
 
         // During the turn the buttons are off and the queue does not take the pointer.

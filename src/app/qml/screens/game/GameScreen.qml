@@ -12,7 +12,7 @@ GameScaffold {
     required property RoundSession session
 
     readonly property bool desktop: Environment.isDesktop
-    readonly property bool showDetail: session.selectedPieceId !== "" && !session.running
+    readonly property bool showDetail: session.selection.pieceId !== "" && !session.running
     property bool showSwipeHint: !Environment.isDesktop
 
     BoardPanel {
@@ -68,7 +68,7 @@ GameScaffold {
                 DetailPanel {
                     anchors.right: parent.right
                     width: parent.width
-                    session: screen.session
+                    selection: screen.session.selection
                     shown: screen.showDetail
                     alignment: Qt.point(1, -1)
                 }
@@ -86,7 +86,7 @@ GameScaffold {
             }
             DetailPanel {
                 width: parent.width
-                session: screen.session
+                selection: screen.session.selection
                 shown: screen.showDetail
                 alignment: Qt.point(0, -1)
             }
@@ -126,7 +126,8 @@ GameScaffold {
                     anchors.right: bottomBar.left
                     anchors.rightMargin: 24
                     anchors.bottom: parent.bottom
-                    session: screen.session
+                    currency: screen.session.currency
+                    events: screen.session.events
                 }
             }
         }
@@ -165,7 +166,8 @@ GameScaffold {
                             spacing: 12
                             CurrencyBar {
                                 anchors.right: parent.right
-                                session: screen.session
+                                currency: screen.session.currency
+                                events: screen.session.events
                             }
                             BottomBar { session: screen.session }
                         }

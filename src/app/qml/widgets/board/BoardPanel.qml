@@ -11,15 +11,13 @@ Item {
     objectName: "boardPanel"
 
     required property RoundSession session
-    readonly property var board: session.board
-    readonly property int extent: board.extent !== undefined ? board.extent : 3
+    readonly property RoundBoard board: session.board
+    readonly property int extent: board.extent
     readonly property int span: 2 * extent + 1
     readonly property real tileSize: 72
-    readonly property int centerX: board.centerX !== undefined ? board.centerX : 0
-    readonly property int centerY: board.centerY !== undefined ? board.centerY : 0
+    readonly property int centerX: board.centerX
+    readonly property int centerY: board.centerY
     readonly property bool dragging: session.dragging
-    // Read once here: the session notifies all its properties at once, many times a turn, and
-    // hundreds of tiles reading it directly would each be evaluated again every time.
     readonly property bool running: session.running
     // The piece last reported as hovered, by its tile.
     property string hoveredKey: ""
@@ -36,7 +34,7 @@ Item {
         id: panArea
         anchors.fill: parent
         // The board square always spans half the smaller screen side, whatever else is visible.
-        contentScale: panel.span / Math.max(1, panel.board.size || 7)
+        contentScale: panel.span / Math.max(1, panel.board.size)
         contentSide: panel.span * panel.tileSize
         onTapped: panel.session.playClick()
 
@@ -49,7 +47,7 @@ Item {
             // Tile squares, with what may be done on an empty tile: a drop target while a piece is
             // dragged, a King movement target between turns.
             Repeater {
-                model: panel.session.tiles
+                model: panel.board.tiles
                 Item {
                     id: tileCell
                     required property string key
@@ -104,7 +102,7 @@ Item {
             // What the enemies will do in the coming turn: under the pieces, so that it never hides
             // them or the targets of the piece under the player's attention.
             Repeater {
-                model: panel.session.forecast
+                model: panel.board.forecast
                 ForecastMark {
                     objectName: "forecast-" + key
                     required property string key
@@ -116,7 +114,7 @@ Item {
 
             // The pieces, each keyed by itself so that a moved piece glides to its new tile.
             Repeater {
-                model: panel.session.pieces
+                model: panel.board.pieces
                 TileContentPiece {
                     required property string key
                     required property int coordX
@@ -139,7 +137,7 @@ Item {
 
             // The targets of the piece under the player's attention.
             Repeater {
-                model: panel.session.tiles
+                model: panel.board.tiles
                 Item {
                     id: targetCell
                     required property int coordX
@@ -163,7 +161,7 @@ Item {
             }
 
             Repeater {
-                model: panel.session.arrows
+                model: panel.board.arrows
                 ChainArrow {
                     required property real posX
                     required property real posY
@@ -175,7 +173,7 @@ Item {
                 }
             }
 
-            TileCursor { id: tileCursor; session: panel.session; tileSize: panel.tileSize }
+            TileCursor { id: tileCursor; board: panel.board; tileSize: panel.tileSize }
         }
     }
 }

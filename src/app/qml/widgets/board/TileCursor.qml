@@ -8,13 +8,13 @@ import Vorrald
 Item {
     id: cursor
     objectName: "tileCursor"
-    required property RoundSession session
+    required property RoundBoard board
     required property real tileSize
-    readonly property var board: session.board
     property bool shown: false
     // Where the player sent it; the tile shown is the board's nearest to it.
     property point wanted: Qt.point(0, 0)
-    readonly property point tile: KeyboardPlay.nearestBoardTile(wanted, board)
+    readonly property point tile: KeyboardPlay.nearestBoardTile(wanted, board.centerX, board.centerY, board.size)
+    onTileChanged: board.cursorTile = tile
 
     // Moves by one tile; the first use only shows the cursor where it stands.
     function move(dx, dy) {
@@ -43,12 +43,7 @@ Item {
     // joins the tree as it shows, so that the bridge learns its place afresh.
     Accessible.role: Accessible.StaticText
     Accessible.ignored: !shown
-    // Read again whenever the round changes (the session's board is renewed with each change).
-    Accessible.name: {
-        cursor.board
-        const row = session.tiles.get(session.tiles.indexOf(tile.x + "," + tile.y))
-        return "Cursor: " + (row.name || "Tile " + tile.x + ", " + tile.y)
-    }
+    Accessible.name: board.cursorName
 
     Rectangle {
         anchors.fill: parent

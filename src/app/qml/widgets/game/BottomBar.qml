@@ -6,7 +6,7 @@ import Vorrald
 Item {
     id: bottom
     required property RoundSession session
-    readonly property bool shopShown: session.isPlanning
+    readonly property bool shopShown: session.turns.isPlanning
 
     implicitWidth: Math.max(shop.implicitWidth, inventory.implicitWidth)
     implicitHeight: inventory.implicitHeight + shop.implicitHeight + 12

@@ -6,7 +6,8 @@ import Vorrald
 Column {
     id: bar
     objectName: "currencyBar"
-    required property RoundSession session
+    required property RoundCurrency currency
+    required property RoundEventSignals events
     spacing: 6
 
     // Typed colours: Theme.tint and Theme.alpha read channels, which a colour string lacks.
@@ -17,7 +18,7 @@ Column {
 
     ListModel { id: changes }
     Connections {
-        target: bar.session.events
+        target: bar.events
         function onPawnsChanged(amount) {
             changes.append({ amount: amount })
             removal.createObject(bar)
@@ -88,7 +89,7 @@ Column {
             // Keyed by the count: each change replays its entrance.
             Loader {
                 id: countEntry
-                property int shownPawns: bar.session.pawns
+                property int shownPawns: bar.currency.pawns
                 onShownPawnsChanged: { active = false; active = true }
                 anchors.horizontalCenter: parent.horizontalCenter
                 sourceComponent: AnimatedEntry {

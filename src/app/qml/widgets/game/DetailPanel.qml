@@ -4,7 +4,7 @@ import Vorrald
 // The selected piece's detail in a surface, entering afresh for every new selection.
 Item {
     id: panel
-    required property RoundSession session
+    required property RoundSelection selection
     property bool shown: false
     property point alignment: Qt.point(1, -1)
 
@@ -13,7 +13,7 @@ Item {
 
     // Keyed by the selected piece.
     property string shownId: ""
-    readonly property string wantedId: shown ? session.selectedPieceId : ""
+    readonly property string wantedId: shown ? selection.pieceId : ""
     onWantedIdChanged: { loader.active = false; shownId = wantedId; loader.active = wantedId !== "" }
 
     Loader {
@@ -28,8 +28,8 @@ Item {
                 PieceDetail {
                     objectName: "pieceDetail"
                     width: parent.width
-                    pieceData: panel.session.selectedKind
-                    piece: panel.session.selectedPiece
+                    pieceData: panel.selection.kind
+                    piece: panel.selection.piece
                     showDescription: false
                 }
             }

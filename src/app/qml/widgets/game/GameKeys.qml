@@ -31,7 +31,7 @@ Item {
         }
         if (session.running) return
         const x = cursor.tile.x, y = cursor.tile.y
-        const piece = session.selectedPiece
+        const piece = session.selection.piece
         session.playClick()
         if (piece && session.canPlacePiece(x, y, piece)) session.placePiece(x, y, piece)
         else session.selectCoord(x, y)
@@ -42,12 +42,12 @@ Item {
         switch (action.kind) {
         case KeyboardPlay.MoveCursor: cursor.move(action.dx, action.dy); break
         case KeyboardPlay.TapCursor: tapCursor(); break
-        case KeyboardPlay.PickShopSlot: pick(session.shopSlots, action.slot, true); break
-        case KeyboardPlay.PickInventorySlot: pick(session.inventorySlots, action.slot, false); break
+        case KeyboardPlay.PickShopSlot: pick(session.shop.slots, action.slot, true); break
+        case KeyboardPlay.PickInventorySlot: pick(session.inventory.slots, action.slot, false); break
         case KeyboardPlay.Reroll: if (session.shop.canReroll) session.rerollShop(); break
         case KeyboardPlay.UpgradeShop: if (session.shop.canUpgrade) session.upgradeShop(); break
         case KeyboardPlay.UpgradeInventory: if (session.inventory.canUpgrade) session.upgradeInventory(); break
-        case KeyboardPlay.BeginTurn: if (session.isPlanning && session.metaState === RoundSession.Idle) session.beginTurn(); break
+        case KeyboardPlay.BeginTurn: if (session.turns.isPlanning && session.metaState === RoundSession.Idle) session.beginTurn(); break
         default: event.accepted = false; return
         }
         event.accepted = true

@@ -7,7 +7,7 @@ LabeledSurface {
     id: bar
     objectName: "inventoryBar"
     required property RoundSession session
-    readonly property var inventory: session.inventory
+    readonly property RoundInventory inventory: session.inventory
     readonly property real slotSize: Environment.isDesktop ? 64 : 56
 
     label: "Inventory (Lv. " + inventory.level + ")"
@@ -39,7 +39,7 @@ LabeledSurface {
     Row {
         spacing: 10
         Repeater {
-            model: bar.session.inventorySlots
+            model: bar.inventory.slots
             Item {
                 id: cell
                 required property int slot

@@ -36,7 +36,7 @@ Surface {
                 GameText {
                     objectName: "turnLabel"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Turn " + bar.session.turnIndex
+                    text: "Turn " + bar.session.turns.turnIndex
                     font.pixelSize: 32
                     font.weight: Font.Bold
                     Accessible.role: Accessible.StaticText
@@ -48,7 +48,7 @@ Surface {
                     glyph: "\uf04b"   // play
                     size: 24
                     accessibleName: "Begin turn"
-                    action: bar.session.isPlanning && bar.idle ? () => bar.session.beginTurn() : null
+                    action: bar.session.turns.isPlanning && bar.idle ? () => bar.session.beginTurn() : null
                     tooltip: Component { GameTooltip { titleText: "Begin turn (Space)" } }
                 }
                 GameVerticalDivider { height: 32; anchors.verticalCenter: parent.verticalCenter }
@@ -116,7 +116,7 @@ Surface {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 6
                 Repeater {
-                    model: bar.session.turnChips
+                    model: bar.session.turns.chips
                     // The current turn's chip is followed by the caret.
                     Row {
                         id: entry

@@ -39,7 +39,7 @@ LabeledSurface {
             spacing: 6
             enabled: !bar.session.running
             Repeater {
-                model: bar.session.queue
+                model: bar.session.turns.queue
                 Item {
                     id: cell
                     required property string key

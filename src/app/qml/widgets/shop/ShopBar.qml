@@ -7,7 +7,7 @@ LabeledSurface {
     id: bar
     objectName: "shopBar"
     required property RoundSession session
-    readonly property var shop: session.shop
+    readonly property RoundShop shop: session.shop
     readonly property real slotSize: Environment.isDesktop ? 64 : 56
 
     label: "Shop (Lv. " + (shop.level + 1) + ")"
@@ -43,7 +43,7 @@ LabeledSurface {
     Row {
         spacing: 10
         Repeater {
-            model: bar.session.shopSlots
+            model: bar.shop.slots
             Item {
                 id: cell
                 required property int slot
@@ -66,7 +66,7 @@ LabeledSurface {
                         price: cell.price
                         affordable: cell.affordable
                         name: cell.name
-                        selected: bar.session.selectedPieceId === cell.pieceId && cell.pieceId !== "" && !bar.session.dragging
+                        selected: bar.session.selection.pieceId === cell.pieceId && cell.pieceId !== "" && !bar.session.dragging
                     }
                 }
                 LockedSlot {

@@ -1,0 +1,50 @@
+#include "game/round_shop.h"
+
+#include "game/changed_value.h"
+#include "game/piece_view.h"
+#include "round/game_provider.h"
+#include "rules/game_event_resolver_service.h"
+
+namespace vorrald {
+
+RoundShop::RoundShop(QObject* parent)
+    : QObject(parent),
+      slots_({role<&ShopSlotRow::slot>("slot"), role<&ShopSlotRow::open>("open"),
+              role<&ShopSlotRow::pieceId>("pieceId"), role<&ShopSlotRow::piece>("piece"),
+              role<&ShopSlotRow::price>("price"), role<&ShopSlotRow::affordable>("affordable"),
+              role<&ShopSlotRow::name>("name")}) {}
+
+int RoundShop::rerollPrice() const { return Shop::rerollCost; }
+
+void RoundShop::sync(const GameProvider& game, bool open, PieceViews& views) {
+    const Shop& shop = game.state().shop;
+    bool changed = assignChanged(level_, StoreLevel{.level = shop.level,
+                                                     .openSlots = shop.openSlots,
+                                                     .upgradePrice = shopUpgradeCost(shop.level),
+                                                     .maxed = shop.level >= Shop::maxLevel,
+                                                     .canUpgrade = open && game.canUpgradeShop()});
+    changed = assignChanged(canReroll_, open && game.canRerollShop()) || changed;
+    if (changed) Q_EMIT this->changed();
+
+    std::vector<ShopSlotRow> rows;
+    rows.reserve(Shop::slotCount);
+    for (int slot = 0; slot < Shop::slotCount; ++slot) {
+        const ShopPiecePtr& piece = shop.slots[std::size_t(slot)];
+        const PlayerPieceData* kind = piece ? piece->data->asPlayerKind() : nullptr;
+        ShopSlotRow row{.key = QString::number(slot), .slot = slot, .open = slot < shop.openSlots};
+        row.price = kind ? kind->cost : 0;
+        row.name = QStringLiteral("Shop slot %1: ").arg(slot + 1);
+        if (!row.open) row.name += QStringLiteral("locked");
+        else if (!piece) row.name += QStringLiteral("empty");
+        else row.name += QStringLiteral("%1, %2 pawns").arg(QString::fromStdString(piece->data->name)).arg(row.price);
+        if (piece) {
+            row.pieceId = QString::fromStdString(piece->id());
+            row.piece = views.of(*piece).map;
+            row.affordable = open && game.canBuyPiece(slot);
+        }
+        rows.push_back(std::move(row));
+    }
+    slots_.sync(std::move(rows));
+}
+
+}  // namespace vorrald

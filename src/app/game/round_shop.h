@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include "game/keyed_list_model.h"
+#include "game/store_level.h"
+
+namespace vorrald {
+
+class GameProvider;
+class PieceViews;
+
+struct ShopSlotRow {
+    QString key;
+    int slot = 0;
+    bool open = false;
+    QString pieceId;
+    // The piece's view, or nothing for an empty slot.
+    QVariant piece;
+    int price = 0;
+    bool affordable = false;
+    QString name;
+};
+
+// The shop as the game screen shows it: its level and prices, what may be bought or done now, and
+// its slots.
+class RoundShop : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A shop comes from its round.")
+    Q_PROPERTY(int level READ level NOTIFY changed)
+    Q_PROPERTY(int openSlots READ openSlots NOTIFY changed)
+    Q_PROPERTY(bool maxed READ maxed NOTIFY changed)
+    Q_PROPERTY(int upgradePrice READ upgradePrice NOTIFY changed)
+    Q_PROPERTY(bool canUpgrade READ canUpgrade NOTIFY changed)
+    Q_PROPERTY(int rerollPrice READ rerollPrice CONSTANT)
+    Q_PROPERTY(bool canReroll READ canReroll NOTIFY changed)
+    Q_PROPERTY(vorrald::KeyedListModel* slots READ slotModel CONSTANT)
+
+public:
+    explicit RoundShop(QObject* parent = nullptr);
+
+    // `open`: the round waits for the player's planning, so buying, upgrading and rerolling may be
+    // offered.
+    void sync(const GameProvider& game, bool open, PieceViews& views);
+
+    int level() const { return level_.level; }
+    int openSlots() const { return level_.openSlots; }
+    bool maxed() const { return level_.maxed; }
+    int upgradePrice() const { return level_.upgradePrice; }
+    bool canUpgrade() const { return level_.canUpgrade; }
+    int rerollPrice() const;
+    bool canReroll() const { return canReroll_; }
+    KeyedListModel* slotModel() { return &slots_; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    StoreLevel level_;
+    bool canReroll_ = false;
+    KeyedRows<ShopSlotRow> slots_;
+};
+
+}  // namespace vorrald

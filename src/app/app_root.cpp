@@ -1,14 +1,10 @@
 #include "app_root.h"
 
-#include <stdexcept>
-
 #include "round/kept_round_logs.h"
 
 namespace vorrald {
 
 namespace {
-AppRoot* currentRoot = nullptr;
-
 // Every platform this application is built for (desktop and phone systems) keeps a profile.
 constexpr bool profilesAreSaved = true;
 }  // namespace
@@ -40,17 +36,9 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
     startupHolder_.update({&playerSaveHolder_});
     // A few bytes, read at once: the first screens already follow them.
     settingsHolder_.load();
-    currentRoot = this;
 }
 
-AppRoot::~AppRoot() {
-    if (currentRoot == this) currentRoot = nullptr;
-}
-
-AppRoot& AppRoot::current() {
-    if (!currentRoot) throw std::logic_error("no application root");
-    return *currentRoot;
-}
+AppRoot::~AppRoot() = default;
 
 std::filesystem::path AppRoot::roundLogFolder() const {
     return saveService_.saveFile().parent_path() / kept_round_logs::folderName;

@@ -46,17 +46,15 @@ struct AppSetup {
 };
 
 // The application's shared holders, created once in their order and living as long as the
-// application, with the bridges through which the views read them. The views reach them as QML
-// singletons, which all come from the one current root (`qml_singletons.*`).
+// application, with the bridges through which the views read them. The views reach them through
+// the engine that loads them (`qml_singletons.*`): as QML singletons, and as the services of the
+// objects QML creates. Nothing reaches a root through a global.
 class AppRoot : public QObject {
     Q_OBJECT
 
 public:
     AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppSetup setup);
     ~AppRoot() override;
-
-    // The root the views of this process read; there is one at a time.
-    static AppRoot& current();
 
     // Lets the options drive this window (on a desktop, when the setup says so).
     void attachWindow(QWindow* window);

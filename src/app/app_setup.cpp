@@ -10,6 +10,7 @@
 
 #include "platform/accessible_control.h"
 #include "platform/fonts.h"
+#include "qml_singletons.h"
 
 Q_IMPORT_QML_PLUGIN(VorraldPlugin)
 
@@ -28,12 +29,17 @@ void prepareApplication() {
     installAccessibleControls();
 }
 
-QQuickWindow* loadRootView(QQmlApplicationEngine& engine) {
+QQuickWindow* loadView(QQmlApplicationEngine& engine, AppRoot& root, const QUrl& url) {
+    serveViews(engine, root);
     // The module lives at qrc:/Vorrald.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Vorrald/qml/Game.qml")));
+    engine.load(url);
     if (engine.rootObjects().isEmpty()) return nullptr;
     return qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+}
+
+QQuickWindow* loadRootView(QQmlApplicationEngine& engine, AppRoot& root) {
+    return loadView(engine, root, QUrl(QStringLiteral("qrc:/Vorrald/qml/Game.qml")));
 }
 
 QString applicationSupportDirectory() {

@@ -5,16 +5,22 @@
 class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
+class QUrl;
 
 namespace vorrald {
+
+class AppRoot;
 
 // The steps every front end of the game takes once the application object exists (the game itself,
 // its tests, the screenshot tool): application names, fonts, the Quick style, and how the controls
 // describe themselves to assistive technology.
 void prepareApplication();
 
-// Loads the root view into `engine`; returns its window, or null when it failed to load.
-QQuickWindow* loadRootView(QQmlApplicationEngine& engine);
+// Loads the view at `url` (a window) into `engine`, its views served by `root`; returns its
+// window, or null when it failed to load.
+QQuickWindow* loadView(QQmlApplicationEngine& engine, AppRoot& root, const QUrl& url);
+// The same for the game's root view.
+QQuickWindow* loadRootView(QQmlApplicationEngine& engine, AppRoot& root);
 
 // The per-user application-support directory.
 QString applicationSupportDirectory();

@@ -19,7 +19,7 @@ constexpr double startupAspectRatio = 2.0;
 }  // namespace
 
 Task<void> startGame(AudioService& audio, AppRoot& root, QQmlApplicationEngine& engine) {
-    QQuickWindow* window = loadRootView(engine);
+    QQuickWindow* window = loadRootView(engine, root);
     if (!window) {
         // Queued: this may run before the event loop has started.
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

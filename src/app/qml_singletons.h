@@ -16,8 +16,19 @@
 #include "providers/tooltip_provider.h"
 #include "widgets/kind_catalog.h"
 
-// The views' singletons, registered here in one place: each hands out the application root's own
-// object, so the classes themselves know nothing of the root. The engine never owns them.
+namespace vorrald {
+
+class AppRoot;
+
+// Lets the views that `engine` loads reach `root`: its singletons below, and the services of the
+// objects QML creates (`viewServicesOf`). Called before the engine loads anything.
+void serveViews(QQmlEngine& engine, AppRoot& root);
+
+}  // namespace vorrald
+
+// The views' singletons, registered here in one place: each hands out its engine's application
+// root's own object, so the classes themselves know nothing of the root. The engine never owns
+// them.
 
 struct GlobalAnimationProviderSingleton {
     Q_GADGET

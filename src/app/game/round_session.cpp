@@ -3,12 +3,13 @@
 #include <QQuickWindow>
 #include <limits>
 
-#include "app_root.h"
 #include "async/detached.h"
+#include "audio/audio_service.h"
 #include "game/changed_value.h"
 #include "profile/game_settings.h"
 #include "providers/drag_drop_provider.h"
 #include "round/kept_round_logs.h"
+#include "view_services.h"
 
 namespace vorrald {
 
@@ -16,34 +17,31 @@ namespace {
 
 constexpr const char* logSource = "RoundSession";
 
-RoundServices servicesOfCurrentRoot() {
-    AppRoot& root = AppRoot::current();
-    return {root.audio(),        root.logger(),     root.achievementsHolder(), root.statisticsHolder(),
-            root.playerSaveHolder(), *root.dragDrop(), root.settingsHolder(),     root.roundLogFolder()};
-}
-
 }  // namespace
 
-RoundSession::RoundSession(QObject* parent) : RoundSession(servicesOfCurrentRoot(), parent) {}
+RoundSession::Round::Round(const RoundServices& services)
+    : meta(services.achievements, services.statistics),
+      game(pace, services.logger, services.audio, meta, services.achievements, services.statistics),
+      focus(services.logger, meta, game) {}
 
-RoundSession::RoundSession(RoundServices services, QObject* parent)
-    : QObject(parent),
-      services_(services),
-      meta_(services.achievements, services.statistics),
-      game_(pace_, services.logger, services.audio, meta_, services.achievements, services.statistics),
-      focus_(services.logger, meta_, game_) {
-    events_.listen(game_.gameEventStream(), services_.logger);
-    for (BaseProvider* holder : std::initializer_list<BaseProvider*>{&meta_, &game_, &focus_})
-        subscriptions_.push_back(Subscription::to(*holder, [this] { requestRefresh(); }));
-    subscriptions_.push_back(Subscription::to(services_.settings, [this] {
-        pace_.setSpeed(battle_speed::valid(services_.settings.settings().battleSpeed));
-        requestRefresh();
-    }));
-    pace_.setSpeed(battle_speed::valid(services_.settings.settings().battleSpeed));
-    dragConnection_ = connect(&services_.dragDrop, &DragDropProvider::changed, this, &RoundSession::requestRefresh);
+RoundSession::RoundSession(QObject* parent) : QObject(parent) {
     startTimer_.setSingleShot(true);
     startTimer_.setInterval(startDelayMs);
     connect(&startTimer_, &QTimer::timeout, this, &RoundSession::startNow);
+}
+
+void RoundSession::classBegin() {
+    services_.emplace(viewServicesOf(*this).round);
+    round_ = std::make_unique<Round>(*services_);
+    events_.listen(round_->game.gameEventStream(), services_->logger);
+    for (BaseProvider* holder : std::initializer_list<BaseProvider*>{&round_->meta, &round_->game, &round_->focus})
+        subscriptions_.push_back(Subscription::to(*holder, [this] { requestRefresh(); }));
+    subscriptions_.push_back(Subscription::to(services_->settings, [this] {
+        round_->pace.setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));
+        requestRefresh();
+    }));
+    round_->pace.setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));
+    dragConnection_ = connect(&services_->dragDrop, &DragDropProvider::changed, this, &RoundSession::requestRefresh);
     refresh();
 }
 
@@ -53,8 +51,9 @@ RoundSession::~RoundSession() {
     subscriptions_.clear();
     events_.stop();
     startTimer_.stop();
-    game_.dispose();
-    scheduler_.cancelWaits();
+    if (!round_) return;
+    round_->game.dispose();
+    round_->scheduler.cancelWaits();
 }
 
 void RoundSession::startAfterFirstFrame(QQuickItem* view) {
@@ -74,17 +73,17 @@ void RoundSession::startNow() {
     started_ = true;
     std::optional<std::uint32_t> seed;
     if (seed_ >= 0 && seed_ <= double(std::numeric_limits<std::uint32_t>::max())) seed = static_cast<std::uint32_t>(seed_);
-    start(game_.initialize(seed));
+    start(round_->game.initialize(seed));
 }
 
-void RoundSession::start(Task<void> task) { startDetached(std::move(task), services_.logger, logSource); }
+void RoundSession::start(Task<void> task) { startDetached(std::move(task), services_->logger, logSource); }
 
 // --- Actions -------------------------------------------------------------------------------------
 
 PiecePtr RoundSession::findPiece(const QVariant& view) const {
     const std::string id = view.toMap().value(QStringLiteral("id")).toString().toStdString();
     if (id.empty()) return nullptr;
-    const GameState& state = game_.state();
+    const GameState& state = round_->game.state();
     for (const BoardPiecePtr& piece : state.board.pieces())
         if (piece->id() == id) return piece;
     for (const ShopPiecePtr& piece : state.shop.slots)
@@ -96,18 +95,18 @@ PiecePtr RoundSession::findPiece(const QVariant& view) const {
 
 void RoundSession::selectCoord(int x, int y) {
     const Coord coord{x, y};
-    const GameState& state = game_.state();
+    const GameState& state = round_->game.state();
     BoardPiece* standing = state.board.pieceAt(coord);
-    if (meta_.state() == GameMetaState::idle && game_.canMoveKing(coord)) game_.moveKing(coord);
+    if (round_->meta.state() == GameMetaState::idle && round_->game.canMoveKing(coord)) round_->game.moveKing(coord);
     const PiecePtr piece = standing ? standing->shared_from_this() : nullptr;
     screenSelection_ = piece && screenSelection_ && *piece == *screenSelection_ ? nullptr : piece;
-    focus_.setSelectedPiece(screenSelection_);
+    round_->focus.setSelectedPiece(screenSelection_);
 }
 
 void RoundSession::selectPiece(const QVariant& view) {
     const PiecePtr piece = findPiece(view);
     screenSelection_ = piece && screenSelection_ && *piece == *screenSelection_ ? nullptr : piece;
-    focus_.setSelectedPiece(screenSelection_);
+    round_->focus.setSelectedPiece(screenSelection_);
 }
 
 void RoundSession::hoverPiece(const QVariant& view) {
@@ -115,79 +114,79 @@ void RoundSession::hoverPiece(const QVariant& view) {
     const bool same = piece ? (screenHover_ && *piece == *screenHover_) : !screenHover_;
     if (same) return;
     screenHover_ = piece;
-    focus_.setFocusedPiece(piece);
+    round_->focus.setFocusedPiece(piece);
 }
 
 void RoundSession::focusCoord(const QVariant& coord) {
     const QVariantMap map = coord.toMap();
-    if (map.isEmpty()) focus_.setFocusedPieceCoord(std::nullopt);
-    else focus_.setFocusedPieceCoord(Coord{map.value("x").toInt(), map.value("y").toInt()});
+    if (map.isEmpty()) round_->focus.setFocusedPieceCoord(std::nullopt);
+    else round_->focus.setFocusedPieceCoord(Coord{map.value("x").toInt(), map.value("y").toInt()});
 }
 
 bool RoundSession::canPlacePiece(int x, int y, const QVariant& view) const {
     const PiecePtr piece = findPiece(view);
-    return piece && meta_.state() == GameMetaState::idle && game_.canPlacePiece({x, y}, piece);
+    return piece && round_->meta.state() == GameMetaState::idle && round_->game.canPlacePiece({x, y}, piece);
 }
 
 void RoundSession::placePiece(int x, int y, const QVariant& view) {
     if (!canPlacePiece(x, y, view)) return;
-    game_.placePiece({x, y}, findPiece(view));
+    round_->game.placePiece({x, y}, findPiece(view));
 }
 
 bool RoundSession::canAddPieceToInventory(int slot, const QVariant& view) const {
     const PiecePtr piece = findPiece(view);
-    return piece && !meta_.finished() && meta_.state() != GameMetaState::paused &&
-           game_.canAddPieceToInventory(slot, piece);
+    return piece && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused &&
+           round_->game.canAddPieceToInventory(slot, piece);
 }
 
 void RoundSession::addPieceToInventory(int slot, const QVariant& view) {
     if (!canAddPieceToInventory(slot, view)) return;
-    game_.addPieceToInventory(slot, findPiece(view));
+    round_->game.addPieceToInventory(slot, findPiece(view));
 }
 
 void RoundSession::upgradeShop() {
-    if (meta_.state() == GameMetaState::idle && game_.canUpgradeShop()) game_.upgradeShop();
+    if (round_->meta.state() == GameMetaState::idle && round_->game.canUpgradeShop()) round_->game.upgradeShop();
 }
 
 void RoundSession::upgradeInventory() {
-    if (!meta_.finished() && meta_.state() != GameMetaState::paused && game_.canUpgradeInventory())
-        game_.upgradeInventory();
+    if (!round_->meta.finished() && round_->meta.state() != GameMetaState::paused && round_->game.canUpgradeInventory())
+        round_->game.upgradeInventory();
 }
 
 void RoundSession::rerollShop() {
-    if (meta_.state() == GameMetaState::idle && game_.canRerollShop()) game_.rerollShop();
+    if (round_->meta.state() == GameMetaState::idle && round_->game.canRerollShop()) round_->game.rerollShop();
 }
 
 void RoundSession::beginTurn() {
-    if (meta_.state() == GameMetaState::idle && game_.canBeginTurn()) game_.beginTurn();
+    if (round_->meta.state() == GameMetaState::idle && round_->game.canBeginTurn()) round_->game.beginTurn();
 }
 
-void RoundSession::playClick() { services_.audio.playClick(); }
-void RoundSession::playClickAlt() { services_.audio.playClickAlt(); }
+void RoundSession::playClick() { services_->audio.playClick(); }
+void RoundSession::playClickAlt() { services_->audio.playClickAlt(); }
 
-void RoundSession::exitPressed() { meta_.pause(); }
+void RoundSession::exitPressed() { round_->meta.pause(); }
 
 void RoundSession::back() {
-    services_.logger.log(LogLevel::debug, toString(meta_.state()), logSource);
-    if (meta_.state() == GameMetaState::paused) meta_.unpause();
-    else if (meta_.finished()) Q_EMIT leaveRequested();
-    else meta_.pause();
+    services_->logger.log(LogLevel::debug, toString(round_->meta.state()), logSource);
+    if (round_->meta.state() == GameMetaState::paused) round_->meta.unpause();
+    else if (round_->meta.finished()) Q_EMIT leaveRequested();
+    else round_->meta.pause();
 }
 
 void RoundSession::resume() {
-    if (meta_.state() == GameMetaState::paused) meta_.unpause();
+    if (round_->meta.state() == GameMetaState::paused) round_->meta.unpause();
 }
 
 void RoundSession::abandon() {
-    if (meta_.state() != GameMetaState::paused) return;
-    meta_.unpause();
-    game_.abandon();
+    if (round_->meta.state() != GameMetaState::paused) return;
+    round_->meta.unpause();
+    round_->game.abandon();
 }
 
 // --- What the views read -------------------------------------------------------------------------
 
 RoundSession::MetaState RoundSession::metaStateNow() const {
-    switch (meta_.state()) {
+    switch (round_->meta.state()) {
         case GameMetaState::initializing: return MetaState::Initializing;
         case GameMetaState::idle: return MetaState::Idle;
         case GameMetaState::running: return MetaState::Running;
@@ -199,7 +198,7 @@ RoundSession::MetaState RoundSession::metaStateNow() const {
 }
 
 bool RoundSession::draggingNow() const {
-    return services_.dragDrop.isDragging() && services_.dragDrop.draggedObject().isValid();
+    return services_->dragDrop.isDragging() && services_->dragDrop.draggedObject().isValid();
 }
 
 void RoundSession::requestRefresh() {
@@ -214,18 +213,18 @@ void RoundSession::requestRefresh() {
 }
 
 void RoundSession::refresh() {
-    const GameState& state = game_.state();
-    const bool idle = meta_.state() == GameMetaState::idle;
+    const GameState& state = round_->game.state();
+    const bool idle = round_->meta.state() == GameMetaState::idle;
     if (assignChanged(dragging_, draggingNow())) Q_EMIT draggingChanged();
-    board_.sync(game_, focus_, dragging_, pieceViews_);
-    board_.syncForecast(game_, idle && services_.settings.settings().enemyForecast, services_.logger);
-    shop_.sync(game_, idle, pieceViews_);
-    inventory_.sync(game_, !meta_.finished() && meta_.state() != GameMetaState::paused, pieceViews_);
-    turns_.sync(state, focus_, pieceViews_);
+    board_.sync(round_->game, round_->focus, dragging_, pieceViews_);
+    board_.syncForecast(round_->game, idle && services_->settings.settings().enemyForecast, services_->logger);
+    shop_.sync(round_->game, idle, pieceViews_);
+    inventory_.sync(round_->game, !round_->meta.finished() && round_->meta.state() != GameMetaState::paused, pieceViews_);
+    turns_.sync(state, round_->focus, pieceViews_);
     currency_.sync(state.pawns);
-    selection_.sync(focus_, pieceViews_);
+    selection_.sync(round_->focus, pieceViews_);
     pieceViews_.sweep();
-    if (assignChanged(roundSeed_, started_ && state.hasRandomStreams() ? double(game_.actionLog().seed) : -1.0))
+    if (assignChanged(roundSeed_, started_ && state.hasRandomStreams() ? double(round_->game.actionLog().seed) : -1.0))
         Q_EMIT roundSeedChanged();
     // Last, so that a view that follows the meta state finds the models already as it stands.
     if (assignChanged(metaState_, metaStateNow())) Q_EMIT metaStateChanged();
@@ -235,14 +234,14 @@ void RoundSession::refresh() {
 
 // The log of a finished round goes beside the profile, for `vorrald-sim replay`.
 void RoundSession::keepLogOfFinishedRound() {
-    if (logKept_ || !meta_.finished() || services_.roundLogFolder.empty()) return;
+    if (logKept_ || !round_->meta.finished() || services_->roundLogFolder.empty()) return;
     logKept_ = true;
     try {
-        const auto file = kept_round_logs::keep(services_.roundLogFolder, game_.actionLog(),
+        const auto file = kept_round_logs::keep(services_->roundLogFolder, round_->game.actionLog(),
                                                 std::chrono::system_clock::now());
-        services_.logger.log(LogLevel::info, "round log kept in " + file.string(), logSource);
+        services_->logger.log(LogLevel::info, "round log kept in " + file.string(), logSource);
     } catch (const std::exception& error) {
-        services_.logger.log(LogLevel::warning, std::string("round log not kept: ") + error.what(), logSource);
+        services_->logger.log(LogLevel::warning, std::string("round log not kept: ") + error.what(), logSource);
     }
 }
 

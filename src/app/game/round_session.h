@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -19,6 +19,7 @@
 #include "game/round_board.h"
 #include "game/round_currency.h"
 #include "game/round_event_signals.h"
+#include "game/round_services.h"
 #include "game/round_inventory.h"
 #include "game/round_selection.h"
 #include "game/round_shop.h"
@@ -28,36 +29,15 @@
 
 namespace vorrald {
 
-class AchievementsProvider;
-class AudioService;
-class DragDropProvider;
-class GameSettingsProvider;
-class Logger;
-class PlayerSaveProvider;
-class StatisticsProvider;
-
-// What a round needs from the application: the shared holders it reports to, the sounds, the
-// log, the drag holder of the screen, the settings (battle speed, forecast) and where the logs of
-// finished rounds are kept.
-struct RoundServices {
-    AudioService& audio;
-    Logger& logger;
-    AchievementsProvider& achievements;
-    StatisticsProvider& statistics;
-    PlayerSaveProvider& playerSave;
-    DragDropProvider& dragDrop;
-    GameSettingsProvider& settings;
-    std::filesystem::path roundLogFolder;
-};
-
 // One visit of the game route: owns the round (its meta state, controller and focus holder, on a
 // scheduler of its own), turns the players' gestures into the controller's actions when their
 // predicates hold, and shows the round to the views through one model per part of the screen
 // (board, shop, inventory, turns, pawns, selection) and event signals. Views never get the
 // mutable round. Destroying the session cancels the round's pending waits first, so that no timer
 // resumes a round that is gone.
-class RoundSession : public QObject {
+class RoundSession : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
     Q_PROPERTY(MetaState metaState READ metaState NOTIFY metaStateChanged)
@@ -87,7 +67,6 @@ public:
     Q_ENUM(MetaState)
 
     explicit RoundSession(QObject* parent = nullptr);
-    RoundSession(RoundServices services, QObject* parent = nullptr);
     ~RoundSession() override;
 
     // Starts the round `startDelayMs` after `view`'s window has drawn its next frame.
@@ -130,9 +109,13 @@ public:
     RoundSelection* selection() { return &selection_; }
     RoundEventSignals* events() { return &events_; }
 
-    const RoundServices& services() const { return services_; }
-    bool finished() const { return meta_.finished(); }
-    bool won() const { return meta_.state() == GameMetaState::won; }
+    // The round is made here, once the engine's services are known.
+    void classBegin() override;
+    void componentComplete() override {}
+
+    const RoundServices& services() const { return *services_; }
+    bool finished() const { return round_->meta.finished(); }
+    bool won() const { return round_->meta.state() == GameMetaState::won; }
     // Brings every model up to the round as it is now; each notifies only what changed.
     void refresh();
     // The same, once, when the event loop comes back (the holders' notifications call this).
@@ -159,17 +142,23 @@ private:
     bool draggingNow() const;
     void keepLogOfFinishedRound();
 
-    RoundServices services_;
+    // The round and what it runs on. The scheduler comes first, so that it is destroyed after the
+    // round (and cancels its waits first).
+    struct Round {
+        explicit Round(const RoundServices& services);
+        QtScheduler scheduler;
+        BattleSpeedScheduler pace{scheduler};
+        GameMetaProvider meta;
+        GameProvider game;
+        GameFocusProvider focus;
+    };
+
+    std::optional<RoundServices> services_;
+    std::unique_ptr<Round> round_;
     double seed_ = -1;
     bool started_ = false;
     bool refreshPending_ = false;
     QTimer startTimer_;
-    // Declared before the round, so that it is destroyed after it (and cancels its waits first).
-    QtScheduler scheduler_;
-    BattleSpeedScheduler pace_{scheduler_};
-    GameMetaProvider meta_;
-    GameProvider game_;
-    GameFocusProvider focus_;
     PiecePtr screenSelection_;
     PiecePtr screenHover_;
 

@@ -1,6 +1,6 @@
 #include "providers/global_animation_provider.h"
 
-#include "app_root.h"
+#include "view_services.h"
 
 namespace vorrald {
 
@@ -24,11 +24,16 @@ void GlobalAnimationProvider::removeReader() {
     if (--readers_ == 0) animation_.stop();
 }
 
-Pulse::Pulse(QObject* parent) : QObject(parent), provider_(*AppRoot::current().animation()) {
-    connect(&provider_, &GlobalAnimationProvider::pulseChanged, this, &Pulse::valueChanged);
-    provider_.addReader();
+Pulse::Pulse(QObject* parent) : QObject(parent) {}
+
+void Pulse::classBegin() {
+    provider_ = &viewServicesOf(*this).animation;
+    connect(provider_, &GlobalAnimationProvider::pulseChanged, this, &Pulse::valueChanged);
+    provider_->addReader();
 }
 
-Pulse::~Pulse() { provider_.removeReader(); }
+Pulse::~Pulse() {
+    if (provider_) provider_->removeReader();
+}
 
 }  // namespace vorrald

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QVariantAnimation>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 
 namespace vorrald {
 
@@ -35,8 +36,9 @@ private:
 };
 
 // The pulse's value for one view: `Pulse { id: pulse }` and bind to `pulse.value`.
-class Pulse : public QObject {
+class Pulse : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(double value READ value NOTIFY valueChanged)
 
@@ -44,13 +46,17 @@ public:
     explicit Pulse(QObject* parent = nullptr);
     ~Pulse() override;
 
-    double value() const { return provider_.pulse(); }
+    double value() const { return provider_ ? provider_->pulse() : 0.0; }
+
+    void classBegin() override;
+    void componentComplete() override {}
 
 Q_SIGNALS:
     void valueChanged();
 
 private:
-    GlobalAnimationProvider& provider_;
+    // The application's pulse, known once QML has placed this reader in its engine.
+    GlobalAnimationProvider* provider_ = nullptr;
 };
 
 }  // namespace vorrald

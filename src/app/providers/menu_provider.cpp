@@ -1,6 +1,9 @@
 #include "providers/menu_provider.h"
 
-#include "app_root.h"
+#include "audio/audio_service.h"
+#include "bridges/player_save_bridge.h"
+#include "bridges/startup_bridge.h"
+#include "view_services.h"
 
 namespace vorrald {
 
@@ -10,14 +13,12 @@ QVariantMap viewOf(const MenuScreenEntry& entry) {
 }
 }  // namespace
 
-MenuProvider::MenuProvider(QObject* parent)
-    : QObject(parent),
-      audio_(AppRoot::current().audio()),
-      logger_(AppRoot::current().logger()),
-      playerSave_(*AppRoot::current().playerSave()),
-      startup_(*AppRoot::current().startup()) {
-    connect(&playerSave_, &PlayerSaveBridge::changed, this, &MenuProvider::rebuild);
-    connect(&startup_, &StartupBridge::changed, this, &MenuProvider::rebuild);
+MenuProvider::MenuProvider(QObject* parent) : QObject(parent) {}
+
+void MenuProvider::classBegin() {
+    services_ = &viewServicesOf(*this);
+    connect(&services_->playerSave, &PlayerSaveBridge::changed, this, &MenuProvider::rebuild);
+    connect(&services_->startup, &StartupBridge::changed, this, &MenuProvider::rebuild);
     rebuild();
 }
 
@@ -36,8 +37,8 @@ void MenuProvider::setScreen(const QString& screenKey) {
     const MenuScreenEntry* entry = menuScreen(screenKey);
     if (!entry && screenKey != menuPageKey(MenuOption::menu)) return;
     screen_ = entry ? entry->option : MenuOption::menu;
-    audio_.playSwoosh();
-    logger_.log("Set Screen", "MenuProvider");
+    services_->audio.playSwoosh();
+    services_->logger.log("Set Screen", "MenuProvider");
     rebuild();
 }
 
@@ -48,8 +49,9 @@ bool MenuProvider::back() {
 }
 
 void MenuProvider::rebuild() {
-    pages_ = menuPages(screen_, startup_.isInitialized(), playerSave_.hasProfile(), playerSave_.isSaving(),
-                       playerSave_.profileKeptInPlace());
+    const PlayerSaveBridge& save = services_->playerSave;
+    pages_ = menuPages(screen_, services_->startup.isInitialized(), save.hasProfile(), save.isSaving(),
+                       save.profileKeptInPlace());
     Q_EMIT changed();
 }
 

@@ -4,22 +4,21 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include "providers/menu_pages.h"
 
 namespace vorrald {
 
-class AudioService;
-class Logger;
-class PlayerSaveBridge;
-class StartupBridge;
+struct ViewServices;
 
 // The menu route's navigation: which screen is chosen, and the page stack that follows from it and
 // from the profile and start-up state. One per menu route. Screens are named by their page keys
 // ("menu", "game", "options", "catalog", "achievements", "statistics", "help", "credits").
-class MenuProvider : public QObject {
+class MenuProvider : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString screen READ screen NOTIFY changed)
     Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
@@ -43,6 +42,10 @@ public:
     // Returns whether it was taken.
     Q_INVOKABLE bool back();
 
+    // The profile and start-up state are followed from the engine's services.
+    void classBegin() override;
+    void componentComplete() override {}
+
 Q_SIGNALS:
     void changed();
     void roundSeedChanged();
@@ -50,10 +53,7 @@ Q_SIGNALS:
 private:
     void rebuild();
 
-    AudioService& audio_;
-    Logger& logger_;
-    PlayerSaveBridge& playerSave_;
-    StartupBridge& startup_;
+    const ViewServices* services_ = nullptr;
     MenuOption screen_ = MenuOption::menu;
     QStringList pages_;
     double roundSeed_ = -1;

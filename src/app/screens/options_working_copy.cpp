@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "app_root.h"
+#include "profile/options_provider.h"
+#include "profile/player_save_provider.h"
+#include "view_services.h"
 #include "async/detached.h"
 
 namespace vorrald {
@@ -32,12 +34,14 @@ Task<void> applyOptions(Options options, OptionsProvider* holder, PlayerSaveProv
 
 }  // namespace
 
-OptionsWorkingCopy::OptionsWorkingCopy(QObject* parent)
-    : QObject(parent),
-      root_(AppRoot::current()),
-      copy_(root_.optionsHolder().options()),
-      // The buttons' enabled states follow the options in force too.
-      optionsInForce_(Subscription::to(root_.optionsHolder(), [this] { Q_EMIT changed(); })) {}
+OptionsWorkingCopy::OptionsWorkingCopy(QObject* parent) : QObject(parent) {}
+
+void OptionsWorkingCopy::classBegin() {
+    services_ = &viewServicesOf(*this);
+    copy_ = services_->options.options();
+    // The buttons' enabled states follow the options in force too.
+    optionsInForce_ = Subscription::to(services_->options, [this] { Q_EMIT changed(); });
+}
 
 QString OptionsWorkingCopy::windowMode() const {
     return QString::fromUtf8(WindowModeUtil::toText(copy_.windowMode).data());
@@ -45,7 +49,7 @@ QString OptionsWorkingCopy::windowMode() const {
 
 QVariant OptionsWorkingCopy::aspectRatio() const { return ratioValue(copy_.aspectRatio); }
 
-bool OptionsWorkingCopy::isChanged() const { return copy_ != root_.optionsHolder().options(); }
+bool OptionsWorkingCopy::isChanged() const { return copy_ != services_->options.options(); }
 
 QVariantList OptionsWorkingCopy::windowModeChoices() const {
     return {choice("fullscreen", "Fullscreen"), choice("windowed", "Windowed")};
@@ -53,7 +57,7 @@ QVariantList OptionsWorkingCopy::windowModeChoices() const {
 
 QVariantList OptionsWorkingCopy::aspectRatioChoices() const {
     QVariantList choices;
-    if (root_.formFactor() == FormFactor::desktop) choices.push_back(choice(QVariant::fromValue(nullptr), "Auto"));
+    if (services_->formFactor == FormFactor::desktop) choices.push_back(choice(QVariant::fromValue(nullptr), "Auto"));
     choices << choice(16.0 / 9.0, "16:9") << choice(16.0 / 10.0, "16:10") << choice(4.0 / 3.0, "4:3");
     return choices;
 }
@@ -96,19 +100,19 @@ void OptionsWorkingCopy::choose(const QString& field, const QVariant& value) {
 
 void OptionsWorkingCopy::saveChanges() {
     if (!isChanged()) return;
-    startDetached(applyOptions(copy_, &root_.optionsHolder(), &root_.playerSaveHolder(), &root_.logger(), this),
-                  root_.logger(), "OptionsScreen");
+    startDetached(applyOptions(copy_, &services_->options, &services_->playerSaveHolder, &services_->logger, this),
+                  services_->logger, "OptionsScreen");
 }
 
 void OptionsWorkingCopy::discardChanges() { takeOptionsInForce(); }
 
 void OptionsWorkingCopy::resetToDefault() {
-    startDetached(applyOptions(Options{}, &root_.optionsHolder(), &root_.playerSaveHolder(), &root_.logger(), this),
-                  root_.logger(), "OptionsScreen");
+    startDetached(applyOptions(Options{}, &services_->options, &services_->playerSaveHolder, &services_->logger, this),
+                  services_->logger, "OptionsScreen");
 }
 
 void OptionsWorkingCopy::takeOptionsInForce() {
-    copy_ = root_.optionsHolder().options();
+    copy_ = services_->options.options();
     Q_EMIT changed();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QVariant>
 #include <QVariantList>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include "profile/options.h"
@@ -10,13 +11,14 @@
 
 namespace vorrald {
 
-class AppRoot;
+struct ViewServices;
 
 // The options screen's state: a private copy of the options that the screen's choices and sliders
 // edit, and the three actions that apply it, drop it or go back to the defaults. Nothing takes
 // effect before "Save changes".
-class OptionsWorkingCopy : public QObject {
+class OptionsWorkingCopy : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The copy's fields as the screen shows them; `windowMode` is "fullscreen" or "windowed",
     // `aspectRatio` a number or null (the window's own ratio).
@@ -71,11 +73,15 @@ public:
     // Copies the options in force (after they were applied).
     void takeOptionsInForce();
 
+    // The copy starts from the options in force, which come from the engine's services.
+    void classBegin() override;
+    void componentComplete() override {}
+
 Q_SIGNALS:
     void changed();
 
 private:
-    AppRoot& root_;
+    const ViewServices* services_ = nullptr;
     Options copy_;
     Subscription optionsInForce_;
 };

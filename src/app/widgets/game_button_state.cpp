@@ -1,14 +1,12 @@
 #include "widgets/game_button_state.h"
 
-#include "app_root.h"
+#include "audio/audio_service.h"
+#include "providers/tooltip_provider.h"
+#include "view_services.h"
 
 namespace vorrald {
 
-GameButtonState::GameButtonState(QObject* parent)
-    : QObject(parent),
-      audio_(AppRoot::current().audio()),
-      tooltips_(*AppRoot::current().tooltips()),
-      isPhone_(AppRoot::current().formFactor() == FormFactor::phone) {
+GameButtonState::GameButtonState(QObject* parent) : QObject(parent) {
     releaseTimer_.setSingleShot(true);
     releaseTimer_.setInterval(pressedFlashMs);
     connect(&releaseTimer_, &QTimer::timeout, this, [this] { setPressed(false); });
@@ -21,12 +19,19 @@ GameButtonState::GameButtonState(QObject* parent)
 
 GameButtonState::~GameButtonState() {
     // A control that leaves the screen (hovered, or held on a phone) takes its tooltip with it.
-    tooltips_.hideTooltipOf(this);
+    if (tooltips_) tooltips_->hideTooltipOf(this);
+}
+
+void GameButtonState::classBegin() {
+    const ViewServices& services = viewServicesOf(*this);
+    audio_ = &services.audio;
+    tooltips_ = &services.tooltips;
+    isPhone_ = services.formFactor == FormFactor::phone;
 }
 
 void GameButtonState::tapDown() {
     setPressed(true);
-    if (enabled_) audio_.playClick();
+    if (enabled_) audio_->playClick();
 }
 
 void GameButtonState::tapUp() { setPressed(false); }
@@ -60,7 +65,7 @@ void GameButtonState::setHovered(bool hovered) {
         Q_EMIT hoveredChanged();
     }
     if (enabled_ && hovered) {
-        audio_.playClickAlt();
+        audio_->playClickAlt();
         if (tooltip_) showTooltip();
     } else if (tooltip_) {
         hideTooltip();
@@ -70,9 +75,9 @@ void GameButtonState::setHovered(bool hovered) {
 void GameButtonState::showTooltip() {
     if (!control_) return;
     const QPointF topLeft = control_->mapToScene({0, 0});
-    tooltips_.showTooltip(QRectF(topLeft, QSizeF(control_->width(), control_->height())), tooltip_, this);
+    tooltips_->showTooltip(QRectF(topLeft, QSizeF(control_->width(), control_->height())), tooltip_, this);
 }
 
-void GameButtonState::hideTooltip() { tooltips_.hideTooltipOf(this); }
+void GameButtonState::hideTooltip() { tooltips_->hideTooltipOf(this); }
 
 }  // namespace vorrald

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQmlParserStatus>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,8 +18,9 @@ class TooltipProvider;
 // flash after a tap. The control's QML wires its pointer handlers to the operations below and
 // draws from `pressed` and `hovered`; `tapped` runs its action. The state dies with its control,
 // which also cancels the delayed steps.
-class GameButtonState : public QObject {
+class GameButtonState : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The control reacts: sound on press, sound and tooltip on hover.
     Q_PROPERTY(bool enabled MEMBER enabled_ NOTIFY enabledChanged)
@@ -46,6 +48,10 @@ public:
     Q_INVOKABLE void tapCancel();
     Q_INVOKABLE void setHovered(bool hovered);
 
+    // The sounds and the tooltip holder come from the engine's services.
+    void classBegin() override;
+    void componentComplete() override {}
+
 Q_SIGNALS:
     void enabledChanged();
     void tooltipChanged();
@@ -62,9 +68,9 @@ private:
     void showTooltip();
     void hideTooltip();
 
-    AudioService& audio_;
-    TooltipProvider& tooltips_;
-    bool isPhone_;
+    AudioService* audio_ = nullptr;
+    TooltipProvider* tooltips_ = nullptr;
+    bool isPhone_ = false;
     bool enabled_ = false;
     QPointer<QQmlComponent> tooltip_;
     QPointer<QQuickItem> control_;

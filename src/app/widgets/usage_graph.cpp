@@ -4,7 +4,8 @@
 #include <QJSValue>
 #include <algorithm>
 
-#include "app_root.h"
+#include "util/logger.h"
+#include "view_services.h"
 #include "content/effects.h"
 #include "content/piece_data_service.h"
 #include "kinds/effect_data.h"
@@ -118,7 +119,7 @@ void UsageGraphSegments::rebuild() {
             segments = effectUsageSegments(usage, width_);
         } catch (const UnknownUsageName& error) {
             // The graph still shows the names it knows; the fault goes to the log.
-            AppRoot::current().logger().log(LogLevel::warning, error.what(), "EffectUsageGraph");
+            viewServicesOf(*this).logger.log(LogLevel::warning, error.what(), "EffectUsageGraph");
             segments = usageGraphSegments(usage.entries(), width_, [](std::string_view name) { return findEffect(name) != nullptr; });
         }
     }

@@ -151,7 +151,7 @@ class GameRun {
 public:
     GameRun(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, const QString& profileDirectory)
         : root_(audio, scheduler, logger, AppSetup{options.formFactor, profileDirectory, false}) {
-        window_ = loadRootView(engine_);
+        window_ = loadRootView(engine_, root_);
         if (!window_) return;
         QObject::connect(window_, &QQuickWindow::frameSwapped, window_, [this] { ++frames_; }, Qt::DirectConnection);
         window_->resize(windowSizeFor(options.formFactor));
@@ -159,6 +159,7 @@ public:
     }
 
     QQuickWindow* window() const { return window_; }
+    AppRoot& root() { return root_; }
     MenuProvider* menu() const { return window_ ? findInTree<MenuProvider>(window_->contentItem()) : nullptr; }
     QStringList pages() const { return menu() ? menu()->pages() : QStringList{}; }
     // Waits for a frame drawn after this call.
@@ -221,7 +222,7 @@ bool shootRecords(AudioService& audio, Scheduler& scheduler, Logger& logger, con
     GameRun run(audio, scheduler, logger, options, profile.path());
     if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return false;
 
-    AchievementsProvider& achievements = AppRoot::current().achievementsHolder();
+    AchievementsProvider& achievements = run.root().achievementsHolder();
     for (int turn = 0; turn < 6; ++turn) achievements.addRoundGameEvent(std::make_shared<EndTurnEvent>());
     achievements.addRoundGameEvent(std::make_shared<GameWinEvent>());
     achievements.updateRoundAchievementsProgress();
@@ -299,7 +300,7 @@ bool shootIntro(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     run.nextFrame();
     pause(100);
     ok = shoot(*run.window(), options, "intro-name") && ok;
-    AppRoot::current().playerSave()->createSave(QStringLiteral("Ada Lovelace"));
+    run.root().playerSave()->createSave(QStringLiteral("Ada Lovelace"));
     pause(600);
     ok = shoot(*run.window(), options, "loading") && ok;
     return waitUntil([&] { return run.pages() == QStringList{"menu"}; }) && ok;
@@ -320,10 +321,7 @@ class GalleryRun {
 public:
     GalleryRun(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, const QString& url)
         : root_(audio, scheduler, logger, AppSetup{options.formFactor, profile_.path(), false}) {
-        engine_.addImportPath(QStringLiteral("qrc:/"));
-        engine_.load(QUrl(url));
-        if (engine_.rootObjects().isEmpty()) return;
-        window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().constFirst());
+        window_ = loadView(engine_, root_, QUrl(url));
         if (window_) window_->show();
     }
     AppRoot& root() { return root_; }
@@ -428,7 +426,7 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     ok = shoot(*run.window(), options, "pause") && ok;
     session->resume();
 
-    StatisticsProvider& statistics = AppRoot::current().statisticsHolder();
+    StatisticsProvider& statistics = run.root().statisticsHolder();
     for (const char* piece : {"Scout", "Scout", "Archer", "Scout", "Duchess"}) statistics.incrementPieceUsage(piece);
     for (int i = 0; i < 4; ++i) statistics.incrementPiecesKilled();
     statistics.incrementPiecesBought();

@@ -119,7 +119,7 @@ AppInstance::AppInstance(AppConfig config) : config_(std::move(config)), audio_(
     if (!config_.saveFileLink.isEmpty()) QFile::link(config_.saveFileLink, saveFilePath());
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
-    window_ = loadRootView(*engine_);
+    window_ = loadRootView(*engine_, *root_);
     if (window_ && config_.managesWindow) root_->attachWindow(window_);
     if (window_ && config_.show) show();
 }

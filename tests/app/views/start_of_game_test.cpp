@@ -1,13 +1,17 @@
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QQuickWindow>
 #include <QTest>
+#include <memory>
 
 #include "app_root.h"
 #include "app_start.h"
 #include "async/detached.h"
+#include "audio/audio_service.h"
 #include "platform/qt_scheduler.h"
+#include "qml_singletons.h"
 #include "profile/player_save.h"
 #include "support/app_instance.h"
 #include "support/test_registry.h"
@@ -145,6 +149,30 @@ private Q_SLOTS:
             QVERIFY2(travel.x() > 10 && travel.y() > 10, qPrintable(QStringLiteral("%1, %2").arg(travel.x()).arg(travel.y())));
         else
             QCOMPARE(travel, QPointF());
+    }
+
+    // An object that QML creates reaches the root of the engine that made it, not a global: a
+    // desktop's root and a phone's side by side each serve their own ("Auto" is a desktop's
+    // aspect ratio only).
+    void eachEngineServesTheRootItWasGiven() {
+        RecordingLogger logger;
+        QtScheduler scheduler;
+        SilentAudioPlayerFactory players;
+        AudioService audio(players, logger);
+        const auto firstChoiceOn = [&](FormFactor form) {
+            QTemporaryDir directory;
+            AppRoot root(audio, scheduler, logger, AppSetup{form, directory.path(), false});
+            QQmlApplicationEngine engine;
+            serveViews(engine, root);
+            engine.addImportPath(QStringLiteral("qrc:/"));
+            QQmlComponent component(&engine);
+            component.setData("import Vorrald\nOptionsWorkingCopy {}", QUrl());
+            std::unique_ptr<QObject> copy(component.create());
+            if (!copy) return QStringLiteral("not made: ") + component.errorString();
+            return copy->property("aspectRatioChoices").toList().value(0).toMap().value("label").toString();
+        };
+        QCOMPARE(firstChoiceOn(FormFactor::desktop), QStringLiteral("Auto"));
+        QVERIFY(firstChoiceOn(FormFactor::phone) != QStringLiteral("Auto"));
     }
 
     void slowAudioNeverKeepsTheWindowHidden() {

@@ -61,7 +61,7 @@ Item {
         x: TooltipProvider.placedX
         y: TooltipProvider.alignBottom ? TooltipProvider.placedY - height : TooltipProvider.placedY
         width: TooltipProvider.width
-        height: tooltipLoader.item ? tooltipLoader.item.height : 0
+        height: tooltipLoader.item ? (tooltipLoader.item as Item).height : 0
         visible: TooltipProvider.isShown
 
         Loader {
@@ -76,7 +76,7 @@ Item {
             active: false
             sourceComponent: AnimatedEntry {
                 width: tooltipLoader.width
-                height: content.item ? content.item.height : 0
+                height: content.item ? (content.item as Item).height : 0
                 alignment: Qt.point(0, -1)
                 distance: 16
                 Loader {

@@ -14,7 +14,7 @@ UsageGraph {
         usage: graph.usage
         width: graph.width
     }
-    segments: rule.segments.map((segment) => ({
+    segments: Array.from(rule.segments, (segment) => ({
         icon: segment.icon, text: segment.isRest ? "..." : "", name: segment.isRest ? "Others" : segment.name,
         color: segment.isRest ? Theme.dim : Theme.accent, value: segment.value
     }))

@@ -63,7 +63,7 @@ GameScaffold {
             }
             Item {
                 Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: turnBarSlot.item ? Math.max(turnBarSlot.item.width, 360) : 360
+                Layout.preferredWidth: turnBarSlot.item ? Math.max((turnBarSlot.item as Item).width, 360) : 360
                 Layout.preferredHeight: 1
                 DetailPanel {
                     anchors.right: parent.right

@@ -13,7 +13,7 @@ GameMenuScaffold {
 
     // The selected achievement's name, "" for none; a new visit starts without one.
     property string selectedName: ""
-    readonly property var selected: AchievementsProvider.achievements.find((a) => a.name === screen.selectedName) || null
+    readonly property var selected: Array.from(AchievementsProvider.achievements).find((a) => a.name === screen.selectedName) || null
 
     function select(name) { selectedName = AchievementsProvider.selectAchievement(name, selectedName) }
 
@@ -192,7 +192,7 @@ GameMenuScaffold {
                 }
                 Item {
                     width: screen.desktop ? screen.detailsWidth : layout.width
-                    height: details.item ? details.item.implicitHeight : 0
+                    height: details.item ? (details.item as Item).implicitHeight : 0
                     Loader {
                         id: details
                         width: parent.width

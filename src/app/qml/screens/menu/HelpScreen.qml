@@ -32,10 +32,11 @@ GameMenuScaffold {
             { lineBreak: true },
             { text: "Think outside the box and outsmart your enemies by combining effects in advantageous ways" }] },
         { heading: "Race the board", spans: [
-            { text: "The board expands periodically, and so does the enemy's army, so spend your resources wisely" }] }
-    ].concat(desktop ? [keysLesson] : [])
+            { text: "The board expands periodically, and so does the enemy's army, so spend your resources wisely" }] },
+        ...(desktop ? [keysLesson] : [])
+    ]
     // One line per key: the key in bold, then what it does, each line a sentence.
-    readonly property var keysLesson: ({ heading: "Keys", spans: [].concat(...[
+    readonly property var keysLesson: ({ heading: "Keys", spans: keySpans([
         ["Arrows", "Move the cursor over the board"],
         ["Enter", "Select the cursor's tile, place the chosen piece there or move the King there"],
         ["1-5", "Pick a piece in the shop"],
@@ -47,9 +48,15 @@ GameMenuScaffold {
         ["F", "Enemy forecast on or off"],
         ["Space", "Begin the turn"],
         ["Esc", "Pause or resume"]
-    ].map(([key, does], line, all) => [{ text: (line > 0 ? "\n" : "") + key, emphasized: true },
-                                        // The paragraph puts the last line's full stop itself.
-                                        { text: "\u2013 " + does + (line + 1 < all.length ? "." : "") }])) })
+    ]) })
+    function keySpans(lines) {
+        const spans = []
+        lines.forEach(([key, does], line) => spans.push(
+            { text: (line > 0 ? "\n" : "") + key, emphasized: true },
+            // The paragraph puts the last line's full stop itself.
+            { text: "\u2013 " + does + (line + 1 < lines.length ? "." : "") }))
+        return spans
+    }
 
     Flickable {
         id: scroller

@@ -41,7 +41,7 @@ Item {
         enabled: button.isEnabled
         tooltip: button.tooltip
         control: button
-        onTapped: if (button.action) button.action()
+        onTapped: if (button.action) button.action.call(button)
         onHoverChanged: (entered) => button.hover(entered)
     }
 

@@ -47,8 +47,8 @@ GameButton {
     Item {
         id: body
         anchors.centerIn: parent
-        implicitWidth: loader.item ? loader.item.implicitWidth : label.implicitWidth
-        implicitHeight: loader.item ? loader.item.implicitHeight : label.implicitHeight
+        implicitWidth: loader.item ? (loader.item as Item).implicitWidth : label.implicitWidth
+        implicitHeight: loader.item ? (loader.item as Item).implicitHeight : label.implicitHeight
         width: Math.min(implicitWidth, button.width - 2 * button.padding)
         height: Math.min(implicitHeight, button.height - 2 * button.padding)
         opacity: button.isEnabled ? 1 : 0.5

@@ -33,7 +33,7 @@ Column {
             id: page
             required property int index
             width: pager.width
-            height: pageLoader.item ? pageLoader.item.implicitHeight : 0
+            height: pageLoader.item ? (pageLoader.item as Item).implicitHeight : 0
             Loader {
                 id: pageLoader
                 anchors.bottom: parent.bottom

@@ -8,7 +8,7 @@ Item {
     property bool shown: false
     property point alignment: Qt.point(1, -1)
 
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: loader.item ? (loader.item as Item).implicitHeight : 0
     height: implicitHeight
 
     // Keyed by the selected piece.

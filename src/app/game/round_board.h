@@ -110,7 +110,6 @@ public:
     KeyedListModel* pieces() { return &pieces_; }
     KeyedListModel* arrows() { return &arrows_; }
     KeyedListModel* forecast() { return &forecast_; }
-    const KeyedRows<TileRow>& tileRows() const { return tiles_; }
 
 Q_SIGNALS:
     void layoutChanged();

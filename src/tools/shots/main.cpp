@@ -449,9 +449,11 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
 // --- The game screen ---------------------------------------------------------------------------
 
 // Opens a new round from the main menu of `run` and waits for the player's first turn.
-RoundSession* openRound(GameRun& run) {
+// A seed of -1 starts a random round.
+RoundSession* openRound(GameRun& run, double seed = -1) {
     QQuickItem* content = run.window()->contentItem();
     if (!waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return nullptr;
+    run.menu()->setProperty("roundSeed", seed);
     run.menu()->setScreen(QStringLiteral("game"));
     RoundSession* session = nullptr;
     const bool idle = waitUntil([&] {
@@ -614,6 +616,8 @@ public:
     // Events that took at least `slowMs`, by receiver class and event type.
     static constexpr double slowMs = 4;
     static inline std::map<QString, Cost> slow;
+    // Time spent delivering events since the frame meter last took it.
+    static inline double busyMs = 0;
 
     bool notify(QObject* receiver, QEvent* event) override {
         if (!recording || depth_ > 0) return QGuiApplication::notify(receiver, event);
@@ -621,11 +625,15 @@ public:
         QElapsedTimer timer;
         timer.start();
         const int type = int(event->type());
-        const QString name = QString::fromLatin1(receiver->metaObject()->className());
         const bool result = QGuiApplication::notify(receiver, event);
         --depth_;
         const double ms = double(timer.nsecsElapsed()) / 1e6;
+        busyMs += ms;
         if (ms >= slowMs) {
+            QString name = QString::fromLatin1(receiver->metaObject()->className());
+            // A bare timer says little: name it by its owner.
+            if (receiver->parent() && name == QStringLiteral("QTimer"))
+                name += QStringLiteral(" of ") + QString::fromLatin1(receiver->parent()->metaObject()->className());
             Cost& cost = slow[name + QStringLiteral(" event %1").arg(type)];
             ++cost.count;
             cost.totalMs += ms;
@@ -670,23 +678,30 @@ struct RenderLoopLog {
 // to the swap, and the interval between swaps; counts the board's delegates as they appear.
 class FrameMeter : public QObject {
 public:
-    explicit FrameMeter(QQuickWindow& window) : window_(window) {
+    explicit FrameMeter(QQuickWindow& window) : window_(window), origin_(itemNamed(window, QStringLiteral("boardOrigin"))) {
         clock_.start();
         window.installEventFilter(this);
         QObject::connect(&window, &QQuickWindow::frameSwapped, this, [this] { swapped(); }, Qt::DirectConnection);
+        // Scanned when its children change rather than every frame, so that the meter weighs
+        // little on the frames it times.
+        if (origin_) QObject::connect(origin_, &QQuickItem::childrenChanged, this, [this] { scanBoard(); });
     }
     void setRecording(bool on) {
         recording_ = on;
         lastSwap_ = -1;
     }
     const std::vector<double>& frameTimes() const { return frameTimes_; }
-    const std::vector<double>& intervals() const { return intervals_; }
+    // The time between two swaps, and how much of it the interface thread spent delivering events.
+    struct Interval {
+        double ms;
+        double busyMs;
+    };
+    const std::vector<Interval>& intervals() const { return intervals_; }
     // Board delegates seen for the first time since the last call, by the kind of delegate.
     std::map<QString, int> takeCreated() { return std::exchange(created_, {}); }
     void scanBoard() {
-        QQuickItem* origin = itemNamed(window_, QStringLiteral("boardOrigin"));
-        if (!origin) return;
-        for (QQuickItem* child : origin->childItems()) {
+        if (!origin_) return;
+        for (QQuickItem* child : origin_->childItems()) {
             auto found = seen_.find(child);
             if (found != seen_.end() && !found->second.isNull()) continue;
             seen_[child] = child;
@@ -702,10 +717,15 @@ public:
     void writeCsv(const QString& path) const {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-        file.write("frame_ms,interval_ms\n");
-        for (std::size_t i = 0; i < frameTimes_.size(); ++i)
-            file.write(QByteArray::number(frameTimes_[i], 'f', 3) + ',' +
-                       (i < intervals_.size() + 1 && i > 0 ? QByteArray::number(intervals_[i - 1], 'f', 3) : QByteArray()) + '\n');
+        file.write("frame_ms,interval_ms,busy_ms\n");
+        // A frame's interval ends at its swap; the first frame of a recording has none.
+        for (std::size_t i = 0; i < frameTimes_.size(); ++i) {
+            file.write(QByteArray::number(frameTimes_[i], 'f', 3));
+            if (i > 0 && i <= intervals_.size())
+                file.write(',' + QByteArray::number(intervals_[i - 1].ms, 'f', 3) + ',' +
+                           QByteArray::number(intervals_[i - 1].busyMs, 'f', 3));
+            file.write("\n");
+        }
     }
 
 protected:
@@ -720,20 +740,21 @@ private:
         const qint64 now = clock_.nsecsElapsed();
         if (recording_) {
             if (frameStart_ >= 0) frameTimes_.push_back(double(now - frameStart_) / 1e6);
-            if (lastSwap_ >= 0) intervals_.push_back(double(now - lastSwap_) / 1e6);
+            if (lastSwap_ >= 0) intervals_.push_back({double(now - lastSwap_) / 1e6, TimedApplication::busyMs});
+            TimedApplication::busyMs = 0;
             lastSwap_ = now;
         }
         frameStart_ = -1;
-        scanBoard();
     }
 
     QQuickWindow& window_;
+    QQuickItem* origin_;
     QElapsedTimer clock_;
     bool recording_ = false;
     qint64 frameStart_ = -1;
     qint64 lastSwap_ = -1;
     std::vector<double> frameTimes_;
-    std::vector<double> intervals_;
+    std::vector<Interval> intervals_;
     std::map<QQuickItem*, QPointer<QQuickItem>> seen_;
     std::map<QString, int> created_;
 };
@@ -746,7 +767,8 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
     GameRun run(audio, scheduler, logger, options, profile.path());
     if (!run.window()) return false;
     QQuickWindow& window = *run.window();
-    RoundSession* session = openRound(run);
+    // The same round every run, so that runs compare turn for turn.
+    RoundSession* session = openRound(run, 4242);
     if (!session) return false;
     pause(900);
     shots::BusyBoard busy = shots::busyBoard(RoundSessionAccess::round(*session).state(), 13, 60);
@@ -758,8 +780,18 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
     FrameMeter meter(window);
     meter.scanBoard();
     meter.takeCreated();
-    std::printf("board: %zu pieces, size %d\n", RoundSessionAccess::round(*session).state().board.pieces().size(),
-                RoundSessionAccess::round(*session).state().board.size);
+    // Every item is visited by each frame's render and hover delivery: their number is the floor
+    // of a frame's cost.
+    const std::function<int(const QQuickItem*)> countItems = [&](const QQuickItem* item) {
+        int count = 1;
+        for (const QQuickItem* child : item->childItems()) count += countItems(child);
+        return count;
+    };
+    const QQuickItem* origin = itemNamed(window, QStringLiteral("boardOrigin"));
+    std::printf("board: %zu pieces, size %d; items: %d in the window, %d on the board\n",
+                RoundSessionAccess::round(*session).state().board.pieces().size(),
+                RoundSessionAccess::round(*session).state().board.size, countItems(window.contentItem()),
+                origin ? countItems(origin) : 0);
 
     // What one notification of the round costs the views when nothing changed: the models' rows
     // rebuilt and compared, and every binding on the session evaluated again.
@@ -809,14 +841,22 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
     QLoggingCategory::setFilterRules(QString());
 
     const std::vector<double>& frames = meter.frameTimes();
-    const std::vector<double>& intervals = meter.intervals();
-    const auto late = std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 25.0; });
+    std::vector<double> intervals;
+    for (const FrameMeter::Interval& interval : meter.intervals()) intervals.push_back(interval.ms);
+    const auto share = [&](auto late) {
+        const auto count = std::count_if(meter.intervals().begin(), meter.intervals().end(), late);
+        return intervals.empty() ? 0.0 : 100.0 * double(count) / double(intervals.size());
+    };
     std::printf("turns=%d frames=%zu seconds=%.1f\n", played, frames.size(), double(wall.elapsed()) / 1000.0);
     std::printf("frame_ms p50=%.2f p95=%.2f p99=%.2f max=%.2f\n", percentile(frames, 50), percentile(frames, 95),
                 percentile(frames, 99), percentile(frames, 100));
     std::printf("interval_ms p50=%.2f p95=%.2f p99=%.2f max=%.2f late_over_25ms=%.2f%%\n", percentile(intervals, 50),
                 percentile(intervals, 95), percentile(intervals, 99), percentile(intervals, 100),
-                intervals.empty() ? 0.0 : 100.0 * double(late) / double(intervals.size()));
+                share([](const FrameMeter::Interval& i) { return i.ms > 25.0; }));
+    // A long interval in which the thread worked less than a frame's period (16.7 ms) is a pause
+    // in which nothing asked for a frame (no animation ran), not a frame held back by work.
+    std::printf("late_busy_over_25ms=%.2f%% (late intervals in which the interface thread worked over 16.7 ms)\n",
+                share([](const FrameMeter::Interval& i) { return i.ms > 25.0 && i.busyMs > 16.7; }));
     if (RenderLoopLog::frames > 0) {
         const auto mean = [](double sum) { return sum / RenderLoopLog::frames; };
         std::printf("render_loop_mean_ms polish=%.2f sync=%.2f render=%.2f swap=%.2f (whole ms per frame, %d frames)\n",

@@ -30,6 +30,23 @@ Item {
         session.hoverPiece(entered ? piece : null)
     }
 
+    // The board hears the round's flashes and effects once and hands each to its piece: one
+    // listener per piece would convert every signal's arguments once per piece on the board.
+    Connections {
+        target: panel.session.events
+        function onPieceFlashed(id, kind) {
+            const piece = panel.pieceItem(id)
+            if (piece) piece.flash(kind)
+        }
+        function onPieceEffectRaised(id, effect) {
+            const piece = panel.pieceItem(id)
+            if (piece) piece.raiseEffect(effect)
+        }
+    }
+    function pieceItem(id: string): TileContentPiece {
+        return pieces.itemAt(board.pieces.indexOf(id)) as TileContentPiece
+    }
+
     PanArea {
         id: panArea
         anchors.fill: parent
@@ -114,6 +131,7 @@ Item {
 
             // The pieces, each keyed by itself so that a moved piece glides to its new tile.
             Repeater {
+                id: pieces
                 model: panel.board.pieces
                 TileContentPiece {
                     required property string key
@@ -122,7 +140,6 @@ Item {
                     required property bool isSelected
                     required property bool isFocused
                     objectName: "piece-" + key
-                    session: panel.session
                     pieceId: key
                     tileX: coordX - panel.centerX
                     tileY: coordY - panel.centerY
@@ -135,10 +152,11 @@ Item {
                 }
             }
 
-            // The targets of the piece under the player's attention.
+            // The targets of the piece under the player's attention: one loader a tile, which
+            // makes the targets the first time the tile has any and keeps them while they fade.
             Repeater {
                 model: panel.board.tiles
-                Item {
+                Loader {
                     id: targetCell
                     required property int coordX
                     required property int coordY
@@ -149,13 +167,10 @@ Item {
                     width: panel.tileSize
                     height: panel.tileSize
                     enabled: false
-                    Loader {
-                        anchors.fill: parent
-                        active: targetCell.moves.length > 0 || item !== null
-                        sourceComponent: TileForeground {
-                            moves: targetCell.moves
-                            pulse: targetCell.pulse
-                        }
+                    active: moves.length > 0 || item !== null
+                    sourceComponent: TileForeground {
+                        moves: targetCell.moves
+                        pulse: targetCell.pulse
                     }
                 }
             }

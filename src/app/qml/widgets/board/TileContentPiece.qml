@@ -6,7 +6,6 @@ import Vorrald
 // (toppling while it moves) and drops in from above when it first appears.
 GameButton {
     id: tile
-    required property RoundSession session
     required property var piece
     required property string pieceId
     // Where the piece is drawn, in tiles from the board's centre.
@@ -35,20 +34,17 @@ GameButton {
     property color overlayColor: "transparent"
     property var lastEffect: null
 
-    Connections {
-        target: tile.session.events
-        function onPieceFlashed(id, kind) {
-            if (id !== tile.pieceId) return
-            tile.overlayColor = kind === "damage" ? "#C63333" : kind === "heal" ? "#29A23A" : "#27A1DE"
-            flash.restart()
-        }
-        function onPieceEffectRaised(id, effect) {
-            if (id !== tile.pieceId) return
-            tile.lastEffect = effect
-            effectFloat.restart()
-        }
+    // `kind` is "damage", "heal" or "shield".
+    function flash(kind) {
+        tile.overlayColor = kind === "damage" ? "#C63333" : kind === "heal" ? "#29A23A" : "#27A1DE"
+        flashAnimation.restart()
     }
-    NumberAnimation { id: flash; target: tint; property: "opacity"; from: 0; to: 1; duration: 100 / tile.pace }
+    // An effect gained or strengthened, as the catalogue gives it.
+    function raiseEffect(effect) {
+        tile.lastEffect = effect
+        effectFloat.restart()
+    }
+    NumberAnimation { id: flashAnimation; target: tint; property: "opacity"; from: 0; to: 1; duration: 100 / tile.pace }
     NumberAnimation {
         id: effectFloat
         target: effectLayer
@@ -109,7 +105,7 @@ GameButton {
                 radius: 8
                 color: tile.overlayColor
                 opacity: 0
-                visible: flash.running
+                visible: flashAnimation.running
             }
             Rectangle {
                 anchors.fill: parent

@@ -51,8 +51,9 @@ Item {
         anchors.fill: parent
         z: 1000
         // Only a desktop's pointer hovers. A touch enters the area as it presses, and a phone
-        // shows the tooltip on a held press instead.
-        hoverEnabled: Environment.isDesktop
+        // shows the tooltip on a held press instead. A disabled control takes no hover, and
+        // leaving it out spares every frame's hover search the walk to it.
+        hoverEnabled: Environment.isDesktop && button.enabled
         cursorShape: Qt.PointingHandCursor
         onPressed: buttonState.tapDown()
         onReleased: {

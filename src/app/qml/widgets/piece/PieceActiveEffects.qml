@@ -12,10 +12,21 @@ Column {
     // Inner room of each chip on either side of its content (a chip's own is too wide for a tile).
     property real chipPadding: 4
 
+    // An inactive column makes no chips (the queue shows no effects).
+    property bool active: true
+
     spacing: 2
 
+    // The lasting effects, made again only when what they show changes: each new view of the
+    // piece (a hit, a heal) brings an equal list, and remaking the chips for it is costly.
+    readonly property var lasting: (effects || []).filter(entry => entry.persistent === true)
+    readonly property string shownKey: lasting.map(entry => entry.effect.name + " " + entry.strength).join(",")
+    property var chips: []
+    onShownKeyChanged: chips = lasting
+    Component.onCompleted: chips = lasting
+
     Repeater {
-        model: (column.effects || []).filter(entry => entry.persistent === true)
+        model: column.active ? column.chips : []
         EffectChip {
             required property var modelData
             effect: modelData.effect

@@ -20,25 +20,24 @@ Item {
         id: row
         anchors.fill: parent
         spacing: Math.max(1, Math.round(bar.height / 4))
+        // Counted, not listed: a hit changes what the pips show, not how many there are, and
+        // keeps them rather than making them all again.
         Repeater {
-            model: bar.pips
-            Item {
-                required property string modelData
-                objectName: "pip-" + modelData
+            model: bar.pips.length
+            Rectangle {
+                id: pip
+                required property int index
+                readonly property string look: bar.pips[index] ?? "empty"
+                readonly property bool thin: look === "empty"
+                objectName: "pip-" + look
                 width: bar.pips.length > 0 ? (bar.width - row.spacing * (bar.pips.length - 1)) / bar.pips.length : 0
-                height: bar.height
-                Rectangle {
-                    readonly property bool thin: parent.modelData === "empty"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
-                    height: thin ? Math.max(1, Math.round(parent.height * 0.4)) : parent.height
-                    radius: height * 0.4
-                    color: parent.modelData === "normal" ? Theme.ink
-                         : parent.modelData === "empty" ? "#ABABAB"
-                         : Theme.alpha(bar.shieldBlue, 0.5)
-                    border.color: bar.shieldBlue
-                    border.width: parent.modelData === "shield" ? 1 : 0
-                }
+                // A lost point is a thin bar on the row's middle line; the row keeps its height.
+                height: thin ? Math.max(1, Math.round(bar.height * 0.4)) : bar.height
+                y: (bar.height - height) / 2
+                radius: height * 0.4
+                color: look === "normal" ? Theme.ink : look === "empty" ? "#ABABAB" : Theme.alpha(bar.shieldBlue, 0.5)
+                border.color: bar.shieldBlue
+                border.width: look === "shield" ? 1 : 0
             }
         }
     }

@@ -13,7 +13,10 @@ Item {
     readonly property var look: KindCatalog.rank(pieceData && pieceData.rank !== undefined ? pieceData.rank : -1)
     readonly property string letter: look.letter !== undefined ? look.letter : ""
 
-    visible: letter !== ""
+    // An inactive rank makes nothing: a queue item or an enemy piece carries no letters.
+    property bool active: true
+
+    visible: active && letter !== ""
     implicitWidth: shadow.implicitWidth
     implicitHeight: shadow.implicitHeight
 
@@ -22,7 +25,9 @@ Item {
         color: Theme.ink
         foreground: rank.look.color !== undefined ? rank.look.color : Theme.ink
         offset: Qt.point(Math.max(1, rank.size / 14), Math.max(1, rank.size / 14))
-        content: Component {
+        content: rank.active && rank.letter !== "" ? letters : null
+        Component {
+            id: letters
             Column {
                 property color foreground
                 spacing: -rank.size * 0.45

@@ -43,7 +43,7 @@ Item {
 
     PieceRank {
         objectName: "pieceRank"
-        visible: widget.rankShown
+        active: widget.rankShown
         x: widget.margin
         y: 0
         pieceData: widget.piece
@@ -54,6 +54,7 @@ Item {
     PieceActiveEffects {
         objectName: "pieceEffects"
         visible: widget.showEffects
+        active: widget.showEffects
         // The tile or slot under it takes the pointer.
         enabled: false
         anchors.right: parent.right

@@ -21,6 +21,9 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
                         {optionsHolder_, achievementsHolder_, statisticsHolder_}),
       startupHolder_(logger_),
       settingsHolder_(saveService_.saveFile().parent_path() / GameSettingsProvider::fileName, logger_),
+      keptRoundHolder_(logger_, achievementsHolder_, statisticsHolder_, &playerSaveHolder_,
+                       {saveService_.saveFile().parent_path(),
+                        saveService_.saveFile().parent_path() / kept_round_logs::folderName}),
       focusMute_(audio_, settingsHolder_),
       environment_(setup_.formFactor),
       options_(optionsHolder_),
@@ -28,6 +31,7 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
       playerSave_(playerSaveHolder_, startupHolder_, logger_),
       statistics_(statisticsHolder_),
       achievements_(achievementsHolder_),
+      keptRound_(keptRoundHolder_),
       startup_(startupHolder_, logger_),
       dragDrop_(nullptr),
       mediaQuery_(optionsHolder_, setup_.formFactor, safeArea_),
@@ -36,13 +40,11 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
     startupHolder_.update({&playerSaveHolder_});
     // A few bytes, read at once: the first screens already follow them.
     settingsHolder_.load();
+    // The main menu offers to continue a round left unfinished from its first frame.
+    keptRoundHolder_.load();
 }
 
 AppRoot::~AppRoot() = default;
-
-std::filesystem::path AppRoot::roundLogFolder() const {
-    return saveService_.saveFile().parent_path() / kept_round_logs::folderName;
-}
 
 void AppRoot::attachWindow(QWindow* window) { window_.attach(window); }
 

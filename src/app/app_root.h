@@ -5,6 +5,7 @@
 
 #include "audio/audio_service.h"
 #include "bridges/achievements_bridge.h"
+#include "bridges/kept_round_bridge.h"
 #include "bridges/options_bridge.h"
 #include "bridges/player_save_bridge.h"
 #include "bridges/settings_bridge.h"
@@ -24,6 +25,7 @@
 #include "providers/game_media_query_provider.h"
 #include "providers/global_animation_provider.h"
 #include "providers/tooltip_provider.h"
+#include "round/kept_round_provider.h"
 #include "startup/startup_provider.h"
 #include "widgets/kind_catalog.h"
 
@@ -72,8 +74,7 @@ public:
     PlayerSaveProvider& playerSaveHolder() { return playerSaveHolder_; }
     StartupProvider& startupHolder() { return startupHolder_; }
     GameSettingsProvider& settingsHolder() { return settingsHolder_; }
-    // Where the logs of the last rounds are kept, beside the profile.
-    std::filesystem::path roundLogFolder() const;
+    KeptRoundProvider& keptRoundHolder() { return keptRoundHolder_; }
 
     Environment* environment() { return &environment_; }
     OptionsBridge* options() { return &options_; }
@@ -81,6 +82,7 @@ public:
     PlayerSaveBridge* playerSave() { return &playerSave_; }
     StatisticsBridge* statistics() { return &statistics_; }
     AchievementsBridge* achievements() { return &achievements_; }
+    KeptRoundBridge* keptRound() { return &keptRound_; }
     StartupBridge* startup() { return &startup_; }
     DragDropProvider* dragDrop() { return &dragDrop_; }
     TooltipProvider* tooltips() { return &tooltips_; }
@@ -104,6 +106,7 @@ private:
     PlayerSaveProvider playerSaveHolder_;
     StartupProvider startupHolder_;
     GameSettingsProvider settingsHolder_;
+    KeptRoundProvider keptRoundHolder_;
     FocusMute focusMute_;
 
     // What the views read.
@@ -113,6 +116,7 @@ private:
     PlayerSaveBridge playerSave_;
     StatisticsBridge statistics_;
     AchievementsBridge achievements_;
+    KeptRoundBridge keptRound_;
     StartupBridge startup_;
     DragDropProvider dragDrop_;
     GameMediaQueryProvider mediaQuery_;

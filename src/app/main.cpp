@@ -1,9 +1,12 @@
 // The start of the game: bind Qt, prepare the window, the audio and the shared holders, then show
 // the root view.
+#include <QDir>
 #include <QEventLoop>
+#include <QLockFile>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QQmlApplicationEngine>
+#include <cstdio>
 #include <memory>
 
 #include "app_root.h"
@@ -54,6 +57,16 @@ int main(int argc, char* argv[]) {
                      Qt::SingleShotConnection);
 
     QtLogger logger;
+    // One copy of the game per profile: a second would write the same files. A lock left by a
+    // copy that was killed names a process that is gone, and is taken over.
+    QLockFile oneCopy(QDir(applicationSupportDirectory()).filePath(QStringLiteral("vorrald.lock")));
+    oneCopy.setStaleLockTime(0);
+    QDir().mkpath(applicationSupportDirectory());
+    if (!oneCopy.tryLock(100)) {
+        logger.log(LogLevel::error, "Vorrald is already running with this profile: this copy quits", "main");
+        std::fputs("Vorrald is already running with this profile.\n", stderr);
+        return 1;
+    }
     QtScheduler scheduler;
     std::unique_ptr<AudioPlayerFactory> players = audioPlayers(logger);
     AudioService audio(*players, logger);

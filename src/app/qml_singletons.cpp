@@ -26,7 +26,7 @@ public:
                    root.optionsHolder(),
                    root.playerSaveHolder(),
                    {root.audio(), root.logger(), root.achievementsHolder(), root.statisticsHolder(),
-                    root.playerSaveHolder(), *root.dragDrop(), root.settingsHolder(), root.roundLogFolder()}} {
+                    root.playerSaveHolder(), *root.dragDrop(), root.settingsHolder(), root.keptRoundHolder()}} {
         setObjectName(servedViewsName);
     }
 
@@ -72,3 +72,4 @@ vorrald::SettingsBridge* SettingsBridgeSingleton::create(QQmlEngine* engine, QJS
 vorrald::AchievementsBridge* AchievementsBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).achievements()); }
 vorrald::StartupBridge* StartupBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).startup()); }
 vorrald::KindCatalog* KindCatalogSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).catalog()); }
+vorrald::KeptRoundBridge* KeptRoundBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).keptRound()); }

@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "bridges/achievements_bridge.h"
+#include "bridges/kept_round_bridge.h"
 #include "bridges/options_bridge.h"
 #include "bridges/player_save_bridge.h"
 #include "bridges/settings_bridge.h"
@@ -148,4 +149,14 @@ struct KindCatalogSingleton {
 
 public:
     static vorrald::KindCatalog* create(QQmlEngine*, QJSEngine*);
+};
+
+struct KeptRoundBridgeSingleton {
+    Q_GADGET
+    QML_FOREIGN(vorrald::KeptRoundBridge)
+    QML_NAMED_ELEMENT(KeptRound)
+    QML_SINGLETON
+
+public:
+    static vorrald::KeptRoundBridge* create(QQmlEngine*, QJSEngine*);
 };

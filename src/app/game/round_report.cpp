@@ -1,27 +1,13 @@
 #include "game/round_report.h"
 
 #include <array>
-#include <utility>
 
-#include "async/detached.h"
 #include "bridges/achievements_bridge.h"
 #include "bridges/statistics_bridge.h"
 #include "profile/achievements_provider.h"
-#include "profile/player_save_provider.h"
 #include "profile/statistics_provider.h"
 
 namespace vorrald {
-
-namespace {
-
-// The merge, then the save, each after the one before. Takes the application's holders, which
-// outlive the round.
-Task<void> recordRound(StatisticsProvider* statistics, PlayerSaveProvider* playerSave) {
-    statistics->mergeIntoBestRoundStatistics();
-    co_await playerSave->save();
-}
-
-}  // namespace
 
 std::vector<RoundStatisticsRow> RoundReport::statisticsRows(const Statistics& round, const Statistics& best) {
     std::vector<RoundStatisticsRow> rows;
@@ -37,15 +23,11 @@ std::vector<RoundStatisticsRow> RoundReport::statisticsRows(const Statistics& ro
 void RoundReport::setSession(RoundSession* session) {
     if (session == session_) return;
     disconnect(changedConnection_);
-    disconnect(leaveConnection_);
     subscriptions_.clear();
     session_ = session;
-    bestAtEnd_.reset();
-    recorded_ = false;
     if (session_) {
         const RoundServices& services = session_->services();
         changedConnection_ = connect(session_, &RoundSession::metaStateChanged, this, &RoundReport::roundChanged);
-        leaveConnection_ = connect(session_, &RoundSession::leaveRequested, this, &RoundReport::roundLeft);
         subscriptions_.push_back(Subscription::to(services.statistics, [this] { roundChanged(); }));
         subscriptions_.push_back(Subscription::to(services.achievements, [this] { roundChanged(); }));
     }
@@ -53,11 +35,7 @@ void RoundReport::setSession(RoundSession* session) {
     roundChanged();
 }
 
-void RoundReport::roundChanged() {
-    if (session_ && !bestAtEnd_ && session_->finished())
-        bestAtEnd_ = session_->services().statistics.bestRoundStatistics();
-    Q_EMIT changed();
-}
+void RoundReport::roundChanged() { Q_EMIT changed(); }
 
 bool RoundReport::finished() const { return session_ && session_->finished(); }
 
@@ -66,9 +44,10 @@ bool RoundReport::won() const { return session_ && session_->won(); }
 QVariantList RoundReport::statistics() const {
     if (!session_) return {};
     const StatisticsProvider& statistics = session_->services().statistics;
+    const std::optional<Statistics>& bestBefore = session_->bestRoundBeforeEnd();
     QVariantList list;
     for (const RoundStatisticsRow& row :
-         statisticsRows(statistics.roundStatistics(), bestAtEnd_ ? *bestAtEnd_ : statistics.bestRoundStatistics()))
+         statisticsRows(statistics.roundStatistics(), bestBefore ? *bestBefore : statistics.bestRoundStatistics()))
         list.push_back(QVariantMap{{"label", row.label},
                                    {"value", row.value},
                                    {"newHigh", row.newHigh},
@@ -96,13 +75,6 @@ QVariantList RoundReport::newAchievements() const {
 
 void RoundReport::continueRound() {
     if (finished()) session_->back();
-}
-
-void RoundReport::roundLeft() {
-    if (recorded_ || !finished()) return;
-    recorded_ = true;
-    const RoundServices& services = session_->services();
-    startDetached(recordRound(&services.statistics, &services.playerSave), services.logger, "RoundReport");
 }
 
 }  // namespace vorrald

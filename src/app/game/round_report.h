@@ -23,14 +23,10 @@ struct RoundStatisticsRow {
     friend bool operator==(const RoundStatisticsRow&, const RoundStatisticsRow&) = default;
 };
 
-// What the game-over dialog reports of a finished round, and what leaving it records. The rows
-// compare the round with the best round as it stood when the round ended: leaving merges the
-// round into the best round, and a row must not stop being a new high because of that.
-//
-// Leaving a finished round (the dialog's "Continue", or the route's back request, both through
-// the session's `leaveRequested`) merges the round into the best round and then saves the
-// profile. Both run on the application's holders, so they finish after the round and this
-// report are gone.
+// What the game-over dialog reports of a finished round. The round was recorded as it ended (merged
+// into the best round, the profile saved) before the dialog shows: the rows compare it with the
+// best round as it stood before that merge, so that a row is still a new high.
+
 class RoundReport : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -64,7 +60,7 @@ public:
     QVariantList newAchievements() const;
 
     // Leaves the finished round: the session's back request, which the route answers by returning
-    // to the menu, and on which this report records the round. Nothing while the round goes on.
+    // to the menu. Nothing while the round goes on.
     Q_INVOKABLE void continueRound();
 
 Q_SIGNALS:
@@ -73,15 +69,10 @@ Q_SIGNALS:
 
 private:
     void roundChanged();
-    void roundLeft();
 
     QPointer<RoundSession> session_;
-    // The best round as it was when the round ended; none before.
-    std::optional<Statistics> bestAtEnd_;
-    bool recorded_ = false;
     std::vector<Subscription> subscriptions_;
     QMetaObject::Connection changedConnection_;
-    QMetaObject::Connection leaveConnection_;
 };
 
 }  // namespace vorrald

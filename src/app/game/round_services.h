@@ -1,20 +1,19 @@
 #pragma once
 
-#include <filesystem>
-
 namespace vorrald {
 
 class AchievementsProvider;
 class AudioService;
 class DragDropProvider;
 class GameSettingsProvider;
+class KeptRoundProvider;
 class Logger;
 class PlayerSaveProvider;
 class StatisticsProvider;
 
 // What a round needs from the application: the shared holders it reports to, the sounds, the
-// log, the drag holder of the screen, the settings (battle speed, forecast) and where the logs of
-// finished rounds are kept.
+// log, the drag holder of the screen, the settings (battle speed, forecast) and where the round is
+// kept while it is played and when it ends.
 struct RoundServices {
     AudioService& audio;
     Logger& logger;
@@ -23,7 +22,7 @@ struct RoundServices {
     PlayerSaveProvider& playerSave;
     DragDropProvider& dragDrop;
     GameSettingsProvider& settings;
-    std::filesystem::path roundLogFolder;
+    KeptRoundProvider& keptRound;
 };
 
 }  // namespace vorrald

@@ -8,7 +8,8 @@
 #include "game/changed_value.h"
 #include "profile/game_settings.h"
 #include "providers/drag_drop_provider.h"
-#include "round/kept_round_logs.h"
+#include "round/kept_round_provider.h"
+#include "round/round_replay.h"
 #include "view_services.h"
 
 namespace vorrald {
@@ -52,11 +53,17 @@ RoundSession::~RoundSession() {
     events_.stop();
     startTimer_.stop();
     if (!round_) return;
+    round_->game.keepWith(nullptr);
     round_->game.dispose();
     round_->scheduler.cancelWaits();
+    round_->clock.catchUpClock().cancelWaits();
+    // A round left unfinished is kept on disk: what it counted is counted again when it is continued.
+    if (started_ && !round_->meta.finished()) services_->statistics.setRoundAside();
 }
 
 void RoundSession::startAfterFirstFrame(QQuickItem* view) {
+    // A round continued was started long ago: it shows as soon as it can.
+    startTimer_.setInterval(continuing_ ? 0 : startDelayMs);
     auto whenShown = [this](QQuickWindow* window) {
         // The window signals frames from its render thread: queue the start on this one.
         if (window)
@@ -71,9 +78,46 @@ void RoundSession::startNow() {
     startTimer_.stop();
     if (started_) return;
     started_ = true;
+    if (continuing_ && services_->keptRound.keptRound()) {
+        continueKeptRound();
+        return;
+    }
     std::optional<std::uint32_t> seed;
     if (seed_ >= 0 && seed_ <= double(std::numeric_limits<std::uint32_t>::max())) seed = static_cast<std::uint32_t>(seed_);
+    round_->game.keepWith(&services_->keptRound);
     start(round_->game.initialize(seed));
+}
+
+void RoundSession::continueKeptRound() {
+    KeptRoundProvider& kept = services_->keptRound;
+    const ActionLog log = *kept.keptRound();
+    // The past plays on a virtual clock, without sounds, flashes or writes of the log it comes from.
+    events_.stop();
+    round_->clock.setCatchingUp(true);
+    round_->game.setMuted(true);
+    try {
+        rebuildRound(round_->game, round_->clock.catchUpClock(), log, services_->logger);
+    } catch (const ReplayError& refused) {
+        round_->clock.catchUpClock().cancelWaits();
+        services_->statistics.setRoundAside();
+        kept.setAside(refused.what());
+        started_ = false;
+        leaveSoon();
+        return;
+    }
+    round_->clock.setCatchingUp(false);
+    round_->game.setMuted(false);
+    events_.listen(round_->game.gameEventStream(), services_->logger);
+    services_->logger.log(LogLevel::info, "round continued at event " + std::to_string(round_->game.handledEvents()),
+                          logSource);
+    // Its last turn may have ended it: then it is recorded now, once.
+    if (round_->meta.finished()) kept.roundEnded(round_->game.actionLog());
+    else round_->game.keepWith(&kept);
+}
+
+void RoundSession::leaveSoon() {
+    // Not from inside the start: leaving destroys this session.
+    QMetaObject::invokeMethod(this, &RoundSession::leaveRequested, Qt::QueuedConnection);
 }
 
 void RoundSession::start(Task<void> task) { startDetached(std::move(task), services_->logger, logSource); }
@@ -183,6 +227,14 @@ void RoundSession::abandon() {
     round_->game.abandon();
 }
 
+void RoundSession::saveAndQuit() {
+    if (round_->meta.state() != GameMetaState::paused) return;
+    // Written once more now: a round that cannot be kept is not left (the failure says so).
+    if (!services_->keptRound.keep(round_->game.actionLog())) return;
+    round_->game.keepWith(nullptr);
+    Q_EMIT leaveRequested();
+}
+
 // --- What the views read -------------------------------------------------------------------------
 
 RoundSession::MetaState RoundSession::metaStateNow() const {
@@ -228,21 +280,7 @@ void RoundSession::refresh() {
         Q_EMIT roundSeedChanged();
     // Last, so that a view that follows the meta state finds the models already as it stands.
     if (assignChanged(metaState_, metaStateNow())) Q_EMIT metaStateChanged();
-    keepLogOfFinishedRound();
     Q_EMIT refreshed();
-}
-
-// The log of a finished round goes beside the profile, for `vorrald-sim replay`.
-void RoundSession::keepLogOfFinishedRound() {
-    if (logKept_ || !round_->meta.finished() || services_->roundLogFolder.empty()) return;
-    logKept_ = true;
-    try {
-        const auto file = kept_round_logs::keep(services_->roundLogFolder, round_->game.actionLog(),
-                                                std::chrono::system_clock::now());
-        services_->logger.log(LogLevel::info, "round log kept in " + file.string(), logSource);
-    } catch (const std::exception& error) {
-        services_->logger.log(LogLevel::warning, std::string("round log not kept: ") + error.what(), logSource);
-    }
 }
 
 }  // namespace vorrald

@@ -12,6 +12,7 @@
 
 #include "model/game_state.h"
 #include "async/battle_speed_scheduler.h"
+#include "async/catch_up_scheduler.h"
 #include "round/game_meta_provider.h"
 #include "round/game_provider.h"
 #include "game/game_focus_provider.h"
@@ -47,6 +48,8 @@ class RoundSession : public QObject, public QQmlParserStatus {
     // Seed of the round; -1 draws one from entropy. Read when the round starts. A number rather than
     // a 64-bit integer, which QML's tooling cannot type: every 32-bit seed is exact in it.
     Q_PROPERTY(double seed MEMBER seed_ NOTIFY seedChanged)
+    // Continue the round kept in progress rather than start a new one. Read when the round starts.
+    Q_PROPERTY(bool continuing MEMBER continuing_ NOTIFY continuingChanged)
     // The seed the round plays, once it has started (-1 before): the same seed plays it again.
     Q_PROPERTY(double roundSeed READ roundSeed NOTIFY roundSeedChanged)
     // What the screen shows, one model per part of it. The namespace is spelled out: QML's
@@ -69,7 +72,8 @@ public:
     explicit RoundSession(QObject* parent = nullptr);
     ~RoundSession() override;
 
-    // Starts the round `startDelayMs` after `view`'s window has drawn its next frame.
+    // Starts the round `startDelayMs` after `view`'s window has drawn its next frame; a round
+    // continued, at once.
     Q_INVOKABLE void startAfterFirstFrame(QQuickItem* view);
 
     // The screen's actions. Each does nothing when its predicate does not hold.
@@ -96,6 +100,9 @@ public:
     // The pause dialog: resume, or abandon the round (resume, then lose).
     Q_INVOKABLE void resume();
     Q_INVOKABLE void abandon();
+    // The pause dialog's "Save and Quit": the round is kept to be continued and the route returns
+    // to the menu. Stays in the round when the round cannot be written.
+    Q_INVOKABLE void saveAndQuit();
 
     MetaState metaState() const { return metaState_; }
     bool running() const { return metaState_ == MetaState::Running; }
@@ -116,6 +123,8 @@ public:
     const RoundServices& services() const { return *services_; }
     bool finished() const { return round_->meta.finished(); }
     bool won() const { return round_->meta.state() == GameMetaState::won; }
+    // The best round as it stood before the finished round was merged into it.
+    const std::optional<Statistics>& bestRoundBeforeEnd() const { return round_->meta.bestRoundBeforeEnd(); }
     // Brings every model up to the round as it is now; each notifies only what changed.
     void refresh();
     // The same, once, when the event loop comes back (the holders' notifications call this).
@@ -125,29 +134,34 @@ Q_SIGNALS:
     void metaStateChanged();
     void draggingChanged();
     void seedChanged();
+    void continuingChanged();
     void roundSeedChanged();
     // After every refresh, whatever it changed.
     void refreshed();
-    // The round is over and the player asked to go back: the route returns to the menu.
+    // The round is over and the player asked to go back, or it was saved to be continued, or the
+    // round kept could not be continued: the route returns to the menu.
     void leaveRequested();
 
 private:
     friend struct RoundSessionAccess;
 
     void startNow();
+    // Rebuilds the kept round from its log, silently and at once, and plays on from there.
+    void continueKeptRound();
+    void leaveSoon();
     PiecePtr findPiece(const QVariant& view) const;
     void start(Task<void> task);
 
     MetaState metaStateNow() const;
     bool draggingNow() const;
-    void keepLogOfFinishedRound();
 
-    // The round and what it runs on. The scheduler comes first, so that it is destroyed after the
-    // round (and cancels its waits first).
+    // The round and what it runs on. The schedulers come first, so that they are destroyed after
+    // the round (and cancel its waits first).
     struct Round {
         explicit Round(const RoundServices& services);
         QtScheduler scheduler;
-        BattleSpeedScheduler pace{scheduler};
+        CatchUpScheduler clock{scheduler};
+        BattleSpeedScheduler pace{clock};
         GameMetaProvider meta;
         GameProvider game;
         GameFocusProvider focus;
@@ -156,6 +170,7 @@ private:
     std::optional<RoundServices> services_;
     std::unique_ptr<Round> round_;
     double seed_ = -1;
+    bool continuing_ = false;
     bool started_ = false;
     bool refreshPending_ = false;
     QTimer startTimer_;
@@ -172,7 +187,6 @@ private:
     RoundTurns turns_;
     RoundCurrency currency_;
     RoundSelection selection_;
-    bool logKept_ = false;
     RoundEventSignals events_;
     std::vector<Subscription> subscriptions_;
     QMetaObject::Connection dragConnection_;

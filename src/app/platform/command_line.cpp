@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "util/game_version.h"
+
 namespace vorrald {
 
 std::optional<QString> commandLineAnswer(const QStringList& arguments) {
@@ -24,7 +26,7 @@ std::optional<QString> commandLineAnswer(const QStringList& arguments) {
     if (parser.isSet(help))
         return parser.helpText().replace(QStringLiteral("<executable_name>"),
                                          arguments.isEmpty() ? QStringLiteral("vorrald") : QFileInfo(arguments.first()).fileName());
-    if (parser.isSet(version)) return QStringLiteral("Vorrald " VORRALD_VERSION "\n");
+    if (parser.isSet(version)) return QStringLiteral("Vorrald ") + QString::fromUtf8(gameVersion().data(), qsizetype(gameVersion().size())) + u'\n';
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "audio/audio_service.h"
 #include "bridges/player_save_bridge.h"
 #include "bridges/startup_bridge.h"
+#include "round/kept_round_provider.h"
 #include "view_services.h"
 
 namespace vorrald {
@@ -36,13 +37,48 @@ QVariantMap MenuProvider::screenEntry(const QString& screenKey) {
 void MenuProvider::setScreen(const QString& screenKey) {
     const MenuScreenEntry* entry = menuScreen(screenKey);
     if (!entry && screenKey != menuPageKey(MenuOption::menu)) return;
-    screen_ = entry ? entry->option : MenuOption::menu;
+    const MenuOption screen = entry ? entry->option : MenuOption::menu;
+    if (screen == MenuOption::game && services_->round.keptRound.keptRound()) {
+        askingToAbandon_ = true;
+        services_->audio.playSwoosh();
+        rebuild();
+        return;
+    }
+    continuingRound_ = false;
+    choose(screen);
+}
+
+void MenuProvider::continueRound() {
+    if (!services_->round.keptRound.keptRound()) return;
+    continuingRound_ = true;
+    choose(MenuOption::game);
+}
+
+void MenuProvider::answerAbandonQuestion(bool abandon) {
+    if (!askingToAbandon_) return;
+    askingToAbandon_ = false;
+    if (!abandon) {
+        services_->audio.playSwoosh();
+        rebuild();
+        return;
+    }
+    services_->round.keptRound.abandon();
+    continuingRound_ = false;
+    choose(MenuOption::game);
+}
+
+void MenuProvider::choose(MenuOption screen) {
+    screen_ = screen;
     services_->audio.playSwoosh();
     services_->logger.log("Set Screen", "MenuProvider");
     rebuild();
 }
 
 bool MenuProvider::back() {
+    if (askingToAbandon_) {
+        answerAbandonQuestion(false);
+        return true;
+    }
     if (screen_ == MenuOption::menu) return false;
     setScreen(menuPageKey(MenuOption::menu));
     return true;
@@ -52,6 +88,7 @@ void MenuProvider::rebuild() {
     const PlayerSaveBridge& save = services_->playerSave;
     pages_ = menuPages(screen_, services_->startup.isInitialized(), save.hasProfile(), save.isSaving(),
                        save.profileKeptInPlace());
+    if (askingToAbandon_) pages_ << QStringLiteral("abandonQuestion");
     Q_EMIT changed();
 }
 

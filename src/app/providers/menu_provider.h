@@ -15,7 +15,8 @@ struct ViewServices;
 
 // The menu route's navigation: which screen is chosen, and the page stack that follows from it and
 // from the profile and start-up state. One per menu route. Screens are named by their page keys
-// ("menu", "game", "options", "catalog", "achievements", "statistics", "help", "credits").
+// ("menu", "game", "options", "catalog", "achievements", "statistics", "help", "credits"), and
+// "abandonQuestion" while a new round waits for the player's answer.
 class MenuProvider : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -26,6 +27,8 @@ class MenuProvider : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList screens READ screens CONSTANT)
     // The seed the next round plays; -1 lets the round draw one.
     Q_PROPERTY(double roundSeed MEMBER roundSeed_ NOTIFY roundSeedChanged)
+    // The next round continues the round kept in progress.
+    Q_PROPERTY(bool continuingRound READ continuingRound NOTIFY changed)
 
 public:
     explicit MenuProvider(QObject* parent = nullptr);
@@ -36,8 +39,15 @@ public:
     // The entry of the screen with this key ({key, label, page, hasTitle}); empty for any other key.
     Q_INVOKABLE static QVariantMap screenEntry(const QString& screenKey);
 
-    // Chooses a screen (an unknown key is ignored), with the swoosh sound.
+    // Chooses a screen (an unknown key is ignored), with the swoosh sound. A new round while a
+    // round is kept in progress asks first ("abandonQuestion" among the pages).
     Q_INVOKABLE void setScreen(const QString& screenKey);
+    // "Continue Round": the round kept in progress, on the game screen.
+    Q_INVOKABLE void continueRound();
+    // The answer to "Abandon the round in progress?": "Yes" records the kept round as lost and goes
+    // on to the new round; "Cancel" stays on the main menu.
+    Q_INVOKABLE void answerAbandonQuestion(bool abandon);
+    bool continuingRound() const { return continuingRound_; }
     // The back request of the route: from a screen to the main menu; ignored on the main menu.
     // Returns whether it was taken.
     Q_INVOKABLE bool back();
@@ -52,11 +62,15 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void choose(MenuOption screen);
 
     const ViewServices* services_ = nullptr;
     MenuOption screen_ = MenuOption::menu;
     QStringList pages_;
     double roundSeed_ = -1;
+    bool continuingRound_ = false;
+    // A new round waits for the answer to the question.
+    bool askingToAbandon_ = false;
 };
 
 }  // namespace vorrald

@@ -48,11 +48,12 @@ Task<void> PlayerSaveProvider::save() {
     setSaving(true);
     co_await scheduler_.sleep(saveDelay);
     if (playerSave_) {
-        // The options in force, never an unsaved edit; the records as they are now.
+        // The options in force, never an unsaved edit; the records as they are now, without a round
+        // still being played.
         playerSave_->options = holders_.options.options();
         playerSave_->achievements = holders_.achievements.achievements();
         playerSave_->bestRoundStatistics = holders_.statistics.bestRoundStatistics();
-        playerSave_->cumulativeStatistics = holders_.statistics.cumulativeStatistics();
+        playerSave_->cumulativeStatistics = holders_.statistics.settledCumulativeStatistics();
         co_await write(*playerSave_);
     } else {
         saveFailed("there is no profile to save");

@@ -67,6 +67,25 @@ void StatisticsProvider::clearRoundStatistics() {
     notifyListeners();
 }
 
+void StatisticsProvider::beginRound() {
+    round_ = Statistics::raw();
+    beforeRound_ = cumulative_;
+    roundInProgress_ = true;
+    notifyListeners();
+}
+
+void StatisticsProvider::settleRound() {
+    roundInProgress_ = false;
+    notifyListeners();
+}
+
+void StatisticsProvider::setRoundAside() {
+    if (roundInProgress_) cumulative_ = beforeRound_;
+    round_ = Statistics::raw();
+    roundInProgress_ = false;
+    notifyListeners();
+}
+
 void StatisticsProvider::mergeIntoBestRoundStatistics() {
     for (std::size_t i = 0; i < perRoundCounterCount; ++i) {
         auto field = statisticsCounters[i].field;
@@ -82,6 +101,7 @@ void StatisticsProvider::updateBestRoundStatistics(Statistics record) {
 
 void StatisticsProvider::updateCumulativeStatistics(Statistics record) {
     cumulative_ = std::move(record);
+    roundInProgress_ = false;
     notifyListeners();
 }
 

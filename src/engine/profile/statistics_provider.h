@@ -54,6 +54,19 @@ public:
 
     // A new round starts from zero.
     void clearRoundStatistics();
+
+    // The totals of a round still being played are counted live, but the profile keeps only those
+    // of finished rounds: a round kept in progress is played again from its log when it is
+    // continued, and its events must count once. A round begins: its counts are the round's until
+    // `settleRound`.
+    void beginRound();
+    // The round ended: its counts belong to the totals the profile keeps.
+    void settleRound();
+    // The round is put aside unfinished (kept to be continued): the totals go back to what they were
+    // before it, and its own record to zero.
+    void setRoundAside();
+    // The totals as the profile keeps them: without a round that is still being played.
+    const Statistics& settledCumulativeStatistics() const { return roundInProgress_ ? beforeRound_ : cumulative_; }
     // Raises each per-round counter of the best round to the round's value where that is larger;
     // the best round's round totals and usage maps stay as they are.
     void mergeIntoBestRoundStatistics();
@@ -69,6 +82,9 @@ private:
     Statistics round_;
     Statistics bestRound_;
     Statistics cumulative_;
+    bool roundInProgress_ = false;
+    // The totals when the round in progress began.
+    Statistics beforeRound_;
 };
 
 }  // namespace vorrald

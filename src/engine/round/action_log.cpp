@@ -12,6 +12,8 @@ namespace {
 constexpr const char* header = "vorrald-round 1";
 // Far beyond any board, so that a hand-edited line cannot reach the coordinate arithmetic's limits.
 constexpr int coordLimit = 1000;
+// A version is one short word, e.g. "0.1.0".
+constexpr std::size_t versionLimit = 64;
 
 using Kind = RoundAction::Kind;
 constexpr std::array<std::pair<Kind, const char*>, 8> kindWords{{
@@ -84,7 +86,9 @@ private:
 }  // namespace
 
 void writeActionLog(std::ostream& out, const ActionLog& log) {
-    out << header << "\nseed " << log.seed << "\n";
+    out << header << '\n';
+    if (!log.gameVersion.empty()) out << "game-version " << log.gameVersion << '\n';
+    out << "seed " << log.seed << '\n';
     for (const RoundAction& action : log.actions) {
         out << action.atEvent << ' ' << wordOf(action.kind);
         switch (action.kind) {
@@ -118,6 +122,15 @@ ActionLog readActionLog(std::istream& in) {
     if (!nextLine() || text != header)
         throw ActionLogError("line 1: not a round log (expected '" + std::string(header) + "')");
     if (!nextLine()) throw ActionLogError("line " + std::to_string(number + 1) + ": the seed is missing");
+    if (text.starts_with("game-version")) {
+        LineReader line(text, number);
+        line.expect("game-version");
+        log.gameVersion = line.word();
+        if (log.gameVersion.size() > versionLimit)
+            line.fail("the version is longer than " + std::to_string(versionLimit) + " characters");
+        line.end();
+        if (!nextLine()) throw ActionLogError("line " + std::to_string(number + 1) + ": the seed is missing");
+    }
     {
         LineReader line(text, number);
         line.expect("seed");

@@ -74,6 +74,8 @@ struct RoundAction {
 struct ActionLog {
     std::uint32_t seed = 0;
     std::vector<RoundAction> actions;
+    // The version of the game that played the round; empty in logs written before versions were named.
+    std::string gameVersion;
     friend bool operator==(const ActionLog&, const ActionLog&) = default;
 };
 
@@ -85,12 +87,14 @@ public:
 
 // The log as text, one line each, e.g.:
 //   vorrald-round 1
+//   game-version 0.1.0
 //   seed 1234
 //   0 place shop 2 at 3 4
 //   8 store inventory 0 in 2
 //   15 begin-turn
 void writeActionLog(std::ostream& out, const ActionLog& log);
-// Throws ActionLogError naming the line for anything but what `writeActionLog` writes.
+// Throws ActionLogError naming the line for anything but what `writeActionLog` writes. The version
+// line may be missing (older logs).
 ActionLog readActionLog(std::istream& in);
 
 }  // namespace vorrald

@@ -42,6 +42,9 @@ void GameMetaProvider::finish(GameMetaState result) {
     progress.updateRoundAchievementsProgress();
     counters.incrementRoundsPlayed();
     if (result == GameMetaState::won) counters.incrementRoundsWon();
+    counters.settleRound();
+    bestRoundBeforeEnd_ = counters.bestRoundStatistics();
+    counters.mergeIntoBestRoundStatistics();
     notifyListeners();
 }
 

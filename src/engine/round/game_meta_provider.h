@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "profile/statistics.h"
 #include "util/base_provider.h"
 
 namespace vorrald {
@@ -29,15 +31,21 @@ public:
     void setIdle();
     void pause();
     void unpause();
-    // Final states: the screens are told at once, then the round's bookkeeping runs.
+    // Final states: the screens are told at once, then the round's bookkeeping runs, once: the
+    // achievements earn the round's progress, the round counts among those played (and won), and
+    // it is merged into the best round.
     void win();
     void lose();
+    // The best round as it stood before this round was merged into it (what the game-over rows
+    // compare with); none before the round ends.
+    const std::optional<Statistics>& bestRoundBeforeEnd() const { return bestRoundBeforeEnd_; }
 
 private:
     void moveFrom(GameMetaState from, GameMetaState to);
     void finish(GameMetaState result);
 
     GameMetaState state_ = GameMetaState::initializing;
+    std::optional<Statistics> bestRoundBeforeEnd_;
     AchievementsProvider& achievements_;
     StatisticsProvider& statistics_;
 };

@@ -12,6 +12,7 @@
 #include "rules/game_event_resolver_service.h"
 #include "rules/game_service.h"
 #include "rules/new_round.h"
+#include "util/game_version.h"
 
 namespace vorrald {
 
@@ -42,7 +43,8 @@ void GameProvider::require(bool allowed, const char* action, const std::string& 
 // seed, taken from a second stream so that the round's own stream is not advanced.
 Task<void> GameProvider::initialize(std::optional<std::uint32_t> roundSeed) {
     const std::uint32_t seed = roundSeed ? *roundSeed : Rng().nextSeed();
-    actionLog_ = ActionLog{seed, {}};
+    statistics_.beginRound();
+    actionLog_ = ActionLog{seed, {}, std::string(gameVersion())};
     state_.setRoundRng(Rng(seed));
     state_.setTurnRng(Rng(Rng(seed).nextSeed()));
 
@@ -111,12 +113,21 @@ void GameProvider::moveKing(Coord coord) {
 void GameProvider::abandon() {
     require(true, "abandon");
     record(RoundAction::of(RoundAction::Kind::abandon));
-    meta_.lose();
+    finish(false);
 }
 
 void GameProvider::record(RoundAction action) {
     action.atEvent = handledEvents_;
     actionLog_.actions.push_back(action);
+    if (keeping_ && action.kind != RoundAction::Kind::abandon) keeping_->roundChanged(actionLog_);
+}
+
+void GameProvider::finish(bool won) {
+    if (won)
+        meta_.win();
+    else
+        meta_.lose();
+    if (keeping_) keeping_->roundEnded(actionLog_);
 }
 
 // ---- Predicates
@@ -254,6 +265,7 @@ Task<void> GameProvider::handleEndTurnEvent(std::shared_ptr<EndTurnEvent>) {
     co_await scheduler_.sleep(endOfTurnPause);
     updatePieceMoves();
     decideRound(endingTurnIndex_);
+    if (keeping_ && !meta_.finished()) keeping_->roundChanged(actionLog_);
 }
 
 // The round is lost once a turn ends without the King; it is won at the end of a turn of the
@@ -283,12 +295,12 @@ Task<void> GameProvider::handleBoardMovePieceEvent(std::shared_ptr<BoardMovePiec
 }
 
 Task<void> GameProvider::handleGameWinEvent(std::shared_ptr<GameWinEvent>) {
-    meta_.win();
+    finish(true);
     return {};
 }
 
 Task<void> GameProvider::handleGameLoseEvent(std::shared_ptr<GameLoseEvent>) {
-    meta_.lose();
+    finish(false);
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include "model/game_state.h"
 #include "round/action_log.h"
 #include "round/event_pipeline.h"
+#include "round/round_keeping.h"
 #include "round/round_sounds.h"
 #include "round/round_statistics.h"
 #include "rules/follow_up_rules.h"
@@ -89,6 +90,12 @@ public:
     // Events handled since the round began.
     std::uint64_t handledEvents() const { return handledEvents_; }
 
+    // Where the round reports its log after every action and every turn, and when it ends; none
+    // keeps nothing.
+    void keepWith(RoundKeeping* keeping) { keeping_ = keeping; }
+    // Silences the round's sounds (a round rebuilt from its log plays its past without them).
+    void setMuted(bool muted) { sounds_.setMuted(muted); }
+
     // Recomputes the move cache from the board as it is now.
     void updatePieceMoves();
 
@@ -126,6 +133,7 @@ private:
     // Where the round's own reactions and the follow-up rules send their events.
     Task<EventPtr> dispatch(EventPtr event) override { return pipeline_.dispatch(std::move(event)); }
     void record(RoundAction action);
+    void finish(bool won);
 
     Scheduler& scheduler_;
     Logger& logger_;
@@ -147,6 +155,7 @@ private:
     // A turn was asked for and its begin event is not yet applied: a second request is refused.
     bool turnAsked_ = false;
     ActionLog actionLog_;
+    RoundKeeping* keeping_ = nullptr;
     std::uint64_t handledEvents_ = 0;
     // What the move cache was computed from.
     bool movesAreCurrent() const;

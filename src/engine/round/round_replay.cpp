@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "async/detached.h"
+#include "audio/audio_player.h"
+#include "audio/audio_service.h"
+
 namespace vorrald {
 
 namespace {
@@ -13,8 +17,7 @@ PiecePtr pieceAt(const GameState& state, PieceSource source) {
     return slot < state.inventory.slots.size() ? state.inventory.slots[slot] : nullptr;
 }
 
-void take(HeadlessRound& round, const RoundAction& action) {
-    GameProvider& game = round.game();
+void take(GameProvider& game, const RoundAction& action) {
     using Kind = RoundAction::Kind;
     switch (action.kind) {
         case Kind::beginTurn: game.beginTurn(); break;
@@ -32,26 +35,60 @@ void take(HeadlessRound& round, const RoundAction& action) {
 
 }  // namespace
 
-void replayRound(HeadlessRound& round, const ActionLog& log) {
-    round.start(log.seed);
-    VirtualScheduler& clock = round.world().scheduler;
+void takeLoggedActions(GameProvider& game, VirtualScheduler& clock, const ActionLog& log) {
     for (std::size_t i = 0; i < log.actions.size(); ++i) {
         const RoundAction& action = log.actions[i];
-        while (round.eventsHandled() < action.atEvent && clock.runNext()) {
+        while (game.handledEvents() < action.atEvent && clock.runNext()) {
         }
         const std::string which = "action " + std::to_string(i + 1);
-        if (round.eventsHandled() != action.atEvent)
+        if (game.handledEvents() != action.atEvent)
             throw ReplayError(which + " comes at event " + std::to_string(action.atEvent) + ", but the round " +
-                              (round.eventsHandled() < action.atEvent ? "ends at event " : "is past it at event ") +
-                              std::to_string(round.eventsHandled()));
+                              (game.handledEvents() < action.atEvent ? "ends at event " : "is past it at event ") +
+                              std::to_string(game.handledEvents()));
         try {
-            take(round, action);
+            take(game, action);
         } catch (const std::logic_error& refused) {
             throw ReplayError(which + " is not allowed at event " + std::to_string(action.atEvent) + ": " +
                               refused.what());
         }
     }
-    round.settle();
+}
+
+void rebuildRound(GameProvider& game, VirtualScheduler& clock, const ActionLog& log, Logger& logger) {
+    startDetached(game.initialize(log.seed), logger, "RoundReplay");
+    clock.runUntilIdle();
+    takeLoggedActions(game, clock, log);
+    clock.runUntilIdle();
+}
+
+void replayRound(HeadlessRound& round, const ActionLog& log) {
+    rebuildRound(round.game(), round.world().scheduler, log, round.world().logger);
+}
+
+void abandonLoggedRound(const ActionLog& log, Logger& logger, AchievementsProvider& achievements,
+                        StatisticsProvider& statistics, RoundKeeping& keeping) {
+    VirtualScheduler clock;
+    SilentAudioPlayerFactory silence;
+    AudioService audio(silence, logger);
+    GameMetaProvider meta(achievements, statistics);
+    GameProvider game(clock, logger, audio, meta, achievements, statistics);
+    try {
+        rebuildRound(game, clock, log, logger);
+    } catch (...) {
+        // What the rebuilt part counted is not the profile's.
+        statistics.setRoundAside();
+        clock.cancelWaits();
+        game.dispose();
+        throw;
+    }
+    if (meta.finished()) {
+        keeping.roundEnded(game.actionLog());
+    } else {
+        game.keepWith(&keeping);
+        game.abandon();
+    }
+    clock.runUntilIdle();
+    game.dispose();
 }
 
 }  // namespace vorrald

@@ -4,6 +4,7 @@
 
 #include "round/action_log.h"
 #include "round/headless_round.h"
+#include "round/round_keeping.h"
 
 namespace vorrald {
 
@@ -14,8 +15,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Starts `round` on the log's seed and takes each action once as many events have been handled as
-// when the player took it, then lets the round run until nothing is left in flight.
+// Takes each of the log's actions on `game`, started on the log's seed, once as many events have
+// been handled as when the player took it; `clock` runs the round's waits. Returns after the last
+// action, with what it started still in flight.
+void takeLoggedActions(GameProvider& game, VirtualScheduler& clock, const ActionLog& log);
+
+// Rebuilds `game`, not yet started, from `log` on `clock`: started on the log's seed, its actions
+// taken, and what they started played out. Throws ReplayError when the round does not follow the log.
+void rebuildRound(GameProvider& game, VirtualScheduler& clock, const ActionLog& log, Logger& logger);
+
+// Starts `round` on the log's seed, takes the log's actions, then lets the round run until nothing
+// is left in flight.
 void replayRound(HeadlessRound& round, const ActionLog& log);
+
+// A kept round that the player gives up without playing on: rebuilt from its log, silently and at
+// once, on the profile's holders, and lost as giving up on screen loses it (unless its last turn
+// already ends it), then reported to `keeping` as ended. Throws ReplayError as `rebuildRound`, having
+// counted nothing.
+void abandonLoggedRound(const ActionLog& log, Logger& logger, AchievementsProvider& achievements,
+                        StatisticsProvider& statistics, RoundKeeping& keeping);
 
 }  // namespace vorrald

@@ -5,58 +5,62 @@
 
 namespace vorrald {
 
+void RoundSounds::play(void (AudioService::*sound)()) {
+    if (!muted_) (audio_.*sound)();
+}
+
 Task<void> RoundSounds::handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent>) {
-    audio_.playTrumpet();
+    play(&AudioService::playTrumpet);
     return {};
 }
 
 Task<void> RoundSounds::handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent>) {
-    audio_.playTap();
+    play(&AudioService::playTap);
     return {};
 }
 
 Task<void> RoundSounds::handleBoardPlacePieceEvent(std::shared_ptr<BoardPlacePieceEvent>) {
-    audio_.playTap();
+    play(&AudioService::playTap);
     return {};
 }
 
 Task<void> RoundSounds::handleInventoryPlacePieceEvent(std::shared_ptr<InventoryPlacePieceEvent>) {
-    audio_.playTap();
+    play(&AudioService::playTap);
     return {};
 }
 
 Task<void> RoundSounds::handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent>) {
-    audio_.playCoins();
+    play(&AudioService::playCoins);
     return {};
 }
 
 Task<void> RoundSounds::handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent>) {
-    audio_.playCoins();
+    play(&AudioService::playCoins);
     return {};
 }
 
 Task<void> RoundSounds::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent>) {
-    audio_.playHit();
+    play(&AudioService::playHit);
     return {};
 }
 
 Task<void> RoundSounds::handleKillPieceEvent(std::shared_ptr<KillPieceEvent>) {
-    audio_.playTap();
+    play(&AudioService::playTap);
     return {};
 }
 
 Task<void> RoundSounds::handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent>) {
-    audio_.playMetal();
+    play(&AudioService::playMetal);
     return {};
 }
 
 Task<void> RoundSounds::handleAddEffectEvent(std::shared_ptr<AddEffectEvent> event) {
-    if (event->effectData->isPersistent) audio_.playPop();
+    if (event->effectData->isPersistent) play(&AudioService::playPop);
     return {};
 }
 
 Task<void> RoundSounds::handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> event) {
-    if (event->effect->data->isPersistent) audio_.playPop();
+    if (event->effect->data->isPersistent) play(&AudioService::playPop);
     return {};
 }
 

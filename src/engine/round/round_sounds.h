@@ -24,8 +24,14 @@ public:
     Task<void> handleAddEffectEvent(std::shared_ptr<AddEffectEvent> event) override;
     Task<void> handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> event) override;
 
+    // A round rebuilt from its log plays its past without a sound.
+    void setMuted(bool muted) { muted_ = muted; }
+
 private:
+    void play(void (AudioService::*sound)());
+
     AudioService& audio_;
+    bool muted_ = false;
 };
 
 }  // namespace vorrald

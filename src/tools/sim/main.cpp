@@ -14,6 +14,7 @@
 #include "round/headless_round.h"
 #include "round/round_replay.h"
 #include "scenario.h"
+#include "util/game_version.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ void printUsage(std::ostream& out) {
            "  vorrald-sim replay FILE\n"
            "      plays a round log that the game keeps (its seed and the player's actions) and prints\n"
            "      the outcome and the round's statistics as the game-over screen shows them; a log that\n"
-           "      cannot be read or followed exits with status 2.\n";
+           "      cannot be read or followed exits with status 2. A log written by another version of\n"
+           "      the game (its 'game-version' line) is played with a note on stderr.\n";
 }
 
 int usageError(const std::string& message) {
@@ -186,7 +188,14 @@ int runReplay(const std::vector<std::string>& args) {
     HeadlessWorld world(logger);
     HeadlessRound round(world);
     try {
-        replayRound(round, readActionLog(file));
+        const ActionLog log = readActionLog(file);
+        // Rounds follow the rules of the game that played them: another version may play it otherwise.
+        if (log.gameVersion != gameVersion())
+            std::cerr << "vorrald-sim: " << args[0] << ": written by "
+                      << (log.gameVersion.empty() ? std::string("a version that is not named")
+                                                  : "version " + log.gameVersion)
+                      << ", replayed by version " << gameVersion() << "\n";
+        replayRound(round, log);
     } catch (const std::runtime_error& error) {  // ActionLogError, ReplayError
         std::cerr << "vorrald-sim: " << args[0] << ": " << error.what() << "\n";
         return 2;

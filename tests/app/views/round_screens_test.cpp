@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <functional>
 
@@ -62,6 +63,8 @@ QStringList shownNames(QQuickItem* scope, const QString& prefix) {
 
 bool isEnabledButton(QQuickItem* button) { return button && button->property("isEnabled").toBool(); }
 
+RoundSession* roundShown(AppInstance& app);
+
 // A returning player's round, started from the main menu and waiting for the first turn, with the
 // loading page gone.
 RoundSession* startRound(AppInstance& app) {
@@ -69,6 +72,11 @@ RoundSession* startRound(AppInstance& app) {
     QQuickItem* entry = app.item("menuButton-game");
     if (!entry || !app.waitUntilStill(entry)) return nullptr;
     app.click(entry);
+    return roundShown(app);
+}
+
+// The game route's round, once it waits for the player.
+RoundSession* roundShown(AppInstance& app) {
     RoundSession* session = nullptr;
     const bool started = QTest::qWaitFor(
         [&] {
@@ -315,22 +323,82 @@ private Q_SLOTS:
         QVERIFY(!app.item("saveFailedNotice")->property("item").value<QQuickItem*>());
     }
 
+    // "Save and Quit" keeps the round, "Continue Round" brings it back as it stood and counts it
+    // once, and a new round asks before it gives the kept one up.
+    void aRoundSavedAndQuitIsContinuedOrAbandonedOnlyWhenAsked() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        RoundSession* session = startRound(app);
+        QVERIFY(session);
+        GameProvider& game = RoundSessionAccess::round(*session);
+        QVERIFY(game.canRerollShop());
+        session->rerollShop();
+        QTRY_VERIFY_WITH_TIMEOUT(RoundSessionAccess::meta(*session).state() == GameMetaState::idle, appTimeoutMs);
+        const int pawns = game.state().pawns;
+        const std::string offer = game.state().shop.slots[0] ? game.state().shop.slots[0]->data->name : "";
+        const StatisticsProvider& statistics = app.root().statisticsHolder();
+        QVERIFY(statistics.cumulativeStatistics().pawnsSpent > 0);
+
+        QVERIFY(clickWhenStill(app, "pauseButton"));
+        QVERIFY(waitForRoutePage(app, "Paused"));
+        QVERIFY(accessibleNamesIn(app.page("Paused")).contains("Save and Quit"));
+        QVERIFY(clickWhenStill(app, "saveAndQuitButton"));
+        QVERIFY(backToMainMenu(app));
+        QVERIFY(QFile::exists(QFileInfo(app.saveFilePath()).dir().filePath("round-in-progress.txt")));
+        // Counted again when it is continued, so not counted while it waits.
+        QCOMPARE(statistics.cumulativeStatistics().pawnsSpent, 0);
+
+        QVERIFY(accessibleNamesIn(app.item("menuRoute")).contains("Continue Round"));
+        QVERIFY(clickWhenStill(app, "menuButton-continue"));
+        session = roundShown(app);
+        QVERIFY(session);
+        QCOMPARE(RoundSessionAccess::round(*session).state().pawns, pawns);
+        QVERIFY(RoundSessionAccess::round(*session).state().shop.slots[0]);
+        QCOMPARE(RoundSessionAccess::round(*session).state().shop.slots[0]->data->name, offer);
+        QCOMPARE(statistics.cumulativeStatistics().pawnsSpent, statistics.roundStatistics().pawnsSpent);
+
+        QVERIFY(clickWhenStill(app, "pauseButton"));
+        QVERIFY(waitForRoutePage(app, "Paused"));
+        QVERIFY(clickWhenStill(app, "saveAndQuitButton"));
+        QVERIFY(backToMainMenu(app));
+        // "New Round" asks; "Cancel" keeps the round.
+        QVERIFY(clickWhenStill(app, "menuButton-game"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.isPageOpaque("abandonQuestion"), appTimeoutMs);
+        const QStringList question = accessibleNamesIn(app.page("abandonQuestion"));
+        for (const char* name : {"Abandon the round in progress?", "Yes", "Cancel"}) QVERIFY2(question.contains(name), name);
+        QVERIFY(clickWhenStill(app, "keepRoundButton"));
+        QVERIFY(backToMainMenu(app));
+        QVERIFY(app.item("menuButton-continue"));
+        QCOMPARE(statistics.cumulativeStatistics().roundsPlayed, 0);
+        // "Yes" records it as lost, then the new round begins.
+        QVERIFY(clickWhenStill(app, "menuButton-game"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.isPageOpaque("abandonQuestion"), appTimeoutMs);
+        QVERIFY(clickWhenStill(app, "abandonKeptRoundButton"));
+        QCOMPARE(statistics.cumulativeStatistics().roundsPlayed, 1);
+        QVERIFY(statistics.cumulativeStatistics().pawnsSpent > 0);
+        session = roundShown(app);
+        QVERIFY(session);
+        QVERIFY(waitForSavedProfile(app, [](const PlayerSave& save) {
+            return save.cumulativeStatistics.roundsPlayed == 1 && save.cumulativeStatistics.pawnsSpent > 0;
+        }));
+    }
+
     void aSaveThatFailsIsToldAndTheRoundStillLeaves() {
         AppInstance app({.savedPlayerName = "Tess", .expectLoggedProblems = true});
         RoundSession* session = startRound(app);
         QVERIFY(session);
-        RoundSessionAccess::meta(*session).lose();
-        QVERIFY(waitForRoutePage(app, "GameOver"));
         // A folder where the profile goes: the write cannot replace it.
         QVERIFY(QFile::remove(app.saveFilePath()));
         QVERIFY(QDir().mkpath(app.saveFilePath() + "/blocked"));
+        // The round is recorded as it ends, before anything is pressed.
+        RoundSessionAccess::round(*session).abandon();
+        QVERIFY(waitForRoutePage(app, "GameOver"));
+        QQuickItem* notice = app.item("saveFailedNotice");
+        QTRY_VERIFY_WITH_TIMEOUT(notice->property("item").value<QQuickItem*>(), appTimeoutMs);
+        QVERIFY(accessibleNamesIn(notice).contains("Could not save your profile"));
 
         QVERIFY(app.waitUntilStill(app.item("continueButton")));
         QTest::keyClick(app.window(), Qt::Key_Return);  // the same as "Continue"
         QVERIFY(backToMainMenu(app));
-        QQuickItem* notice = app.item("saveFailedNotice");
-        QTRY_VERIFY_WITH_TIMEOUT(notice->property("item").value<QQuickItem*>(), appTimeoutMs);
-        QVERIFY(accessibleNamesIn(notice).contains("Could not save your profile"));
         QVERIFY(!app.root().playerSaveHolder().lastSaveError()->empty());
         QVERIFY(app.loggedProblems().join('\n').contains("could not save the profile"));
     }

@@ -2,7 +2,8 @@ import QtQuick
 import Vorrald
 
 // The top layer over every screen, in render units, never taking the pointer: "Saving..." while the
-// profile is written (for a while after a failed write, a notice that it failed), the one tooltip
+// profile is written (for a while after a failed write of it or of the round in progress, a notice
+// that it failed), the one tooltip
 // beside its control toward the middle of the screen, and the piece being dragged, centred under
 // the pointer.
 Item {
@@ -38,7 +39,7 @@ Item {
                     TextIcon { anchors.verticalCenter: parent.verticalCenter; glyph: "\uf071"; color: Theme.enemy }
                     GameText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Could not save your profile"
+                        text: saveFailure.what
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -49,10 +50,19 @@ Item {
     Timer {
         id: saveFailure
         interval: 4000
+        property string what: "Could not save your profile"
+        function show(text) {
+            what = text
+            restart()
+        }
     }
     Connections {
         target: PlayerSaveProvider
-        function onSaveFailed() { saveFailure.restart() }
+        function onSaveFailed() { saveFailure.show("Could not save your profile") }
+    }
+    Connections {
+        target: KeptRound
+        function onWriteFailed() { saveFailure.show("Could not save the round in progress") }
     }
 
     Item {

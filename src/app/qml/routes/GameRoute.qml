@@ -1,7 +1,8 @@
 import QtQuick
 import Vorrald
 
-// One visit of the game: a new round, started a second after the route's first frame, with the
+// One visit of the game: a new round, started a second after the route's first frame (a round
+// continued at once), with the
 // game screen and the pages the round's state calls for (loading, pause, game over) above it. A
 // back request never removes a page by itself: the round answers it.
 FocusScope {
@@ -18,6 +19,8 @@ FocusScope {
         objectName: "roundSession"
         // A seed chosen on the main menu plays that round again.
         seed: route.menu ? route.menu.roundSeed : -1
+        // "Continue Round" rebuilds the round kept in progress instead.
+        continuing: route.menu ? route.menu.continuingRound : false
         onLeaveRequested: if (route.menu) route.menu.back()
     }
 

@@ -3,8 +3,9 @@ import Vorrald
 
 // The menu route's page stack, rebuilt from the navigation, profile and start-up state: the main
 // menu, the chosen screen, the intro while there is no profile (the notice of a profile that could
-// not be read, when it stays in place), the loading screen while start-up or the profile's creation
-// runs. Pages that come or go fade.
+// not be read, when it stays in place), the question before a new round replaces a round kept in
+// progress, the loading screen while start-up or the profile's creation runs. Pages that come or go
+// fade.
 FocusScope {
     id: route
     objectName: "menuRoute"
@@ -60,6 +61,11 @@ FocusScope {
         key: "unreadableProfile"
         shown: menuProvider.pages.indexOf("unreadableProfile") >= 0
         page: Component { UnreadableProfileScreen {} }
+    }
+    AppDialogPage {
+        key: "abandonQuestion"
+        shown: menuProvider.pages.indexOf("abandonQuestion") >= 0
+        page: Component { AbandonRoundScreen { menu: menuProvider } }
     }
     AppPage {
         key: "loading"

@@ -1,8 +1,8 @@
 import QtQuick
 import Vorrald
 
-// The pause dialog: abandon the round ("Yes", which loses it) or go back to it ("Cancel", as the
-// back request does).
+// The pause dialog: abandon the round ("Yes", which loses it), go back to it ("Cancel", as the
+// back request does), or keep it for later ("Save and Quit", to the main menu).
 Item {
     id: screen
     objectName: "pauseScreen"
@@ -52,7 +52,7 @@ Item {
                     id: choices
                     width: parent.width
                     spacing: 16
-                    readonly property real choiceWidth: (width - spacing) / 2
+                    readonly property real choiceWidth: (width - spacing * 2) / 3
                     GameSurfaceButton {
                         objectName: "abandonButton"
                         width: choices.choiceWidth
@@ -68,6 +68,14 @@ Item {
                         shadow: true
                         accessibleName: "Cancel"
                         action: () => screen.session.resume()
+                    }
+                    GameSurfaceButton {
+                        objectName: "saveAndQuitButton"
+                        width: choices.choiceWidth
+                        text: "Save and Quit"
+                        shadow: true
+                        accessibleName: "Save and Quit"
+                        action: () => screen.session.saveAndQuit()
                     }
                 }
             }

@@ -23,6 +23,16 @@ GameMenuScaffold {
                 Column {
                     id: entry
                     required property var modelData
+                    // A round left unfinished, above "New Round".
+                    Loader {
+                        active: entry.modelData.key === "game" && KeptRound.available
+                        visible: active
+                        sourceComponent: GameTextButton {
+                            objectName: "menuButton-continue"
+                            text: "Continue Round"
+                            action: function() { screen.menu.continueRound() }
+                        }
+                    }
                     GameTextButton {
                         objectName: "menuButton-" + entry.modelData.key
                         text: entry.modelData.label
@@ -51,6 +61,31 @@ GameMenuScaffold {
                 action: function() { Qt.quit() }
             }
         }
+    }
+
+    // A kept round that could not be continued, said once: it goes when the player moves on.
+    Loader {
+        objectName: "setAsideNotice"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        width: Math.min(parent.width * 0.55, 640)
+        active: KeptRound.setAsideNotice !== ""
+        sourceComponent: Surface {
+            padding: 12
+            width: parent ? parent.width : 0
+            GameText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: KeptRound.setAsideNotice
+                font.pixelSize: 16
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+    Connections {
+        target: screen.menu
+        function onChanged() { if (screen.menu.screen !== "menu") KeptRound.dismissNotice() }
     }
 
     AnimatedEntry {

@@ -1,5 +1,6 @@
 #include "game/round_session.h"
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <limits>
 
@@ -93,6 +94,8 @@ void RoundSession::continueKeptRound() {
     const ActionLog log = *kept.keptRound();
     // The past plays on a virtual clock, without sounds, flashes or writes of the log it comes from.
     events_.stop();
+    QElapsedTimer rebuilding;
+    rebuilding.start();
     round_->clock.setCatchingUp(true);
     round_->game.setMuted(true);
     try {
@@ -108,7 +111,9 @@ void RoundSession::continueKeptRound() {
     round_->clock.setCatchingUp(false);
     round_->game.setMuted(false);
     events_.listen(round_->game.gameEventStream(), services_->logger);
-    services_->logger.log(LogLevel::info, "round continued at event " + std::to_string(round_->game.handledEvents()),
+    services_->logger.log(LogLevel::info,
+                          "round continued at event " + std::to_string(round_->game.handledEvents()) + ", rebuilt in " +
+                              std::to_string(rebuilding.elapsed()) + " ms",
                           logSource);
     // Its last turn may have ended it: then it is recorded now, once.
     if (round_->meta.finished()) kept.roundEnded(round_->game.actionLog());

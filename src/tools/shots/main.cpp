@@ -23,6 +23,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,7 +43,10 @@
 #include "profile/player_save_service.h"
 #include "profile/statistics_provider.h"
 #include "providers/menu_provider.h"
+#include "round/action_log.h"
+#include "round/kept_round_provider.h"
 #include "round_setup.h"
+#include "util/game_version.h"
 #include "widgets/game_button_state.h"
 
 using namespace vorrald;
@@ -176,6 +181,10 @@ private:
     std::atomic<int> frames_{0};
 };
 
+// The application-support folder inside a temporary one: what the game keeps beside the profile
+// (settings, rounds) goes to the support folder's parent, which must be the temporary folder too.
+QString supportIn(const QTemporaryDir& directory) { return directory.path() + QStringLiteral("/support"); }
+
 void writeProfile(const QString& directory, const PlayerSave& save = PlayerSave::create("Ada")) {
     PlayerSaveService service(directory.toStdString());
     auto task = service.save(save);
@@ -218,8 +227,8 @@ PlayerSave playerWithRecords() {
 // achievement selected, and the statistics.
 bool shootRecords(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
     QTemporaryDir profile;
-    writeProfile(profile.path(), playerWithRecords());
-    GameRun run(audio, scheduler, logger, options, profile.path());
+    writeProfile(supportIn(profile), playerWithRecords());
+    GameRun run(audio, scheduler, logger, options, supportIn(profile));
     if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return false;
 
     AchievementsProvider& achievements = run.root().achievementsHolder();
@@ -240,12 +249,30 @@ bool shootRecords(AudioService& audio, Scheduler& scheduler, Logger& logger, con
     return shoot(*run.window(), options, "statistics") && ok;
 }
 
+// A round left unfinished: the main menu offering to continue it, and the question that a new
+// round asks first.
+bool shootKeptRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
+    QTemporaryDir profile;
+    writeProfile(supportIn(profile));
+    {
+        std::ofstream kept(std::filesystem::path(profile.path().toStdString()) / KeptRoundProvider::fileName);
+        writeActionLog(kept, ActionLog{4242, {}, std::string(gameVersion())});
+    }
+    GameRun run(audio, scheduler, logger, options, supportIn(profile));
+    if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return false;
+    pause(900);
+    bool ok = shoot(*run.window(), options, "main-menu-continue");
+    run.menu()->setScreen(QStringLiteral("game"));
+    pause(700);
+    return shoot(*run.window(), options, "abandon-question") && ok;
+}
+
 // The menu's other screens: the catalog with a far-reaching kind chosen, the options with a
 // change not yet saved, help and credits.
 bool shootMenuScreens(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
     QTemporaryDir profile;
-    writeProfile(profile.path());
-    GameRun run(audio, scheduler, logger, options, profile.path());
+    writeProfile(supportIn(profile));
+    GameRun run(audio, scheduler, logger, options, supportIn(profile));
     if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return false;
 
     bool ok = true;
@@ -265,14 +292,14 @@ bool shootMenuScreens(AudioService& audio, Scheduler& scheduler, Logger& logger,
     visit("options", "options", [&] { return pressControl(*run.window(), QStringLiteral("choice-Large")); });
     visit("help", "help", nullptr);
     visit("credits", "credits", nullptr);
-    return ok;
+    return shootKeptRound(audio, scheduler, logger, options) && ok;
 }
 
 // From the start of the process to the main menu's first frame, with a profile already saved.
 bool shootMainMenu(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, double& startupMs) {
     QTemporaryDir profile;
-    writeProfile(profile.path());
-    GameRun run(audio, scheduler, logger, options, profile.path());
+    writeProfile(supportIn(profile));
+    GameRun run(audio, scheduler, logger, options, supportIn(profile));
     if (!run.window()) return false;
     if (!waitUntil([&] { return run.pages() == QStringList{"menu"}; }) || !run.nextFrame()) {
         std::fprintf(stderr, "the main menu did not show; pages: %s\n", qPrintable(run.pages().join(u',')));
@@ -287,7 +314,7 @@ bool shootMainMenu(AudioService& audio, Scheduler& scheduler, Logger& logger, co
 // profile is being created (start-up's own loading screen lasts a frame or two).
 bool shootIntro(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
     QTemporaryDir profile;
-    GameRun run(audio, scheduler, logger, options, profile.path());
+    GameRun run(audio, scheduler, logger, options, supportIn(profile));
     if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu", "intro"}; })) return false;
     pause(600);
     bool ok = shoot(*run.window(), options, "intro-empty");
@@ -320,7 +347,7 @@ QList<GameButtonState*> buttonsIn(QQuickWindow& window, const QString& look) {
 class GalleryRun {
 public:
     GalleryRun(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, const QString& url)
-        : root_(audio, scheduler, logger, AppSetup{options.formFactor, profile_.path(), false}) {
+        : root_(audio, scheduler, logger, AppSetup{options.formFactor, supportIn(profile_), false}) {
         window_ = loadView(engine_, root_, QUrl(url));
         if (window_) window_->show();
     }
@@ -368,8 +395,8 @@ bool shootPieces(AudioService& audio, Scheduler& scheduler, Logger& logger, cons
 // won and of a lost round.
 bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
     QTemporaryDir profile;
-    writeProfile(profile.path());
-    GameRun run(audio, scheduler, logger, options, profile.path());
+    writeProfile(supportIn(profile));
+    GameRun run(audio, scheduler, logger, options, supportIn(profile));
     if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return false;
     QQuickItem* content = run.window()->contentItem();
     RoundSession* session = nullptr;
@@ -460,7 +487,7 @@ RoundSession* openRound(GameRun& run, double seed = -1) {
         session = findInTree<RoundSession>(content);
         return session && RoundSessionAccess::meta(*session).state() == GameMetaState::idle;
     });
-    if (!idle) std::fprintf(stderr, "the round did not start\n");
+    if (!idle) std::fprintf(stderr, "the round did not start; pages: %s\n", qPrintable(run.pages().join(u',')));
     return idle ? session : nullptr;
 }
 
@@ -505,8 +532,8 @@ void showCarouselPage(QQuickWindow& window, int page) {
 // second one with a lasting effect.
 bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
     QTemporaryDir profile;
-    writeProfile(profile.path());
-    GameRun run(audio, scheduler, logger, options, profile.path());
+    writeProfile(supportIn(profile));
+    GameRun run(audio, scheduler, logger, options, supportIn(profile));
     if (!run.window()) return false;
     QQuickWindow& window = *run.window();
     RoundSession* session = openRound(run);
@@ -763,8 +790,8 @@ private:
 // turns on it, timing every frame drawn while they run.
 bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, const BenchOptions& bench) {
     QTemporaryDir profile;
-    writeProfile(profile.path());
-    GameRun run(audio, scheduler, logger, options, profile.path());
+    writeProfile(supportIn(profile));
+    GameRun run(audio, scheduler, logger, options, supportIn(profile));
     if (!run.window()) return false;
     QQuickWindow& window = *run.window();
     // The same round every run, so that runs compare turn for turn.

@@ -161,7 +161,7 @@ private Q_SLOTS:
         AudioService audio(players, logger);
         const auto firstChoiceOn = [&](FormFactor form) {
             QTemporaryDir directory;
-            AppRoot root(audio, scheduler, logger, AppSetup{form, directory.path(), false});
+            AppRoot root(audio, scheduler, logger, AppSetup{form, directory.path() + QStringLiteral("/support"), false});
             QQmlApplicationEngine engine;
             serveViews(engine, root);
             engine.addImportPath(QStringLiteral("qrc:/"));
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QtScheduler scheduler;
         StalledAudioPlayerFactory players(scheduler);
         AudioService audio(players, logger);
-        AppRoot root(audio, scheduler, logger, AppSetup{FormFactor::desktop, directory.path(), false});
+        AppRoot root(audio, scheduler, logger, AppSetup{FormFactor::desktop, directory.path() + QStringLiteral("/support"), false});
         QQmlApplicationEngine engine;
         bool started = false;
         // Whatever happens, the stalled loads give up before what they use goes.

@@ -5,11 +5,12 @@
 namespace vorrald {
 
 std::span<const MenuScreenEntry> menuScreens() {
-    static const std::array<MenuScreenEntry, 7> screens{{
+    static const std::array<MenuScreenEntry, 8> screens{{
         {MenuOption::game, "game", "New Round", "routes/GameRoute.qml", false},
         {MenuOption::catalog, "catalog", "Catalog", "screens/menu/CatalogScreen.qml", true},
         {MenuOption::achievements, "achievements", "Achievements", "screens/menu/AchievementsScreen.qml", true},
         {MenuOption::statistics, "statistics", "Statistics", "screens/menu/StatisticsScreen.qml", true},
+        {MenuOption::history, "history", "History", "screens/menu/HistoryScreen.qml", true, "Round History"},
         {MenuOption::options, "options", "Options", "screens/menu/OptionsScreen.qml", true},
         {MenuOption::credits, "credits", "Credits", "screens/menu/CreditsScreen.qml", true},
         {MenuOption::help, "help", "Help", "screens/menu/HelpScreen.qml", true},

@@ -7,7 +7,7 @@
 namespace vorrald {
 
 // The screens of the menu route.
-enum class MenuOption { menu, game, options, catalog, achievements, statistics, help, credits };
+enum class MenuOption { menu, game, options, catalog, achievements, statistics, history, help, credits };
 
 // One screen of the menu route: the key its page goes by, its label (the main menu's button and,
 // for a menu screen, the title over it) and its view, a QML file relative to the module's `qml`
@@ -19,6 +19,8 @@ struct MenuScreenEntry {
     QString page;
     // Whether the screen stands in the menu scaffold under a title (the round has its own frame).
     bool hasTitle;
+    // The title when it says more than the button's label.
+    QString title{};
 };
 
 // Every screen the main menu leads to, in the order of its buttons.

@@ -10,7 +10,11 @@ namespace vorrald {
 
 namespace {
 QVariantMap viewOf(const MenuScreenEntry& entry) {
-    return {{"key", entry.key}, {"label", entry.label}, {"page", entry.page}, {"hasTitle", entry.hasTitle}};
+    return {{"key", entry.key},
+            {"label", entry.label},
+            {"page", entry.page},
+            {"hasTitle", entry.hasTitle},
+            {"title", entry.title.isEmpty() ? entry.label : entry.title}};
 }
 }  // namespace
 
@@ -45,7 +49,18 @@ void MenuProvider::setScreen(const QString& screenKey) {
         return;
     }
     continuingRound_ = false;
+    // "Play again" holds for the round it starts.
+    if (screen != MenuOption::game && playAgainSeed_ >= 0) {
+        playAgainSeed_ = -1;
+        Q_EMIT roundSeedChanged();
+    }
     choose(screen);
+}
+
+void MenuProvider::playAgain(double seed) {
+    playAgainSeed_ = seed;
+    Q_EMIT roundSeedChanged();
+    setScreen(menuPageKey(MenuOption::game));
 }
 
 void MenuProvider::continueRound() {
@@ -58,6 +73,8 @@ void MenuProvider::answerAbandonQuestion(bool abandon) {
     if (!askingToAbandon_) return;
     askingToAbandon_ = false;
     if (!abandon) {
+        playAgainSeed_ = -1;
+        Q_EMIT roundSeedChanged();
         services_->audio.playSwoosh();
         rebuild();
         return;

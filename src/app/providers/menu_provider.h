@@ -23,12 +23,14 @@ class MenuProvider : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(QString screen READ screen NOTIFY changed)
     Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
-    // The screens the main menu leads to, in its order: {key, label, page, hasTitle}.
+    // The screens the main menu leads to, in its order: {key, label, page, hasTitle, title}.
     Q_PROPERTY(QVariantList screens READ screens CONSTANT)
     // The seed the next round plays; -1 lets the round draw one.
     Q_PROPERTY(double roundSeed MEMBER roundSeed_ NOTIFY roundSeedChanged)
     // The next round continues the round kept in progress.
     Q_PROPERTY(bool continuingRound READ continuingRound NOTIFY changed)
+    // The seed the next round plays: the history's "Play again" for that round, else `roundSeed`.
+    Q_PROPERTY(double nextRoundSeed READ nextRoundSeed NOTIFY roundSeedChanged)
 
 public:
     explicit MenuProvider(QObject* parent = nullptr);
@@ -36,7 +38,7 @@ public:
     QString screen() const { return menuPageKey(screen_); }
     QStringList pages() const { return pages_; }
     static QVariantList screens();
-    // The entry of the screen with this key ({key, label, page, hasTitle}); empty for any other key.
+    // The entry of the screen with this key ({key, label, page, hasTitle, title}); empty for any other key.
     Q_INVOKABLE static QVariantMap screenEntry(const QString& screenKey);
 
     // Chooses a screen (an unknown key is ignored), with the swoosh sound. A new round while a
@@ -48,6 +50,9 @@ public:
     // on to the new round; "Cancel" stays on the main menu.
     Q_INVOKABLE void answerAbandonQuestion(bool abandon);
     bool continuingRound() const { return continuingRound_; }
+    // The round history's "Play again": a new round on `seed` (asking first, as "New Round" does).
+    Q_INVOKABLE void playAgain(double seed);
+    double nextRoundSeed() const { return playAgainSeed_ >= 0 ? playAgainSeed_ : roundSeed_; }
     // The back request of the route: from a screen to the main menu; ignored on the main menu.
     // Returns whether it was taken.
     Q_INVOKABLE bool back();
@@ -69,6 +74,8 @@ private:
     QStringList pages_;
     double roundSeed_ = -1;
     bool continuingRound_ = false;
+    // The seed of a round played again from the history, for the next round only; -1 for none.
+    double playAgainSeed_ = -1;
     // A new round waits for the answer to the question.
     bool askingToAbandon_ = false;
 };

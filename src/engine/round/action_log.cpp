@@ -104,6 +104,9 @@ void writeActionLog(std::ostream& out, const ActionLog& log) {
         }
         out << '\n';
     }
+    if (log.result)
+        out << "result " << (log.result->won ? "won" : "lost") << " turns-survived " << log.result->turnsSurvived
+            << '\n';
 }
 
 ActionLog readActionLog(std::istream& in) {
@@ -140,6 +143,16 @@ ActionLog readActionLog(std::istream& in) {
     std::uint64_t previous = 0;
     while (nextLine()) {
         LineReader line(text, number);
+        if (log.result) line.fail("nothing may follow the result");
+        if (text.starts_with("result")) {
+            line.expect("result");
+            const std::string outcome = line.word();
+            if (outcome != "won" && outcome != "lost") line.fail("expected 'won' or 'lost'");
+            line.expect("turns-survived");
+            log.result = RoundResult{outcome == "won", line.number(0, std::numeric_limits<int>::max())};
+            line.end();
+            continue;
+        }
         RoundAction action;
         action.atEvent = static_cast<std::uint64_t>(line.number(0, std::numeric_limits<long long>::max()));
         if (action.atEvent < previous) line.fail("the actions are out of order");

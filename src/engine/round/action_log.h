@@ -69,6 +69,13 @@ struct RoundAction {
     }
 };
 
+// How a round ended, as it recorded it then (the round history lists it without playing it again).
+struct RoundResult {
+    bool won = false;
+    std::int64_t turnsSurvived = 0;
+    friend bool operator==(const RoundResult&, const RoundResult&) = default;
+};
+
 // Everything needed to play a round again: its seed and the player's actions in order. Rounds
 // are deterministic, so replaying these gives the same round, event for event.
 struct ActionLog {
@@ -76,6 +83,8 @@ struct ActionLog {
     std::vector<RoundAction> actions;
     // The version of the game that played the round; empty in logs written before versions were named.
     std::string gameVersion;
+    // Set once the round has ended.
+    std::optional<RoundResult> result;
     friend bool operator==(const ActionLog&, const ActionLog&) = default;
 };
 
@@ -92,6 +101,7 @@ public:
 //   0 place shop 2 at 3 4
 //   8 store inventory 0 in 2
 //   15 begin-turn
+//   result lost turns-survived 4      (once the round has ended)
 void writeActionLog(std::ostream& out, const ActionLog& log);
 // Throws ActionLogError naming the line for anything but what `writeActionLog` writes. The version
 // line may be missing (older logs).

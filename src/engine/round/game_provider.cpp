@@ -44,7 +44,7 @@ void GameProvider::require(bool allowed, const char* action, const std::string& 
 Task<void> GameProvider::initialize(std::optional<std::uint32_t> roundSeed) {
     const std::uint32_t seed = roundSeed ? *roundSeed : Rng().nextSeed();
     statistics_.beginRound();
-    actionLog_ = ActionLog{seed, {}, std::string(gameVersion())};
+    actionLog_ = ActionLog{seed, {}, std::string(gameVersion()), std::nullopt};
     state_.setRoundRng(Rng(seed));
     state_.setTurnRng(Rng(Rng(seed).nextSeed()));
 
@@ -127,6 +127,7 @@ void GameProvider::finish(bool won) {
         meta_.win();
     else
         meta_.lose();
+    actionLog_.result = RoundResult{won, statistics_.roundStatistics().turnsSurvived};
     if (keeping_) keeping_->roundEnded(actionLog_);
 }
 

@@ -42,4 +42,23 @@ std::filesystem::path keep(const std::filesystem::path& folder, const ActionLog&
     return file;
 }
 
+std::vector<Entry> list(const std::filesystem::path& folder) {
+    std::vector<Entry> entries;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!isKeptLog(entry)) continue;
+        const std::string name = entry.path().filename().string();
+        const auto endedAt = parseUtcFileStamp(std::string_view(name).substr(prefix.size()));
+        if (!endedAt) continue;
+        try {
+            std::istringstream text(readWholeFile(entry.path(), maxLogBytes));
+            entries.push_back({entry.path(), *endedAt, readActionLog(text)});
+        } catch (const std::exception&) {
+            // Not a log the game wrote: the history has nothing to show of it.
+        }
+    }
+    std::ranges::sort(entries, [](const Entry& a, const Entry& b) { return a.file.filename() > b.file.filename(); });
+    return entries;
+}
+
 }  // namespace vorrald::kept_round_logs

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "round/action_log.h"
 
@@ -14,12 +16,26 @@ namespace vorrald {
 namespace kept_round_logs {
 inline constexpr std::string_view folderName = "rounds";
 inline constexpr std::size_t kept = 10;
+// The largest log read: far beyond the log of the longest round (a few thousand lines of some
+// twenty bytes).
+inline constexpr std::uintmax_t maxLogBytes = 8 * 1024 * 1024;
 
 // Writes the log as "round-<UTC time>-<seed>.txt" (e.g. "round-20261216T001200Z-12.txt") (with "-2", "-3"... when that
 // name is taken) and removes the oldest logs beyond the last ten. Returns the file written. Failures throw
 // std::filesystem::filesystem_error or std::system_error.
 std::filesystem::path keep(const std::filesystem::path& folder, const ActionLog& log,
                            std::chrono::system_clock::time_point now);
+
+// A kept log as the round history lists it: when the round ended (from the file's name) and what
+// it recorded.
+struct Entry {
+    std::filesystem::path file;
+    std::chrono::system_clock::time_point endedAt;
+    ActionLog log;
+};
+
+// The kept logs, newest first; a file that cannot be read as a log is left out.
+std::vector<Entry> list(const std::filesystem::path& folder);
 }  // namespace kept_round_logs
 
 }  // namespace vorrald

@@ -16,8 +16,6 @@ namespace vorrald {
 namespace {
 
 constexpr const char* source = "KeptRound";
-// Far beyond the log of the longest round (a few thousand lines of some twenty bytes).
-constexpr std::uintmax_t maxLogBytes = 8 * 1024 * 1024;
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void KeptRoundProvider::load() {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return;
     try {
-        std::istringstream text(readWholeFile(path, maxLogBytes));
+        std::istringstream text(readWholeFile(path, kept_round_logs::maxLogBytes));
         ActionLog log = readActionLog(text);
         if (log.gameVersion != gameVersion()) {
             setAside(

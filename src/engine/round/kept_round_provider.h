@@ -49,6 +49,8 @@ public:
     // round is kept.
     const std::optional<ActionLog>& keptRound() const { return keptRound_; }
     std::filesystem::path file() const { return folder_ / fileName; }
+    // Where the logs of the last rounds are kept.
+    const std::filesystem::path& keptLogsFolder() const { return keptLogs_; }
 
     // The round's log, written over the kept one. Returns false, naming the reason in
     // `lastWriteError` and notifying once, when the write fails.

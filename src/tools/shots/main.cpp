@@ -44,6 +44,7 @@
 #include "profile/statistics_provider.h"
 #include "providers/menu_provider.h"
 #include "round/action_log.h"
+#include "round/kept_round_logs.h"
 #include "round/kept_round_provider.h"
 #include "round_setup.h"
 #include "util/game_version.h"
@@ -249,14 +250,14 @@ bool shootRecords(AudioService& audio, Scheduler& scheduler, Logger& logger, con
     return shoot(*run.window(), options, "statistics") && ok;
 }
 
-// A round left unfinished: the main menu offering to continue it, and the question that a new
-// round asks first.
+// A round left unfinished: the main menu offering to continue it, the question that a new round
+// asks first, and the history of the last rounds.
 bool shootKeptRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
     QTemporaryDir profile;
     writeProfile(supportIn(profile));
     {
         std::ofstream kept(std::filesystem::path(profile.path().toStdString()) / KeptRoundProvider::fileName);
-        writeActionLog(kept, ActionLog{4242, {}, std::string(gameVersion())});
+        writeActionLog(kept, ActionLog{4242, {}, std::string(gameVersion()), std::nullopt});
     }
     GameRun run(audio, scheduler, logger, options, supportIn(profile));
     if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return false;
@@ -264,7 +265,21 @@ bool shootKeptRound(AudioService& audio, Scheduler& scheduler, Logger& logger, c
     bool ok = shoot(*run.window(), options, "main-menu-continue");
     run.menu()->setScreen(QStringLiteral("game"));
     pause(700);
-    return shoot(*run.window(), options, "abandon-question") && ok;
+    ok = shoot(*run.window(), options, "abandon-question") && ok;
+    run.menu()->answerAbandonQuestion(false);
+    pause(500);
+
+    // The history of the last rounds.
+    const std::filesystem::path rounds = run.root().keptRoundHolder().keptLogsFolder();
+    const auto now = std::chrono::system_clock::now();
+    const std::vector<std::pair<RoundResult, std::uint32_t>> ended{
+        {{false, 4}, 4242}, {{false, 11}, 913}, {{true, 24}, 77}, {{false, 2}, 3018}, {{false, 7}, 15}};
+    for (std::size_t i = 0; i < ended.size(); ++i)
+        kept_round_logs::keep(rounds, ActionLog{ended[i].second, {}, std::string(gameVersion()), ended[i].first},
+                              now - std::chrono::hours(5 * i + 1));
+    run.menu()->setScreen(QStringLiteral("history"));
+    pause(900);
+    return shoot(*run.window(), options, "history") && ok;
 }
 
 // The menu's other screens: the catalog with a far-reaching kind chosen, the options with a

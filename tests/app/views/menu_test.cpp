@@ -10,9 +10,9 @@ Q_DECLARE_METATYPE(vorrald::FormFactor)
 
 namespace {
 
-const QStringList screens{"game", "catalog", "achievements", "statistics", "options", "credits", "help"};
+const QStringList screens{"game", "catalog", "achievements", "statistics", "history", "options", "credits", "help"};
 // The menu screens that a back request leaves; the game's route answers it itself (it pauses).
-const QStringList menuScreens{"catalog", "achievements", "statistics", "options", "credits", "help"};
+const QStringList menuScreens{"catalog", "achievements", "statistics", "history", "options", "credits", "help"};
 
 // A returning player on the main menu, its entries settled in their places.
 bool reachMainMenu(AppInstance& app) {

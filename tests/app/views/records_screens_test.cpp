@@ -1,9 +1,14 @@
 #include <QAccessible>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "events/turn_events.h"
+#include "round/kept_round_logs.h"
+#include "round/kept_round_provider.h"
 #include "profile/player_save.h"
 #include "support/app_instance.h"
 #include "support/shown_items.h"
@@ -104,6 +109,15 @@ const Achievement& achievementNamed(AppInstance& app, const std::string& name) {
     for (const Achievement& achievement : app.root().achievementsHolder().achievements().achievements)
         if (achievement.data->name == name) return achievement;
     throw std::logic_error("no achievement " + name);
+}
+
+// The accessible names of what shows under `scope`, in the order of the view.
+QStringList shownNames(QQuickItem* scope) {
+    QStringList names;
+    walkShown(scope, [&](QQuickItem* item) {
+        if (const QString name = accessibleNameOf(item); !name.isEmpty()) names << name;
+    });
+    return names;
 }
 
 // The end of a won round of `turns` turns, as the game meta state reports it.
@@ -252,6 +266,46 @@ Row {
         // The screen follows the holder.
         app.root().statisticsHolder().incrementRoundsPlayed();
         QVERIFY(statisticsEntries(screen).contains("Cumulative Statistics: Rounds played: 4"));
+    }
+
+    // The kept rounds, newest first, each as it ended, and "Play again" starts a round on its seed.
+    void theHistoryListsTheKeptRoundsAndPlaysOneAgain() {
+        {
+            AppInstance empty({.savedPlayerName = "Tess"});
+            QVERIFY(empty.openMenuScreen("history"));
+            QVERIFY(shownNames(empty.page("screen")).contains("No rounds yet"));
+            bool titled = false;
+            walkShown(empty.page("screen"), [&](QQuickItem* item) { titled = titled || item->property("text") == "Round History"; });
+            QVERIFY(titled);
+        }
+        AppInstance app({.savedPlayerName = "Tess"});
+        const std::filesystem::path folder = app.root().keptRoundHolder().keptLogsFolder();
+        using namespace std::chrono;
+        const sys_days day = year(2026) / December / 16;
+        kept_round_logs::keep(folder, ActionLog{4242, {}, "0.1.0", RoundResult{false, 4}}, day + hours(8) + minutes(12));
+        kept_round_logs::keep(folder, ActionLog{77, {}, "0.1.0", RoundResult{true, 24}}, day + hours(9));
+        // An older log that names neither a version nor an end.
+        kept_round_logs::keep(folder, ActionLog{5, {}, "", std::nullopt}, day + hours(7));
+        const auto local = [](sys_seconds time) {
+            return QDateTime::fromSecsSinceEpoch(time.time_since_epoch().count()).toString("yyyy-MM-dd HH:mm");
+        };
+        QVERIFY(app.openMenuScreen("history"));
+        QQuickItem* screen = app.page("screen");
+        const QStringList names = shownNames(screen);
+        const QString won = "Round of " + local(day + hours(9)) + ": You won!, Turns survived: 24, Seed: 77";
+        const QString lost = "Round of " + local(day + hours(8) + minutes(12)) + ": You lost!, Turns survived: 4, Seed: 4242";
+        const QString older = "Round of " + local(day + hours(7)) + ": Seed: 5";
+        QVERIFY2(names.indexOf(won) >= 0 && names.indexOf(won) < names.indexOf(lost) && names.indexOf(lost) < names.indexOf(older),
+                 qPrintable(names.join(" | ")));
+        QVERIFY(names.contains("Play again: seed 4242"));
+        QVERIFY(!names.contains("No rounds yet"));
+
+        QQuickItem* again = app.item("playAgain-1", screen);
+        QVERIFY(again && app.waitUntilStill(again));
+        app.click(again);
+        QTRY_VERIFY_WITH_TIMEOUT(app.item("gameRoute"), appTimeoutMs);
+        QObject* session = app.item("gameRoute")->property("session").value<QObject*>();
+        QTRY_COMPARE_WITH_TIMEOUT(session->property("roundSeed").toDouble(), 4242.0, appTimeoutMs);
     }
 };
 

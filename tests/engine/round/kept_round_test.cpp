@@ -14,6 +14,7 @@
 #include "support/recording_logger.h"
 #include "support/temp_directory.h"
 #include "util/game_version.h"
+#include "util/utc_stamp.h"
 
 namespace vorrald {
 namespace {
@@ -70,12 +71,21 @@ void continueKept(KeptWorld& keptWorld, KeptPlay& play) {
         play.round.game().keepWith(&keptWorld.kept);
 }
 
-TEST(ActionLogVersionTest, TheVersionLineIsWrittenAndReadAndMayBeMissing) {
+TEST(ActionLogVersionTest, TheVersionAndResultLinesAreWrittenAndReadAndMayBeMissing) {
     ActionLog log{12, {RoundAction::of(RoundAction::Kind::rerollShop)}, "0.1.0"};
     std::stringstream text;
     writeActionLog(text, log);
     EXPECT_EQ(text.str(), "vorrald-round 1\ngame-version 0.1.0\nseed 12\n0 reroll\n");
     EXPECT_EQ(readActionLog(text), log);
+
+    // A round that ended says how, on its last line.
+    log.result = RoundResult{true, 24};
+    std::stringstream ended;
+    writeActionLog(ended, log);
+    EXPECT_TRUE(ended.str().ends_with("0 reroll\nresult won turns-survived 24\n"));
+    EXPECT_EQ(readActionLog(ended), log);
+    std::istringstream afterTheEnd("vorrald-round 1\nseed 12\nresult lost turns-survived 3\n5 reroll\n");
+    EXPECT_THROW(readActionLog(afterTheEnd), ActionLogError);
 
     std::istringstream older("vorrald-round 1\nseed 12\n0 reroll\n");
     EXPECT_EQ(readActionLog(older).gameVersion, "");
@@ -168,6 +178,37 @@ TEST(KeptRoundTest, TheEndOfARoundIsRecordedOnceAsItEnds) {
         EXPECT_FALSE(std::filesystem::exists(w->kept.file())) << c.name;
         EXPECT_FALSE(w->kept.keptRound()) << c.name;
     }
+}
+
+TEST(UtcFileStampTest, ReadsBackTheTimeItStampsAndNothingElse) {
+    using namespace std::chrono;
+    const sys_seconds time = sys_days(year(2026) / December / 16) + hours(8) + minutes(12) + seconds(5);
+    EXPECT_EQ(utcFileStamp(time), "20261216T081205Z");
+    EXPECT_EQ(parseUtcFileStamp("20261216T081205Z-4242.txt"), system_clock::time_point(time));
+    for (const char* bad :
+         {"", "20261216T081205", "20261316T081205Z", "20260230T081205Z", "20261216T251205Z", "2026121xT081205Z"})
+        EXPECT_FALSE(parseUtcFileStamp(bad)) << bad;
+}
+
+TEST(KeptRoundTest, TheHistoryListsTheKeptLogsNewestFirstAsTheyEnded) {
+    TempDirectory folder;
+    KeptWorld w(folder.path());
+    for (const std::uint32_t seed : {4242u, 7u}) {
+        KeptPlay play(w);
+        play.round.start(seed);
+        play.play(sim::Policy::idle, 200);
+    }
+    testing::writeFile(folder.path() / "rounds" / "round-20991231T000000Z-1.txt", "not a log");
+    const std::vector<kept_round_logs::Entry> entries = kept_round_logs::list(folder.path() / "rounds");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].log.seed, 7u);
+    EXPECT_EQ(entries[1].log.seed, 4242u);
+    EXPECT_GE(entries[0].endedAt, entries[1].endedAt);
+    EXPECT_LE(entries[0].endedAt, std::chrono::system_clock::now());
+    ASSERT_TRUE(entries[1].log.result);
+    EXPECT_FALSE(entries[1].log.result->won);
+    EXPECT_GT(entries[1].log.result->turnsSurvived, 0);
+    EXPECT_EQ(entries[1].log.gameVersion, gameVersion());
 }
 
 TEST(KeptRoundTest, TheGameOverRowsCompareWithTheBestRoundBeforeTheMerge) {

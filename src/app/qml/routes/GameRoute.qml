@@ -17,8 +17,8 @@ FocusScope {
     RoundSession {
         id: roundSession
         objectName: "roundSession"
-        // A seed chosen on the main menu plays that round again.
-        seed: route.menu ? route.menu.roundSeed : -1
+        // A seed chosen on the main menu (or the history's "Play again") plays that round again.
+        seed: route.menu ? route.menu.nextRoundSeed : -1
         // "Continue Round" rebuilds the round kept in progress instead.
         continuing: route.menu ? route.menu.continuingRound : false
         onLeaveRequested: if (route.menu) route.menu.back()

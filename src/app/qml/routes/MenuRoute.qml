@@ -44,7 +44,7 @@ FocusScope {
                     const entry = menuProvider.screenEntry(screenKey)
                     if (entry.page === undefined) return
                     const properties = { menu: menuProvider }
-                    if (entry.hasTitle) properties.title = entry.label
+                    if (entry.hasTitle) properties.title = entry.title
                     setSource(Qt.resolvedUrl("../" + entry.page), properties)
                 }
                 onScreenKeyChanged: load()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <chrono>
+
+#include "round/kept_round_logs.h"
+
+namespace vorrald {
+
+// The round history screen's rows: the kept logs of the last rounds, newest first, each as the
+// round recorded it when it ended. Read once, when the screen is made.
+class RoundHistory : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    // {name ("Round of 2026-12-16 08:12: You lost!, Turns survived: 4, Seed: 4242"), when
+    // ("2026-12-16 08:12", local time), outcome ("You lost!", empty when the log does not say),
+    // turns (-1 when it does not say), seed, playAgainName ("Play again: seed 4242")}.
+    Q_PROPERTY(QVariantList rounds READ rounds CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    // One row of the history, from a kept log.
+    static QVariantMap rowOf(const kept_round_logs::Entry& entry);
+
+    QVariantList rounds() const { return rounds_; }
+
+    void classBegin() override;
+    void componentComplete() override {}
+
+private:
+    QVariantList rounds_;
+};
+
+}  // namespace vorrald

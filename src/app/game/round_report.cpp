@@ -28,6 +28,7 @@ void RoundReport::setSession(RoundSession* session) {
     if (session_) {
         const RoundServices& services = session_->services();
         changedConnection_ = connect(session_, &RoundSession::metaStateChanged, this, &RoundReport::roundChanged);
+        // A watched round's own records change with its meta state.
         subscriptions_.push_back(Subscription::to(services.statistics, [this] { roundChanged(); }));
         subscriptions_.push_back(Subscription::to(services.achievements, [this] { roundChanged(); }));
     }
@@ -43,32 +44,35 @@ bool RoundReport::won() const { return session_ && session_->won(); }
 
 QVariantList RoundReport::statistics() const {
     if (!session_) return {};
-    const StatisticsProvider& statistics = session_->services().statistics;
+    const StatisticsProvider& statistics = session_->statistics();
     const std::optional<Statistics>& bestBefore = session_->bestRoundBeforeEnd();
     QVariantList list;
-    for (const RoundStatisticsRow& row :
-         statisticsRows(statistics.roundStatistics(), bestBefore ? *bestBefore : statistics.bestRoundStatistics()))
+    for (RoundStatisticsRow row :
+         statisticsRows(statistics.roundStatistics(), bestBefore ? *bestBefore : statistics.bestRoundStatistics())) {
+        // A round watched again sets no record.
+        if (session_->watching()) row.newHigh = false;
         list.push_back(QVariantMap{{"label", row.label},
                                    {"value", row.value},
                                    {"newHigh", row.newHigh},
                                    {"name", row.label + u' ' + QString::number(row.value)}});
+    }
     return list;
 }
 
 QVariantList RoundReport::pieceUsage() const {
-    return session_ ? StatisticsBridge::usageView(session_->services().statistics.roundStatistics().pieceUsage)
+    return session_ ? StatisticsBridge::usageView(session_->statistics().roundStatistics().pieceUsage)
                     : QVariantList{};
 }
 
 QVariantList RoundReport::effectUsage() const {
-    return session_ ? StatisticsBridge::usageView(session_->services().statistics.roundStatistics().effectUsage)
+    return session_ ? StatisticsBridge::usageView(session_->statistics().roundStatistics().effectUsage)
                     : QVariantList{};
 }
 
 QVariantList RoundReport::newAchievements() const {
     QVariantList list;
-    if (!session_) return list;
-    for (const Achievement& achievement : session_->services().achievements.achievements().achievements)
+    if (!session_ || session_->watching()) return list;
+    for (const Achievement& achievement : session_->achievements().achievements().achievements)
         if (achievement.isNew) list.push_back(AchievementsBridge::achievementView(achievement));
     return list;
 }

@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <algorithm>
 #include <limits>
+#include <sstream>
 
 #include "async/detached.h"
 #include "audio/audio_service.h"
@@ -10,7 +12,9 @@
 #include "profile/game_settings.h"
 #include "providers/drag_drop_provider.h"
 #include "round/kept_round_provider.h"
+#include "round/kept_round_logs.h"
 #include "round/round_replay.h"
+#include "util/file_io.h"
 #include "view_services.h"
 
 namespace vorrald {
@@ -21,9 +25,10 @@ constexpr const char* logSource = "RoundSession";
 
 }  // namespace
 
-RoundSession::Round::Round(const RoundServices& services)
-    : meta(services.achievements, services.statistics),
-      game(pace, services.logger, services.audio, meta, services.achievements, services.statistics),
+RoundSession::Round::Round(const RoundServices& services, StatisticsProvider& statistics,
+                           AchievementsProvider& achievements)
+    : meta(achievements, statistics),
+      game(pace, services.logger, services.audio, meta, achievements, statistics),
       focus(services.logger, meta, game) {}
 
 RoundSession::RoundSession(QObject* parent) : QObject(parent) {
@@ -34,23 +39,39 @@ RoundSession::RoundSession(QObject* parent) : QObject(parent) {
 
 void RoundSession::classBegin() {
     services_.emplace(viewServicesOf(*this).round);
-    round_ = std::make_unique<Round>(*services_);
+    makeRound(services_->statistics, services_->achievements);
+    settingsSubscription_ = Subscription::to(services_->settings, [this] {
+        round_->pace.setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));
+        requestRefresh();
+    });
+    dragConnection_ = connect(&services_->dragDrop, &DragDropProvider::changed, this, &RoundSession::requestRefresh);
+    refresh();
+}
+
+void RoundSession::makeRound(StatisticsProvider& statistics, AchievementsProvider& achievements) {
+    subscriptions_.clear();
+    events_.stop();
+    if (round_) round_->game.dispose();
+    round_ = std::make_unique<Round>(*services_, statistics, achievements);
     events_.listen(round_->game.gameEventStream(), services_->logger);
     for (BaseProvider* holder : std::initializer_list<BaseProvider*>{&round_->meta, &round_->game, &round_->focus})
         subscriptions_.push_back(Subscription::to(*holder, [this] { requestRefresh(); }));
-    subscriptions_.push_back(Subscription::to(services_->settings, [this] {
-        round_->pace.setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));
-        requestRefresh();
-    }));
     round_->pace.setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));
-    dragConnection_ = connect(&services_->dragDrop, &DragDropProvider::changed, this, &RoundSession::requestRefresh);
-    refresh();
+}
+
+const StatisticsProvider& RoundSession::statistics() const {
+    return watchRecords_ ? watchRecords_->statistics : services_->statistics;
+}
+
+const AchievementsProvider& RoundSession::achievements() const {
+    return watchRecords_ ? watchRecords_->achievements : services_->achievements;
 }
 
 RoundSession::~RoundSession() {
     // Nothing may hear the round while it unwinds; then its waits end, then it goes.
     disconnect(dragConnection_);
     subscriptions_.clear();
+    settingsSubscription_.reset();
     events_.stop();
     startTimer_.stop();
     if (!round_) return;
@@ -59,12 +80,14 @@ RoundSession::~RoundSession() {
     round_->scheduler.cancelWaits();
     round_->clock.catchUpClock().cancelWaits();
     // A round left unfinished is kept on disk: what it counted is counted again when it is continued.
-    if (started_ && !round_->meta.finished()) services_->statistics.setRoundAside();
+    if (started_ && playing() && !round_->meta.finished()) services_->statistics.setRoundAside();
+    // Before the records a watched round reports to.
+    round_.reset();
 }
 
 void RoundSession::startAfterFirstFrame(QQuickItem* view) {
     // A round continued was started long ago: it shows as soon as it can.
-    startTimer_.setInterval(continuing_ ? 0 : startDelayMs);
+    startTimer_.setInterval(continuing_ && !watching() ? 0 : startDelayMs);
     auto whenShown = [this](QQuickWindow* window) {
         // The window signals frames from its render thread: queue the start on this one.
         if (window)
@@ -79,6 +102,10 @@ void RoundSession::startNow() {
     startTimer_.stop();
     if (started_) return;
     started_ = true;
+    if (watching()) {
+        startWatching();
+        return;
+    }
     if (continuing_ && services_->keptRound.keptRound()) {
         continueKeptRound();
         return;
@@ -120,6 +147,57 @@ void RoundSession::continueKeptRound() {
     else round_->game.keepWith(&kept);
 }
 
+void RoundSession::startWatching() {
+    ActionLog log;
+    try {
+        std::istringstream text(readWholeFile(watchedLog_.toStdString(), kept_round_logs::maxLogBytes));
+        log = readActionLog(text);
+    } catch (const std::exception& error) {
+        services_->logger.log(LogLevel::warning, std::string("cannot watch the round: ") + error.what(), logSource);
+        leaveSoon();
+        return;
+    }
+    watchRecords_ = std::make_unique<WatchRecords>();
+    makeRound(watchRecords_->statistics, watchRecords_->achievements);
+    Q_EMIT watchedLogChanged();
+    start(watch(std::move(log)));
+}
+
+Task<void> RoundSession::watch(ActionLog log) {
+    // How long the player's actions and the planning phase show; the battle speed shortens both.
+    constexpr Duration actionPause{300};
+    constexpr Duration planningPhase{1000};
+    constexpr Duration poll{10};
+    Round& round = *round_;
+    co_await round.game.initialize(log.seed);
+    Duration planned{0};
+    for (const RoundAction& action : log.actions) {
+        // A planning action waits for its planning phase, one taken during a turn for its event.
+        while (round.game.handledEvents() < action.atEvent || round.meta.state() == GameMetaState::paused ||
+               (round.game.handledEvents() == action.atEvent && round.game.inFlight() > 0 && round.game.state().isPlanning))
+            co_await round.pace.sleep(poll);
+        if (round.meta.finished()) break;
+        if (round.game.state().isPlanning && round.game.inFlight() == 0) {
+            const Duration pause = action.kind == RoundAction::Kind::beginTurn ? std::max(planningPhase - planned, Duration{0})
+                                                                                : actionPause;
+            co_await round.pace.sleep(pause);
+            while (round.meta.state() == GameMetaState::paused) co_await round.pace.sleep(poll);
+            planned = action.kind == RoundAction::Kind::beginTurn ? Duration{0} : planned + pause;
+        }
+        try {
+            takeLoggedAction(round.game, action);
+        } catch (const std::logic_error& refused) {
+            services_->logger.log(LogLevel::warning, std::string("the watched round went otherwise: ") + refused.what(),
+                                  logSource);
+            co_return;
+        }
+    }
+}
+
+void RoundSession::stopWatching() {
+    if (watching()) Q_EMIT leaveRequested();
+}
+
 void RoundSession::leaveSoon() {
     // Not from inside the start: leaving destroys this session.
     QMetaObject::invokeMethod(this, &RoundSession::leaveRequested, Qt::QueuedConnection);
@@ -146,7 +224,8 @@ void RoundSession::selectCoord(int x, int y) {
     const Coord coord{x, y};
     const GameState& state = round_->game.state();
     BoardPiece* standing = state.board.pieceAt(coord);
-    if (round_->meta.state() == GameMetaState::idle && round_->game.canMoveKing(coord)) round_->game.moveKing(coord);
+    if (playing() && round_->meta.state() == GameMetaState::idle && round_->game.canMoveKing(coord))
+        round_->game.moveKing(coord);
     const PiecePtr piece = standing ? standing->shared_from_this() : nullptr;
     screenSelection_ = piece && screenSelection_ && *piece == *screenSelection_ ? nullptr : piece;
     round_->focus.setSelectedPiece(screenSelection_);
@@ -174,7 +253,7 @@ void RoundSession::focusCoord(const QVariant& coord) {
 
 bool RoundSession::canPlacePiece(int x, int y, const QVariant& view) const {
     const PiecePtr piece = findPiece(view);
-    return piece && round_->meta.state() == GameMetaState::idle && round_->game.canPlacePiece({x, y}, piece);
+    return piece && playing() && round_->meta.state() == GameMetaState::idle && round_->game.canPlacePiece({x, y}, piece);
 }
 
 void RoundSession::placePiece(int x, int y, const QVariant& view) {
@@ -184,7 +263,7 @@ void RoundSession::placePiece(int x, int y, const QVariant& view) {
 
 bool RoundSession::canAddPieceToInventory(int slot, const QVariant& view) const {
     const PiecePtr piece = findPiece(view);
-    return piece && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused &&
+    return piece && playing() && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused &&
            round_->game.canAddPieceToInventory(slot, piece);
 }
 
@@ -194,20 +273,24 @@ void RoundSession::addPieceToInventory(int slot, const QVariant& view) {
 }
 
 void RoundSession::upgradeShop() {
-    if (round_->meta.state() == GameMetaState::idle && round_->game.canUpgradeShop()) round_->game.upgradeShop();
+    if (playing() && round_->meta.state() == GameMetaState::idle && round_->game.canUpgradeShop())
+        round_->game.upgradeShop();
 }
 
 void RoundSession::upgradeInventory() {
-    if (!round_->meta.finished() && round_->meta.state() != GameMetaState::paused && round_->game.canUpgradeInventory())
+    if (playing() && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused &&
+        round_->game.canUpgradeInventory())
         round_->game.upgradeInventory();
 }
 
 void RoundSession::rerollShop() {
-    if (round_->meta.state() == GameMetaState::idle && round_->game.canRerollShop()) round_->game.rerollShop();
+    if (playing() && round_->meta.state() == GameMetaState::idle && round_->game.canRerollShop())
+        round_->game.rerollShop();
 }
 
 void RoundSession::beginTurn() {
-    if (round_->meta.state() == GameMetaState::idle && round_->game.canBeginTurn()) round_->game.beginTurn();
+    if (playing() && round_->meta.state() == GameMetaState::idle && round_->game.canBeginTurn())
+        round_->game.beginTurn();
 }
 
 void RoundSession::playClick() { services_->audio.playClick(); }
@@ -227,13 +310,13 @@ void RoundSession::resume() {
 }
 
 void RoundSession::abandon() {
-    if (round_->meta.state() != GameMetaState::paused) return;
+    if (!playing() || round_->meta.state() != GameMetaState::paused) return;
     round_->meta.unpause();
     round_->game.abandon();
 }
 
 void RoundSession::saveAndQuit() {
-    if (round_->meta.state() != GameMetaState::paused) return;
+    if (!playing() || round_->meta.state() != GameMetaState::paused) return;
     // Written once more now: a round that cannot be kept is not left (the failure says so).
     if (!services_->keptRound.keep(round_->game.actionLog())) return;
     round_->game.keepWith(nullptr);
@@ -275,8 +358,9 @@ void RoundSession::refresh() {
     if (assignChanged(dragging_, draggingNow())) Q_EMIT draggingChanged();
     board_.sync(round_->game, round_->focus, dragging_, pieceViews_);
     board_.syncForecast(round_->game, idle && services_->settings.settings().enemyForecast, services_->logger);
-    shop_.sync(round_->game, idle, pieceViews_);
-    inventory_.sync(round_->game, !round_->meta.finished() && round_->meta.state() != GameMetaState::paused, pieceViews_);
+    shop_.sync(round_->game, idle && playing(), pieceViews_);
+    inventory_.sync(round_->game,
+                    playing() && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused, pieceViews_);
     turns_.sync(state, round_->focus, pieceViews_);
     currency_.sync(state.pawns);
     selection_.sync(round_->focus, pieceViews_);

@@ -15,6 +15,8 @@
 #include "async/catch_up_scheduler.h"
 #include "round/game_meta_provider.h"
 #include "round/game_provider.h"
+#include "profile/achievements_provider.h"
+#include "profile/statistics_provider.h"
 #include "game/game_focus_provider.h"
 #include "game/piece_view.h"
 #include "game/round_board.h"
@@ -50,6 +52,10 @@ class RoundSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double seed MEMBER seed_ NOTIFY seedChanged)
     // Continue the round kept in progress rather than start a new one. Read when the round starts.
     Q_PROPERTY(bool continuing MEMBER continuing_ NOTIFY continuingChanged)
+    // A kept round's log to watch rather than play: its actions are taken as they were, on records
+    // of its own, and nothing is counted or written. Read when the round starts.
+    Q_PROPERTY(QString watchedLog MEMBER watchedLog_ NOTIFY watchedLogChanged)
+    Q_PROPERTY(bool watching READ watching NOTIFY watchedLogChanged)
     // The seed the round plays, once it has started (-1 before): the same seed plays it again.
     Q_PROPERTY(double roundSeed READ roundSeed NOTIFY roundSeedChanged)
     // What the screen shows, one model per part of it. The namespace is spelled out: QML's
@@ -103,8 +109,11 @@ public:
     // The pause dialog's "Save and Quit": the round is kept to be continued and the route returns
     // to the menu. Stays in the round when the round cannot be written.
     Q_INVOKABLE void saveAndQuit();
+    // The pause dialog while watching: back to the menu.
+    Q_INVOKABLE void stopWatching();
 
     MetaState metaState() const { return metaState_; }
+    bool watching() const { return !watchedLog_.isEmpty(); }
     bool running() const { return metaState_ == MetaState::Running; }
     bool dragging() const { return dragging_; }
     double roundSeed() const { return roundSeed_; }
@@ -121,6 +130,9 @@ public:
     void componentComplete() override {}
 
     const RoundServices& services() const { return *services_; }
+    // The records the round reports to: the profile's, or a watched round's own.
+    const StatisticsProvider& statistics() const;
+    const AchievementsProvider& achievements() const;
     bool finished() const { return round_->meta.finished(); }
     bool won() const { return round_->meta.state() == GameMetaState::won; }
     // The best round as it stood before the finished round was merged into it.
@@ -135,6 +147,7 @@ Q_SIGNALS:
     void draggingChanged();
     void seedChanged();
     void continuingChanged();
+    void watchedLogChanged();
     void roundSeedChanged();
     // After every refresh, whatever it changed.
     void refreshed();
@@ -149,6 +162,14 @@ private:
     // Rebuilds the kept round from its log, silently and at once, and plays on from there.
     void continueKeptRound();
     void leaveSoon();
+    // Makes the round on these records, and listens to it.
+    void makeRound(StatisticsProvider& statistics, AchievementsProvider& achievements);
+    // Plays the watched log: the round on its seed, each action taken as it was, with each planning
+    // phase passing after a second at 1x.
+    Task<void> watch(ActionLog log);
+    void startWatching();
+    // The player's own actions are taken only in a round played, not in one watched.
+    bool playing() const { return !watching(); }
     PiecePtr findPiece(const QVariant& view) const;
     void start(Task<void> task);
 
@@ -158,7 +179,7 @@ private:
     // The round and what it runs on. The schedulers come first, so that they are destroyed after
     // the round (and cancel its waits first).
     struct Round {
-        explicit Round(const RoundServices& services);
+        Round(const RoundServices& services, StatisticsProvider& statistics, AchievementsProvider& achievements);
         QtScheduler scheduler;
         CatchUpScheduler clock{scheduler};
         BattleSpeedScheduler pace{clock};
@@ -171,6 +192,13 @@ private:
     std::unique_ptr<Round> round_;
     double seed_ = -1;
     bool continuing_ = false;
+    QString watchedLog_;
+    // A watched round's own records, so that watching counts nothing.
+    struct WatchRecords {
+        StatisticsProvider statistics;
+        AchievementsProvider achievements;
+    };
+    std::unique_ptr<WatchRecords> watchRecords_;
     bool started_ = false;
     bool refreshPending_ = false;
     QTimer startTimer_;
@@ -189,6 +217,7 @@ private:
     RoundSelection selection_;
     RoundEventSignals events_;
     std::vector<Subscription> subscriptions_;
+    Subscription settingsSubscription_;
     QMetaObject::Connection dragConnection_;
 };
 

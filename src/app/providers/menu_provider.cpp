@@ -49,18 +49,29 @@ void MenuProvider::setScreen(const QString& screenKey) {
         return;
     }
     continuingRound_ = false;
-    // "Play again" holds for the round it starts.
-    if (screen != MenuOption::game && playAgainSeed_ >= 0) {
-        playAgainSeed_ = -1;
-        Q_EMIT roundSeedChanged();
-    }
+    if (screen != MenuOption::game) forgetNextRound();
     choose(screen);
 }
 
 void MenuProvider::playAgain(double seed) {
+    forgetNextRound();
     playAgainSeed_ = seed;
     Q_EMIT roundSeedChanged();
     setScreen(menuPageKey(MenuOption::game));
+}
+
+void MenuProvider::watch(const QString& keptLog) {
+    forgetNextRound();
+    watchedLog_ = keptLog;
+    Q_EMIT roundSeedChanged();
+    setScreen(menuPageKey(MenuOption::game));
+}
+
+void MenuProvider::forgetNextRound() {
+    if (playAgainSeed_ < 0 && watchedLog_.isEmpty()) return;
+    playAgainSeed_ = -1;
+    watchedLog_.clear();
+    Q_EMIT roundSeedChanged();
 }
 
 void MenuProvider::continueRound() {
@@ -73,8 +84,7 @@ void MenuProvider::answerAbandonQuestion(bool abandon) {
     if (!askingToAbandon_) return;
     askingToAbandon_ = false;
     if (!abandon) {
-        playAgainSeed_ = -1;
-        Q_EMIT roundSeedChanged();
+        forgetNextRound();
         services_->audio.playSwoosh();
         rebuild();
         return;

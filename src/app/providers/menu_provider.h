@@ -29,6 +29,8 @@ class MenuProvider : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double roundSeed MEMBER roundSeed_ NOTIFY roundSeedChanged)
     // The next round continues the round kept in progress.
     Q_PROPERTY(bool continuingRound READ continuingRound NOTIFY changed)
+    // The kept log the next round watches (the history's "Watch"); empty to play.
+    Q_PROPERTY(QString watchedLog READ watchedLog NOTIFY roundSeedChanged)
     // The seed the next round plays: the history's "Play again" for that round, else `roundSeed`.
     Q_PROPERTY(double nextRoundSeed READ nextRoundSeed NOTIFY roundSeedChanged)
 
@@ -53,6 +55,9 @@ public:
     // The round history's "Play again": a new round on `seed` (asking first, as "New Round" does).
     Q_INVOKABLE void playAgain(double seed);
     double nextRoundSeed() const { return playAgainSeed_ >= 0 ? playAgainSeed_ : roundSeed_; }
+    // The round history's "Watch": the game screen plays that kept log (asking first, as "New Round" does).
+    Q_INVOKABLE void watch(const QString& keptLog);
+    QString watchedLog() const { return watchedLog_; }
     // The back request of the route: from a screen to the main menu; ignored on the main menu.
     // Returns whether it was taken.
     Q_INVOKABLE bool back();
@@ -68,6 +73,8 @@ Q_SIGNALS:
 private:
     void rebuild();
     void choose(MenuOption screen);
+    // "Play again" and "Watch" hold for the round they start.
+    void forgetNextRound();
 
     const ViewServices* services_ = nullptr;
     MenuOption screen_ = MenuOption::menu;
@@ -76,6 +83,7 @@ private:
     bool continuingRound_ = false;
     // The seed of a round played again from the history, for the next round only; -1 for none.
     double playAgainSeed_ = -1;
+    QString watchedLog_;
     // A new round waits for the answer to the question.
     bool askingToAbandon_ = false;
 };

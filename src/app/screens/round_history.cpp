@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "round/kept_round_provider.h"
+#include "util/game_version.h"
 #include "view_services.h"
 
 namespace vorrald {
@@ -24,7 +25,11 @@ QVariantMap RoundHistory::rowOf(const kept_round_logs::Entry& entry) {
             {"outcome", outcome},
             {"turns", turns},
             {"seed", double(entry.log.seed)},
-            {"playAgainName", QStringLiteral("Play again: seed ") + seed}};
+            {"playAgainName", QStringLiteral("Play again: seed ") + seed},
+            {"watchName", QStringLiteral("Watch: round of ") + when},
+            {"file", QString::fromStdString(entry.file.string())},
+            // Another version's rules may play the log otherwise.
+            {"watchable", entry.log.gameVersion == gameVersion() && entry.log.result.has_value()}};
 }
 
 void RoundHistory::classBegin() {

@@ -18,7 +18,8 @@ class RoundHistory : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     // {name ("Round of 2026-12-16 08:12: You lost!, Turns survived: 4, Seed: 4242"), when
     // ("2026-12-16 08:12", local time), outcome ("You lost!", empty when the log does not say),
-    // turns (-1 when it does not say), seed, playAgainName ("Play again: seed 4242")}.
+    // turns (-1 when it does not say), seed, playAgainName ("Play again: seed 4242"), watchName
+    // ("Watch: round of 2026-12-16 08:12"), file, watchable (this version played it to its end)}.
     Q_PROPERTY(QVariantList rounds READ rounds CONSTANT)
 
 public:

@@ -17,7 +17,9 @@ PiecePtr pieceAt(const GameState& state, PieceSource source) {
     return slot < state.inventory.slots.size() ? state.inventory.slots[slot] : nullptr;
 }
 
-void take(GameProvider& game, const RoundAction& action) {
+}  // namespace
+
+void takeLoggedAction(GameProvider& game, const RoundAction& action) {
     using Kind = RoundAction::Kind;
     switch (action.kind) {
         case Kind::beginTurn: game.beginTurn(); break;
@@ -33,8 +35,6 @@ void take(GameProvider& game, const RoundAction& action) {
     }
 }
 
-}  // namespace
-
 void takeLoggedActions(GameProvider& game, VirtualScheduler& clock, const ActionLog& log) {
     for (std::size_t i = 0; i < log.actions.size(); ++i) {
         const RoundAction& action = log.actions[i];
@@ -46,7 +46,7 @@ void takeLoggedActions(GameProvider& game, VirtualScheduler& clock, const Action
                               (game.handledEvents() < action.atEvent ? "ends at event " : "is past it at event ") +
                               std::to_string(game.handledEvents()));
         try {
-            take(game, action);
+            takeLoggedAction(game, action);
         } catch (const std::logic_error& refused) {
             throw ReplayError(which + " is not allowed at event " + std::to_string(action.atEvent) + ": " +
                               refused.what());

@@ -15,6 +15,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Takes one logged action on `game`; throws std::logic_error where the round does not allow it.
+void takeLoggedAction(GameProvider& game, const RoundAction& action);
+
 // Takes each of the log's actions on `game`, started on the log's seed, once as many events have
 // been handled as when the player took it; `clock` runs the round's waits. Returns after the last
 // action, with what it started still in flight.

@@ -251,7 +251,7 @@ bool shootRecords(AudioService& audio, Scheduler& scheduler, Logger& logger, con
 }
 
 // A round left unfinished: the main menu offering to continue it, the question that a new round
-// asks first, and the history of the last rounds.
+// asks first, the history of the last rounds and one of them watched.
 bool shootKeptRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
     QTemporaryDir profile;
     writeProfile(supportIn(profile));
@@ -279,7 +279,22 @@ bool shootKeptRound(AudioService& audio, Scheduler& scheduler, Logger& logger, c
                               now - std::chrono::hours(5 * i + 1));
     run.menu()->setScreen(QStringLiteral("history"));
     pause(900);
-    return shoot(*run.window(), options, "history") && ok;
+    ok = shoot(*run.window(), options, "history") && ok;
+
+    // One of them watched (the round kept is given up first, as the question asks).
+    const std::vector<kept_round_logs::Entry> kept = kept_round_logs::list(rounds);
+    run.menu()->watch(QString::fromStdString(kept.front().file.string()));
+    run.menu()->answerAbandonQuestion(true);
+    QQuickItem* content = run.window()->contentItem();
+    if (!waitUntil([&] {
+            const RoundSession* session = findInTree<RoundSession>(content);
+            return session && session->watching() && RoundSessionAccess::meta(*const_cast<RoundSession*>(session)).state() == GameMetaState::idle;
+        })) {
+        std::fprintf(stderr, "the watched round did not start\n");
+        return false;
+    }
+    pause(1200);
+    return shoot(*run.window(), options, "round-watching") && ok;
 }
 
 // The menu's other screens: the catalog with a far-reaching kind chosen, the options with a

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 
 #include "async/detached.h"
@@ -11,6 +12,7 @@
 #include "game/round_session_access.h"
 #include "profile/player_save.h"
 #include "profile/statistics_provider.h"
+#include "round/kept_round_provider.h"
 #include "providers/tooltip_provider.h"
 #include "support/app_instance.h"
 #include "support/test_registry.h"
@@ -380,6 +382,55 @@ private Q_SLOTS:
         QVERIFY(waitForSavedProfile(app, [](const PlayerSave& save) {
             return save.cumulativeStatistics.roundsPlayed == 1 && save.cumulativeStatistics.pawnsSpent > 0;
         }));
+    }
+
+    // "Watch" plays a kept round to its game-over dialog and changes nothing: no statistics, no
+    // achievement, no profile write, no kept log.
+    void aWatchedRoundPlaysToItsEndAndRecordsNothing() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        RoundSession* session = startRound(app);
+        QVERIFY(session);
+        QVERIFY(RoundSessionAccess::round(*session).canRerollShop());
+        session->rerollShop();
+        QTRY_VERIFY_WITH_TIMEOUT(RoundSessionAccess::meta(*session).state() == GameMetaState::idle, appTimeoutMs);
+        session->beginTurn();
+        QTRY_VERIFY_WITH_TIMEOUT(RoundSessionAccess::meta(*session).state() == GameMetaState::idle, appTimeoutMs);
+        QVERIFY(clickWhenStill(app, "pauseButton"));
+        QVERIFY(waitForRoutePage(app, "Paused"));
+        QVERIFY(clickWhenStill(app, "abandonButton"));
+        QVERIFY(waitForRoutePage(app, "GameOver"));
+        const QStringList played = accessibleNamesIn(app.page("GameOver"));
+        QVERIFY(waitForSavedProfile(app, [](const PlayerSave& save) { return save.cumulativeStatistics.roundsPlayed == 1; }));
+        QVERIFY(clickWhenStill(app, "continueButton"));
+        QVERIFY(backToMainMenu(app));
+
+        QFile profile(app.saveFilePath());
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        const QByteArray bytes = profile.readAll();
+        profile.close();
+        const Statistics totals = app.root().statisticsHolder().cumulativeStatistics();
+        const std::filesystem::path rounds = app.root().keptRoundHolder().keptLogsFolder();
+        const auto keptLogs = [&] { return std::distance(std::filesystem::directory_iterator(rounds), {}); };
+        QCOMPARE(keptLogs(), 1);
+
+        QVERIFY(app.openMenuScreen("history"));
+        QVERIFY(clickWhenStill(app, "watch-0"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.item("watchingLabel") && app.item("watchingLabel")->isVisible(), appTimeoutMs);
+        QVERIFY(accessibleNameOf(app.item("watchingLabel")).startsWith("Watching: seed "));
+        QTRY_VERIFY_WITH_TIMEOUT(app.isPageOpaque("GameOver"), 30000);
+        const QStringList watched = accessibleNamesIn(app.page("GameOver"));
+        for (const QString& name : played)
+            if (name.contains(':') && !name.startsWith("Seed")) QVERIFY2(watched.contains(name), qPrintable(name));
+        QVERIFY(!watched.contains("New High!"));
+        QVERIFY(!watched.contains("Unlocked achievements:"));
+        QVERIFY(clickWhenStill(app, "continueButton"));
+        QVERIFY(backToMainMenu(app));
+        QTest::qWait(1500);  // longer than the saving delay
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        QCOMPARE(profile.readAll(), bytes);
+        QCOMPARE(app.root().statisticsHolder().cumulativeStatistics(), totals);
+        QCOMPARE(keptLogs(), 1);
+        QVERIFY(!QFile::exists(QFileInfo(app.saveFilePath()).dir().filePath("round-in-progress.txt")));
     }
 
     void aSaveThatFailsIsToldAndTheRoundStillLeaves() {

@@ -21,6 +21,8 @@ FocusScope {
         seed: route.menu ? route.menu.nextRoundSeed : -1
         // "Continue Round" rebuilds the round kept in progress instead.
         continuing: route.menu ? route.menu.continuingRound : false
+        // The history's "Watch" plays a kept round's log instead.
+        watchedLog: route.menu ? route.menu.watchedLog : ""
         onLeaveRequested: if (route.menu) route.menu.back()
     }
 

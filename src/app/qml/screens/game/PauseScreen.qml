@@ -2,7 +2,8 @@ import QtQuick
 import Vorrald
 
 // The pause dialog: abandon the round ("Yes", which loses it), go back to it ("Cancel", as the
-// back request does), or keep it for later ("Save and Quit", to the main menu).
+// back request does), or keep it for later ("Save and Quit", to the main menu). A round being
+// watched offers "Stop watching" and "Cancel".
 Item {
     id: screen
     objectName: "pauseScreen"
@@ -27,7 +28,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "Do you wish to abandon the game?"
+                    text: screen.session.watching ? "Stop watching this round?" : "Do you wish to abandon the game?"
                     font.pixelSize: 24
                     font.weight: Font.Bold
                     Accessible.role: Accessible.StaticText
@@ -37,6 +38,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    visible: !screen.session.watching
                     text: "All your round progress will be lost!"
                     color: Theme.dim
                     font.pixelSize: 16
@@ -52,14 +54,25 @@ Item {
                     id: choices
                     width: parent.width
                     spacing: 16
-                    readonly property real choiceWidth: (width - spacing * 2) / 3
+                    readonly property int count: screen.session.watching ? 2 : 3
+                    readonly property real choiceWidth: (width - spacing * (count - 1)) / count
                     GameSurfaceButton {
                         objectName: "abandonButton"
+                        visible: !screen.session.watching
                         width: choices.choiceWidth
                         text: "Yes"
                         shadow: true
                         accessibleName: "Yes"
                         action: () => screen.session.abandon()
+                    }
+                    GameSurfaceButton {
+                        objectName: "stopWatchingButton"
+                        visible: screen.session.watching
+                        width: choices.choiceWidth
+                        text: "Stop watching"
+                        shadow: true
+                        accessibleName: "Stop watching"
+                        action: () => screen.session.stopWatching()
                     }
                     GameSurfaceButton {
                         objectName: "resumeButton"
@@ -71,6 +84,7 @@ Item {
                     }
                     GameSurfaceButton {
                         objectName: "saveAndQuitButton"
+                        visible: !screen.session.watching
                         width: choices.choiceWidth
                         text: "Save and Quit"
                         shadow: true

@@ -3,7 +3,7 @@ import QtQuick
 import Vorrald
 
 // The last rounds played, newest first: when each ended, how, the turns survived and its seed,
-// with "Play again" for a new round on that seed.
+// with "Watch" to see it played again and "Play again" for a new round on that seed.
 GameMenuScaffold {
     id: screen
 
@@ -11,6 +11,14 @@ GameMenuScaffold {
 
     RoundHistory {
         id: history
+    }
+
+    Component {
+        id: notWatchable
+        GameTooltip {
+            titleText: "Cannot be watched"
+            GameText { width: parent.width; wrapMode: Text.Wrap; text: "Another version of the game played this round." }
+        }
     }
 
     GameText {
@@ -49,7 +57,7 @@ GameMenuScaffold {
                         Column {
                             id: facts
                             anchors.left: parent.left
-                            anchors.right: playAgain.left
+                            anchors.right: watch.left
                             anchors.rightMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 2
@@ -69,6 +77,19 @@ GameMenuScaffold {
                                 color: Theme.dim
                                 font.pixelSize: screen.desktop ? 18 : 14
                             }
+                        }
+                        GameSurfaceButton {
+                            id: watch
+                            objectName: "watch-" + row.index
+                            anchors.right: playAgain.left
+                            anchors.rightMargin: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: screen.desktop ? 140 : 90
+                            text: "Watch"
+                            accessibleName: row.modelData.watchName
+                            // Disabled but hoverable, so that its tooltip says why.
+                            action: row.modelData.watchable ? () => screen.menu.watch(row.modelData.file) : null
+                            tooltip: row.modelData.watchable ? null : notWatchable
                         }
                         GameSurfaceButton {
                             id: playAgain

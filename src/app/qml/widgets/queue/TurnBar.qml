@@ -42,8 +42,19 @@ Surface {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
+                GameText {
+                    objectName: "watchingLabel"
+                    visible: bar.session.watching
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Watching: seed " + bar.session.roundSeed
+                    color: Theme.dim
+                    font.pixelSize: 20
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
                 GameIconButton {
                     objectName: "beginTurnButton"
+                    visible: !bar.session.watching
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: "\uf04b"   // play
                     size: 24

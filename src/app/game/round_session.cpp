@@ -320,6 +320,8 @@ void RoundSession::saveAndQuit() {
     // Written once more now: a round that cannot be kept is not left (the failure says so).
     if (!services_->keptRound.keep(round_->game.actionLog())) return;
     round_->game.keepWith(nullptr);
+    // At once rather than when the route is gone: the menu shows the records without it.
+    services_->statistics.setRoundAside();
     Q_EMIT leaveRequested();
 }
 

@@ -77,18 +77,12 @@ Task<void> PlayerSaveService::save(PlayerSave save) {
 }
 
 UnreadableProfile PlayerSaveService::setAside(const fs::path& file, std::string reason, std::string explanation) const {
-    const std::string stamp = ".unreadable-" + utcFileStamp(clock_());
-    fs::path target = file;
-    target += stamp;
-    for (int counter = 2; taken(target); ++counter) {
-        if (counter > 1000) return {std::move(reason) + "; no free name to move it to", {}, std::move(explanation)};
-        target = file;
-        target += stamp + "-" + std::to_string(counter);
-    }
+    const std::optional<fs::path> target = freeNameBeside(file, ".unreadable-" + utcFileStamp(clock_()));
+    if (!target) return {std::move(reason) + "; no free name to move it to", {}, std::move(explanation)};
     std::error_code error;
-    fs::rename(file, target, error);
+    fs::rename(file, *target, error);
     if (error) return {std::move(reason) + "; moving it aside failed: " + error.message(), {}, std::move(explanation)};
-    return {std::move(reason), std::move(target), std::move(explanation)};
+    return {std::move(reason), *target, std::move(explanation)};
 }
 
 }  // namespace vorrald

@@ -96,25 +96,22 @@ void KeptRoundProvider::forget() {
 
 void KeptRoundProvider::setAside(const std::string& why) {
     const std::filesystem::path path = file();
-    std::filesystem::path target = path;
-    target += ".set-aside-" + utcFileStamp(clock_());
+    const std::optional<std::filesystem::path> target = freeNameBeside(path, ".set-aside-" + utcFileStamp(clock_()));
     std::error_code error;
-    for (int counter = 2; std::filesystem::exists(target, error) && counter <= 1000; ++counter) {
-        target = path;
-        target += ".set-aside-" + utcFileStamp(clock_()) + "-" + std::to_string(counter);
-    }
-    std::filesystem::rename(path, target, error);
-    if (error) {
+    if (target) std::filesystem::rename(path, *target, error);
+    const bool moved = target && !error;
+    if (moved) {
+        logger_.log(LogLevel::warning, "round in progress set aside in " + target->string() + ": " + why, source);
+    } else {
         // Left in place, it would be refused again at every start: better gone than in the way.
-        logger_.log(LogLevel::error, "could not move the round in progress aside (" + why + "): " + error.message(),
+        logger_.log(LogLevel::error,
+                    "could not move the round in progress aside (" + why +
+                        "): " + (target ? error.message() : std::string("no free name")),
                     source);
         forget();
-        target.clear();
-    } else {
-        logger_.log(LogLevel::warning, "round in progress set aside in " + target.string() + ": " + why, source);
     }
     keptRound_.reset();
-    setAsideNotice_ = target.empty() ? path : target;
+    setAsideNotice_ = moved ? *target : path;
     notifyListeners();
 }
 

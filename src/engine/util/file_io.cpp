@@ -204,6 +204,21 @@ void removeUnfinishedWrite(const fs::path& path) {
     fs::remove(unfinishedWriteOf(path), ignored);
 }
 
+std::optional<fs::path> freeNameBeside(const fs::path& file, const std::string& suffix) {
+    const auto taken = [](const fs::path& path) {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(path, error));
+    };
+    fs::path target = file;
+    target += suffix;
+    for (int counter = 2; taken(target); ++counter) {
+        if (counter > 1000) return std::nullopt;
+        target = file;
+        target += suffix + "-" + std::to_string(counter);
+    }
+    return target;
+}
+
 fs::path pathFromUtf8(std::string_view text) {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
 }

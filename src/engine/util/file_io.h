@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ void replaceFileContent(const std::filesystem::path& path, std::string_view cont
 
 // Removes the temporary file that a write of `path` interrupted by a crash or a kill left behind.
 void removeUnfinishedWrite(const std::filesystem::path& path);
+
+// A free name beside `file` to move it aside to: `<file><suffix>`, else `<file><suffix>-2` and so on
+// up to `-1000`; none when every one is taken (a dangling link counts as taken: renaming over it
+// would replace it).
+std::optional<std::filesystem::path> freeNameBeside(const std::filesystem::path& file, const std::string& suffix);
 
 // A path built from UTF-8 text, on every platform.
 std::filesystem::path pathFromUtf8(std::string_view text);

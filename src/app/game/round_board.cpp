@@ -157,6 +157,10 @@ void RoundBoard::syncArrows(const GameFocusProvider& focus) {
     arrows_.sync(std::move(rows));
 }
 
+std::pair<std::size_t, std::uint64_t> RoundBoard::forecastKey(const GameProvider& game) {
+    return {game.actionLog().actions.size(), game.handledEvents()};
+}
+
 void RoundBoard::syncForecast(const GameProvider& game, bool wanted, Logger& logger) {
     const GameState& state = game.state();
     if (!wanted || !state.isPlanning || !state.hasRandomStreams()) {
@@ -164,7 +168,7 @@ void RoundBoard::syncForecast(const GameProvider& game, bool wanted, Logger& log
         forecast_.sync({});
         return;
     }
-    const std::pair madeAt{game.actionLog().actions.size(), game.handledEvents()};
+    const std::pair madeAt = forecastKey(game);
     if (forecastMadeAt_ == madeAt) return;
     forecastMadeAt_ = madeAt;
     std::vector<ForecastRow> rows;

@@ -95,8 +95,10 @@ public:
     void sync(const GameProvider& game, const GameFocusProvider& focus, bool dragging, PieceViews& views);
     // `wanted`: the player shows the forecast and the round waits for the player. The forecast is
     // made again only when the player has done something since (or a turn has been played): it
-    // replays the whole round, which takes a few milliseconds.
+    // replays the whole round, which takes tens of milliseconds late in a long round.
     void syncForecast(const GameProvider& game, bool wanted, Logger& logger);
+    // Whether the forecast shown was made for another state of the round than this one.
+    bool forecastOutdated(const GameProvider& game) const { return forecastMadeAt_ != forecastKey(game); }
 
     int centerX() const { return centerX_; }
     int centerY() const { return centerY_; }
@@ -121,6 +123,8 @@ private:
     void syncPieces(const GameProvider& game, const GameFocusProvider& focus, PieceViews& views);
     void syncArrows(const GameFocusProvider& focus);
     QString cursorNameNow() const;
+    // The round a forecast is made for: how many actions and events it had seen.
+    static std::pair<std::size_t, std::uint64_t> forecastKey(const GameProvider& game);
 
     int centerX_ = 0, centerY_ = 0, size_ = 7, extent_ = 3;
     bool kingCanMove_ = false;
@@ -131,7 +135,6 @@ private:
     KeyedRows<BoardPieceRow> pieces_;
     KeyedRows<ChainArrowRow> arrows_;
     KeyedRows<ForecastRow> forecast_;
-    // The round the forecast was made for: how many actions and events it had seen.
     std::optional<std::pair<std::size_t, std::uint64_t>> forecastMadeAt_;
 };
 

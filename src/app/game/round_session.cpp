@@ -87,7 +87,11 @@ RoundSession::~RoundSession() {
 
 void RoundSession::startAfterFirstFrame(QQuickItem* view) {
     // A round continued was started long ago: it shows as soon as it can.
-    startTimer_.setInterval(continuing_ && !watching() ? 0 : startDelayMs);
+    view_ = view;
+    if (continuing_ && !watching()) {
+        startNow();
+        return;
+    }
     auto whenShown = [this](QQuickWindow* window) {
         // The window signals frames from its render thread: queue the start on this one.
         if (window)
@@ -354,12 +358,35 @@ void RoundSession::requestRefresh() {
     }, Qt::QueuedConnection);
 }
 
+bool RoundSession::forecastWanted() const {
+    return round_->meta.state() == GameMetaState::idle && services_->settings.settings().enemyForecast;
+}
+
+void RoundSession::makeForecastAfterFrame() {
+    if (forecastPending_) return;
+    forecastPending_ = true;
+    const auto make = [this] {
+        forecastPending_ = false;
+        board_.syncForecast(round_->game, forecastWanted(), services_->logger);
+    };
+    QQuickWindow* window = view_ ? view_->window() : nullptr;
+    if (!window) {
+        QMetaObject::invokeMethod(this, make, Qt::QueuedConnection);
+        return;
+    }
+    // The window signals frames from its render thread: the forecast is made on this one.
+    connect(window, &QQuickWindow::frameSwapped, this, make,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window->update();
+}
+
 void RoundSession::refresh() {
     const GameState& state = round_->game.state();
     const bool idle = round_->meta.state() == GameMetaState::idle;
     if (assignChanged(dragging_, draggingNow())) Q_EMIT draggingChanged();
     board_.sync(round_->game, round_->focus, dragging_, pieceViews_);
-    board_.syncForecast(round_->game, idle && services_->settings.settings().enemyForecast, services_->logger);
+    if (!forecastWanted()) board_.syncForecast(round_->game, false, services_->logger);
+    else if (board_.forecastOutdated(round_->game)) makeForecastAfterFrame();
     shop_.sync(round_->game, idle && playing(), pieceViews_);
     inventory_.sync(round_->game,
                     playing() && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused, pieceViews_);

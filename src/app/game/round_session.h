@@ -175,6 +175,10 @@ private:
 
     MetaState metaStateNow() const;
     bool draggingNow() const;
+    bool forecastWanted() const;
+    // The forecast replays the whole round: it is made after the frame that shows what the player
+    // did, so that it never holds that frame back.
+    void makeForecastAfterFrame();
 
     // The round and what it runs on. The schedulers come first, so that they are destroyed after
     // the round (and cancel its waits first).
@@ -201,6 +205,9 @@ private:
     std::unique_ptr<WatchRecords> watchRecords_;
     bool started_ = false;
     bool refreshPending_ = false;
+    bool forecastPending_ = false;
+    // The view the round shows in, whose frames the forecast waits for.
+    QPointer<QQuickItem> view_;
     QTimer startTimer_;
     PiecePtr screenSelection_;
     PiecePtr screenHover_;

@@ -5,6 +5,8 @@
 // vorrald-shots --bench DIR [--phone] [--turns N]: plays N whole turns on the busiest board and
 // prints the frame times, the intervals between frames, the peak memory and the board's delegates
 // created per turn; the frames go to DIR/frames.csv.
+// vorrald-shots --bench DIR --continue KEPT_ROUND: times "Continue Round" on that kept round, from the
+// press to the planning phase's first frame.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -657,6 +659,9 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
 
 struct BenchOptions {
     int turns = 3;
+    // A kept round to continue instead of playing turns: the time from "Continue Round" to the
+    // planning phase's first frame.
+    QString continued;
 };
 
 // The application, timing each event it delivers from the event loop while asked to: what runs
@@ -930,11 +935,76 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
     return played == bench.turns && shoot(window, options, "bench-board");
 }
 
+// Continues a kept round from the main menu several times and times each from the press to the
+// first frame drawn of the planning phase: the first visit pays for what the game screen loads once
+// (fonts, memory), the later ones for creating it only.
+bool benchContinue(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, const QString& log) {
+    QTemporaryDir profile;
+    writeProfile(supportIn(profile));
+    const QString kept = profile.path() + QStringLiteral("/round-in-progress.txt");
+    if (!QFile::copy(log, kept)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(log));
+        return false;
+    }
+    GameRun run(audio, scheduler, logger, options, supportIn(profile));
+    if (!run.window() || !waitUntil([&] { return run.pages() == QStringList{"menu"}; })) return false;
+    QQuickWindow& window = *run.window();
+    QQuickItem* content = window.contentItem();
+    const auto planning = [&] {
+        RoundSession* session = findInTree<RoundSession>(content);
+        return session && session->metaState() == RoundSession::MetaState::Idle;
+    };
+    // A frame counts once it was synchronized with the planning phase shown: the views are read
+    // while the interface thread waits, whichever thread renders.
+    std::atomic<bool> syncedPlanning{false};
+    std::atomic<qint64> frameNs{-1};
+    QElapsedTimer timer;
+    QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, [&] {
+        if (timer.isValid() && !syncedPlanning && planning()) syncedPlanning = true;
+    }, Qt::DirectConnection);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        if (syncedPlanning && frameNs < 0) frameNs = timer.nsecsElapsed();
+    }, Qt::DirectConnection);
+    std::vector<double> later;
+    constexpr int visits = 6;
+    for (int visit = 0; visit < visits; ++visit) {
+        pause(1500);  // the main menu's entrances
+        if (!QFile::exists(kept)) {
+            std::fprintf(stderr, "no round is kept before visit %d\n", visit + 1);
+            return false;
+        }
+        syncedPlanning = false;
+        frameNs = -1;
+        timer.start();
+        run.menu()->continueRound();
+        if (!waitUntil([&] { return frameNs >= 0; }, 20000, 1)) {
+            std::fprintf(stderr, "the kept round did not continue\n");
+            return false;
+        }
+        const double ms = double(frameNs) / 1e6;
+        if (visit == 0) std::printf("continue_first_frame_ms=%.0f\n", ms);
+        else later.push_back(ms);
+        // Saved and left, so that the same round waits for the next visit.
+        RoundSession* session = findInTree<RoundSession>(content);
+        session->back();  // the pause dialog
+        if (!waitUntil([&] { return session->metaState() == RoundSession::MetaState::Paused; })) return false;
+        session->saveAndQuit();
+        if (!waitUntil([&] { return run.pages() == QStringList{"menu"}; })) {
+            std::fprintf(stderr, "the round was not left; pages: %s\n", qPrintable(run.pages().join(u',')));
+            return false;
+        }
+    }
+    std::printf("continue_later_frame_ms p50=%.0f max=%.0f (%d visits)\n", percentile(later, 50), percentile(later, 100),
+                visits - 1);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Offscreen, the software renderer; on a display (xcb under Xvfb), the path players take.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     ShotOptions options;
     BenchOptions bench;
@@ -942,7 +1012,7 @@ int main(int argc, char* argv[]) {
     // Renders one group only (a function's name without "shoot", e.g. "Game"); for looking at one screen.
     QString only;
     const char* usage = "usage: vorrald-shots DIR [--phone] [--only GROUP]\n"
-                        "       vorrald-shots --bench DIR [--phone] [--turns N]\n";
+                        "       vorrald-shots --bench DIR [--phone] [--turns N | --continue KEPT_ROUND]\n";
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         const QString next = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
@@ -952,6 +1022,8 @@ int main(int argc, char* argv[]) {
             benchmark = true;
         else if (arg == QStringLiteral("--turns") && next.toInt() > 0)
             bench.turns = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (arg == QStringLiteral("--continue") && !next.isEmpty())
+            bench.continued = QString::fromLocal8Bit(argv[++i]);
         else if (arg == QStringLiteral("--only") && !next.isEmpty())
             only = QString::fromLocal8Bit(argv[++i]).toLower();
         else if (options.directory.isEmpty() && !arg.startsWith(u'-'))
@@ -976,6 +1048,8 @@ int main(int argc, char* argv[]) {
     AudioService audio(players, logger);
     startDetached(audio.initialize(), logger, "vorrald-shots");
 
+    if (benchmark && !bench.continued.isEmpty())
+        return benchContinue(audio, scheduler, logger, options, bench.continued) ? 0 : 1;
     if (benchmark) return runBench(audio, scheduler, logger, options, bench) ? 0 : 1;
 
     const auto wanted = [&](const char* group) { return only.isEmpty() || only == QLatin1String(group); };

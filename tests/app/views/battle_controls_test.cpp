@@ -26,7 +26,8 @@ bool playUntilEnemiesShowTheirPlans(RoundOnScreen& round) {
         QTest::keyClick(round.app.window(), Qt::Key_Space);
         if (!QTest::qWaitFor([&] { return round.session->metaState() == RoundSession::MetaState::Running; }, appTimeoutMs)) return false;
         if (!QTest::qWaitFor([&] { return round.session->metaState() == RoundSession::MetaState::Idle; }, 60000)) return false;
-        QTest::qWait(50);
+        // The forecast is made after the planning phase's first frame.
+        (void)QTest::qWaitFor([&] { return round.session->board()->forecast()->count() > 0; }, 500);
     }
     return round.session->board()->forecast()->count() > 0;
 }
@@ -64,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(settingsOnDisk(round).enemyForecast, false);
         round.app.click(forecast);
         QTRY_COMPARE(round.accessibleName(forecast), QString("Enemy forecast: on"));
-        QVERIFY(round.session->board()->forecast()->count() > 0);
+        QTRY_VERIFY(round.session->board()->forecast()->count() > 0);
         QVERIFY(round.item("forecast-" + round.session->board()->forecast()->get(0).value("key").toString()));
 
         QTest::keyClick(round.app.window(), Qt::Key_S);

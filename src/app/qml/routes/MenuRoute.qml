@@ -40,9 +40,12 @@ FocusScope {
                 id: screenLoader
                 focus: true
                 readonly property string screenKey: route.lastScreen
+                // Both the key's change and the completion may ask for the same screen.
+                property string loadedKey: ""
                 function load() {
                     const entry = menuProvider.screenEntry(screenKey)
-                    if (entry.page === undefined) return
+                    if (entry.page === undefined || screenKey === loadedKey) return
+                    loadedKey = screenKey
                     const properties = { menu: menuProvider }
                     if (entry.hasTitle) properties.title = entry.title
                     setSource(Qt.resolvedUrl("../" + entry.page), properties)

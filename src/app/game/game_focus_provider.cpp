@@ -30,7 +30,7 @@ void GameFocusProvider::changed(const char* operation) {
     logger_.log(LogLevel::debug, operation, "GameFocusProvider");
 }
 
-bool GameFocusProvider::running() const { return meta_.state() == GameMetaState::running; }
+bool GameFocusProvider::running() const { return meta_.state() == GameMetaState::running && !game_.planningOpen(); }
 
 BoardPiecePtr GameFocusProvider::actingPiece() const { return game_.state().activePiece; }
 

@@ -40,6 +40,7 @@ public:
     std::vector<std::vector<Move>> activePieceMoveChains() const;
 
 private:
+    // A turn is under way (not a planning action's own events).
     bool running() const;
     BoardPiecePtr actingPiece() const;
     void changed(const char* operation);

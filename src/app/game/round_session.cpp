@@ -54,8 +54,14 @@ void RoundSession::makeRound(StatisticsProvider& statistics, AchievementsProvide
     if (round_) round_->game.dispose();
     round_ = std::make_unique<Round>(*services_, statistics, achievements);
     events_.listen(round_->game.gameEventStream(), services_->logger);
+    waitingActions_.clear();
     for (BaseProvider* holder : std::initializer_list<BaseProvider*>{&round_->meta, &round_->game, &round_->focus})
         subscriptions_.push_back(Subscription::to(*holder, [this] { requestRefresh(); }));
+    // Not from inside the dispatch that settles: the actions start dispatches of their own.
+    subscriptions_.push_back(Subscription::to(round_->meta, [this] {
+        if (!waitingActions_.empty() && round_->meta.state() == GameMetaState::idle)
+            QMetaObject::invokeMethod(this, &RoundSession::takeWaitingActions, Qt::QueuedConnection);
+    }));
     round_->pace.setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));
 }
 
@@ -228,8 +234,10 @@ void RoundSession::selectCoord(int x, int y) {
     const Coord coord{x, y};
     const GameState& state = round_->game.state();
     BoardPiece* standing = state.board.pieceAt(coord);
-    if (playing() && round_->meta.state() == GameMetaState::idle && round_->game.canMoveKing(coord))
-        round_->game.moveKing(coord);
+    if (planningNow() && round_->game.canMoveKing(coord))
+        takePlanningAction([this, coord] {
+            if (round_->game.canMoveKing(coord)) round_->game.moveKing(coord);
+        });
     const PiecePtr piece = standing ? standing->shared_from_this() : nullptr;
     screenSelection_ = piece && screenSelection_ && *piece == *screenSelection_ ? nullptr : piece;
     round_->focus.setSelectedPiece(screenSelection_);
@@ -257,12 +265,14 @@ void RoundSession::focusCoord(const QVariant& coord) {
 
 bool RoundSession::canPlacePiece(int x, int y, const QVariant& view) const {
     const PiecePtr piece = findPiece(view);
-    return piece && playing() && round_->meta.state() == GameMetaState::idle && round_->game.canPlacePiece({x, y}, piece);
+    return piece && planningNow() && round_->game.canPlacePiece({x, y}, piece);
 }
 
 void RoundSession::placePiece(int x, int y, const QVariant& view) {
     if (!canPlacePiece(x, y, view)) return;
-    round_->game.placePiece({x, y}, findPiece(view));
+    takePlanningAction([this, coord = Coord{x, y}, piece = findPiece(view)] {
+        if (round_->game.canPlacePiece(coord, piece)) round_->game.placePiece(coord, piece);
+    });
 }
 
 bool RoundSession::canAddPieceToInventory(int slot, const QVariant& view) const {
@@ -273,34 +283,74 @@ bool RoundSession::canAddPieceToInventory(int slot, const QVariant& view) const 
 
 void RoundSession::addPieceToInventory(int slot, const QVariant& view) {
     if (!canAddPieceToInventory(slot, view)) return;
-    round_->game.addPieceToInventory(slot, findPiece(view));
+    const auto add = [this, slot, piece = findPiece(view)] {
+        if (round_->game.canAddPieceToInventory(slot, piece)) round_->game.addPieceToInventory(slot, piece);
+    };
+    // During a turn the inventory is the player's at once.
+    if (planningNow()) takePlanningAction(add);
+    else add();
 }
 
 void RoundSession::upgradeShop() {
-    if (playing() && round_->meta.state() == GameMetaState::idle && round_->game.canUpgradeShop())
-        round_->game.upgradeShop();
+    if (planningNow() && round_->game.canUpgradeShop())
+        takePlanningAction([this] {
+            if (round_->game.canUpgradeShop()) round_->game.upgradeShop();
+        });
 }
 
 void RoundSession::upgradeInventory() {
-    if (playing() && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused &&
-        round_->game.canUpgradeInventory())
-        round_->game.upgradeInventory();
+    if (!playing() || round_->meta.finished() || round_->meta.state() == GameMetaState::paused ||
+        !round_->game.canUpgradeInventory())
+        return;
+    const auto upgrade = [this] {
+        if (round_->game.canUpgradeInventory()) round_->game.upgradeInventory();
+    };
+    if (planningNow()) takePlanningAction(upgrade);
+    else upgrade();
 }
 
 void RoundSession::rerollShop() {
-    if (playing() && round_->meta.state() == GameMetaState::idle && round_->game.canRerollShop())
-        round_->game.rerollShop();
+    if (planningNow() && round_->game.canRerollShop())
+        takePlanningAction([this] {
+            if (round_->game.canRerollShop()) round_->game.rerollShop();
+        });
 }
 
 void RoundSession::beginTurn() {
-    if (playing() && round_->meta.state() == GameMetaState::idle && round_->game.canBeginTurn())
-        round_->game.beginTurn();
+    if (planningNow() && round_->game.canBeginTurn())
+        takePlanningAction([this] {
+            if (round_->game.canBeginTurn()) round_->game.beginTurn();
+        });
+}
+
+void RoundSession::takePlanningAction(std::function<void()> action) {
+    if (round_->meta.state() == GameMetaState::idle && waitingActions_.empty()) {
+        action();
+        return;
+    }
+    waitingActions_.push_back(std::move(action));
+}
+
+void RoundSession::takeWaitingActions() {
+    while (!waitingActions_.empty() && round_->meta.state() == GameMetaState::idle) {
+        const std::function<void()> action = std::move(waitingActions_.front());
+        waitingActions_.pop_front();
+        action();
+    }
+    // Refused ones changed nothing: the views show the round as it stands again.
+    requestRefresh();
 }
 
 void RoundSession::playClick() { services_->audio.playClick(); }
 void RoundSession::playClickAlt() { services_->audio.playClickAlt(); }
 
-void RoundSession::exitPressed() { round_->meta.pause(); }
+void RoundSession::exitPressed() {
+    if (watching() && round_->meta.state() == GameMetaState::idle) round_->meta.pause();
+    if (!planningNow()) return;
+    takePlanningAction([this] {
+        if (round_->meta.state() == GameMetaState::idle) round_->meta.pause();
+    });
+}
 
 void RoundSession::back() {
     services_->logger.log(LogLevel::debug, toString(round_->meta.state()), logSource);
@@ -358,16 +408,21 @@ void RoundSession::requestRefresh() {
     }, Qt::QueuedConnection);
 }
 
-bool RoundSession::forecastWanted() const {
-    return round_->meta.state() == GameMetaState::idle && services_->settings.settings().enemyForecast;
+bool RoundSession::planningNow() const {
+    const GameMetaState meta = round_->meta.state();
+    return playing() && round_->game.planningOpen() && (meta == GameMetaState::idle || meta == GameMetaState::running);
 }
+
+bool RoundSession::forecastWanted() const { return planning_ && services_->settings.settings().enemyForecast; }
 
 void RoundSession::makeForecastAfterFrame() {
     if (forecastPending_) return;
     forecastPending_ = true;
     const auto make = [this] {
         forecastPending_ = false;
-        board_.syncForecast(round_->game, forecastWanted(), services_->logger);
+        // Made on a settled round only; kept meanwhile, so that a purchase does not blink it.
+        if (round_->meta.state() == GameMetaState::idle || !forecastWanted())
+            board_.syncForecast(round_->game, forecastWanted(), services_->logger);
     };
     QQuickWindow* window = view_ ? view_->window() : nullptr;
     if (!window) {
@@ -382,12 +437,16 @@ void RoundSession::makeForecastAfterFrame() {
 
 void RoundSession::refresh() {
     const GameState& state = round_->game.state();
-    const bool idle = round_->meta.state() == GameMetaState::idle;
     if (assignChanged(dragging_, draggingNow())) Q_EMIT draggingChanged();
+    bool planningChange = assignChanged(planning_, planningNow());
+    planningChange = assignChanged(canPause_, planning_ || (watching() && round_->meta.state() == GameMetaState::idle)) ||
+                     planningChange;
+    const bool runningChange =
+        assignChanged(running_, round_->meta.state() == GameMetaState::running && !round_->game.planningOpen());
     board_.sync(round_->game, round_->focus, dragging_, pieceViews_);
     if (!forecastWanted()) board_.syncForecast(round_->game, false, services_->logger);
-    else if (board_.forecastOutdated(round_->game)) makeForecastAfterFrame();
-    shop_.sync(round_->game, idle && playing(), pieceViews_);
+    else if (round_->meta.state() == GameMetaState::idle && board_.forecastOutdated(round_->game)) makeForecastAfterFrame();
+    shop_.sync(round_->game, planning_, pieceViews_);
     inventory_.sync(round_->game,
                     playing() && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused, pieceViews_);
     turns_.sync(state, round_->focus, pieceViews_);
@@ -397,6 +456,8 @@ void RoundSession::refresh() {
     if (assignChanged(roundSeed_, started_ && state.hasRandomStreams() ? double(round_->game.actionLog().seed) : -1.0))
         Q_EMIT roundSeedChanged();
     // Last, so that a view that follows the meta state finds the models already as it stands.
+    if (planningChange) Q_EMIT planningChanged();
+    if (runningChange) Q_EMIT runningChanged();
     if (assignChanged(metaState_, metaStateNow())) Q_EMIT metaStateChanged();
     Q_EMIT refreshed();
 }

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,7 +46,13 @@ class RoundSession : public QObject, public QQmlParserStatus {
     QML_ELEMENT
 
     Q_PROPERTY(MetaState metaState READ metaState NOTIFY metaStateChanged)
-    Q_PROPERTY(bool running READ running NOTIFY metaStateChanged)
+    // A turn is under way (the round's events dispatch outside the planning phase).
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    // Between turns, open to the player's planning actions, even while the last one's own events
+    // still dispatch (an action asked for meanwhile is taken right after them).
+    Q_PROPERTY(bool planning READ planning NOTIFY planningChanged)
+    // The pause button answers: between turns (while watching, whenever the round waits).
+    Q_PROPERTY(bool canPause READ canPause NOTIFY planningChanged)
     // A piece is held over the screen: empty placements are drop targets, the King's are hidden.
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     // Seed of the round; -1 draws one from entropy. Read when the round starts. A number rather than
@@ -114,7 +122,9 @@ public:
 
     MetaState metaState() const { return metaState_; }
     bool watching() const { return !watchedLog_.isEmpty(); }
-    bool running() const { return metaState_ == MetaState::Running; }
+    bool running() const { return running_; }
+    bool planning() const { return planning_; }
+    bool canPause() const { return canPause_; }
     bool dragging() const { return dragging_; }
     double roundSeed() const { return roundSeed_; }
     RoundBoard* board() { return &board_; }
@@ -149,6 +159,8 @@ Q_SIGNALS:
     void continuingChanged();
     void watchedLogChanged();
     void roundSeedChanged();
+    void runningChanged();
+    void planningChanged();
     // After every refresh, whatever it changed.
     void refreshed();
     // The round is over and the player asked to go back, or it was saved to be continued, or the
@@ -175,6 +187,12 @@ private:
 
     MetaState metaStateNow() const;
     bool draggingNow() const;
+    bool planningNow() const;
+    // A planning action is taken at once when the round is idle; while the last one's events
+    // dispatch it waits for them, and so does every action asked for after it, in order. Each
+    // checks again when taken, so one the round no longer allows (the pawns ran out) is dropped.
+    void takePlanningAction(std::function<void()> action);
+    void takeWaitingActions();
     bool forecastWanted() const;
     // The forecast replays the whole round: it is made after the frame that shows what the player
     // did, so that it never holds that frame back.
@@ -206,6 +224,7 @@ private:
     bool started_ = false;
     bool refreshPending_ = false;
     bool forecastPending_ = false;
+    std::deque<std::function<void()>> waitingActions_;
     // The view the round shows in, whose frames the forecast waits for.
     QPointer<QQuickItem> view_;
     QTimer startTimer_;
@@ -213,6 +232,9 @@ private:
     PiecePtr screenHover_;
 
     MetaState metaState_ = MetaState::Initializing;
+    bool running_ = false;
+    bool planning_ = false;
+    bool canPause_ = false;
     bool dragging_ = false;
     double roundSeed_ = -1;
     PieceViews pieceViews_;

@@ -72,6 +72,10 @@ public:
     bool canUpgradeInventory() const;
     bool canRerollShop() const;
 
+    // Between turns, and no turn asked for yet: when the shop, placements and the King are open
+    // (also while a planning action's own events still dispatch).
+    bool planningOpen() const { return state_.isPlanning && !turnAsked_; }
+
     // Queries.
     const std::vector<Move>& getMovesOf(const BoardPiecePtr& piece) const;
     // Free tiles the King's Movement reaches while he may still move this planning phase, in the
@@ -127,8 +131,6 @@ private:
     Task<void> recordHandledEvent(EventPtr event) override;
 
     void require(bool allowed, const char* action, const std::string& why = {}) const;
-    // Between turns, and no turn asked for yet: when the shop, placements and the King are open.
-    bool planningOpen() const { return state_.isPlanning && !turnAsked_; }
     void decideRound(int endedTurnIndex);
     // Where the round's own reactions and the follow-up rules send their events.
     Task<EventPtr> dispatch(EventPtr event) override { return pipeline_.dispatch(std::move(event)); }

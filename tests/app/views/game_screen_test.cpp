@@ -2,7 +2,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <sstream>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "kinds/kind.h"
 #include "game/round_session_access.h"
 #include "model/piece.h"
+#include "round/headless_round.h"
+#include "round/round_replay.h"
+#include "util/logger.h"
 #include "support/app_instance.h"
 #include "support/round_on_screen.h"
 #include "support/test_registry.h"
@@ -246,6 +251,67 @@ private Q_SLOTS:
         QVERIFY(round.settle());
         QCOMPARE(round.session->turns()->turnIndex(), 1);
         QCOMPARE(round.session->currency()->pawns(), 6);
+    }
+
+    // Planning actions made as quickly as a hand can: one asked for while the last one's events
+    // still dispatch is taken right after them, in order, and logged where it was taken, so that a
+    // replay of the log stands as the round does; one the round no longer allows is dropped.
+    void planningActionsAskedForDuringADispatchWaitForIt() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        round.session->beginTurn();
+        QTRY_VERIFY(round.session->running());
+        QVERIFY(round.settle());
+        QCOMPARE(round.session->currency()->pawns(), 6);
+        const GameProvider& game = RoundSessionAccess::round(*round.session);
+        const auto shopPiece = [&](int slot) { return round.session->shop()->slotModel()->get(slot).value("piece"); };
+        const auto kindIn = [](const auto& slot) { return slot ? slot->data->name : std::string(); };
+        const std::string firstKind = kindIn(game.state().shop.slots[0]), secondKind = kindIn(game.state().shop.slots[1]);
+        const QVariant first = shopPiece(0), second = shopPiece(1);
+        const std::size_t actionsBefore = game.actionLog().actions.size();
+
+        // Both bought, the second while the first one's events dispatch.
+        round.session->addPieceToInventory(0, first);
+        round.session->refresh();
+        QCOMPARE(round.session->metaState(), RoundSession::MetaState::Running);
+        QVERIFY(round.session->planning());
+        QVERIFY(!round.session->running());
+        round.session->addPieceToInventory(1, second);
+        QVERIFY(round.settle());
+        QTRY_VERIFY(game.actionLog().actions.size() == actionsBefore + 2);
+        QVERIFY(round.settle());
+        QCOMPARE(kindIn(game.state().inventory.slots[0]), firstKind);
+        QCOMPARE(kindIn(game.state().inventory.slots[1]), secondKind);
+        QCOMPARE(game.state().pawns, 0);
+        const std::vector<RoundAction>& actions = game.actionLog().actions;
+        QVERIFY(actions[actionsBefore + 1].atEvent > actions[actionsBefore].atEvent);
+
+        // The log plays the round again to the same state.
+        std::ostringstream messages;
+        StreamLogger logger(messages, LogLevel::warning);
+        HeadlessWorld world(logger);
+        HeadlessRound replayed(world);
+        replayRound(replayed, game.actionLog());
+        QCOMPARE(replayed.game().state().pawns, 0);
+        QCOMPARE(kindIn(replayed.game().state().inventory.slots[1]), secondKind);
+        QCOMPARE(replayed.eventsHandled(), game.handledEvents());
+
+        // A reroll asked for while the King moves goes first; the purchase asked for after it
+        // finds its piece gone, and is dropped.
+        round.stockShop(kind<PlayerRook1PieceData>(), 6);
+        const QVariant stale = shopPiece(1);
+        const Coord kingTo = game.kingTargets().front(), placement = game.getPiecePlacementCoords().front();
+        round.session->selectCoord(kingTo.x, kingTo.y);
+        QVERIFY(RoundSessionAccess::meta(*round.session).state() == GameMetaState::running);
+        round.session->rerollShop();
+        QVERIFY(round.session->canPlacePiece(placement.x, placement.y, stale));
+        round.session->placePiece(placement.x, placement.y, stale);
+        QTRY_VERIFY(game.state().pawns == 3 && round.session->metaState() == RoundSession::MetaState::Idle);
+        QTest::qWait(100);
+        QCOMPARE(game.state().pawns, 3);
+        const auto& rook = kind<PlayerRook1PieceData>();
+        QVERIFY(std::none_of(game.state().board.pieces().begin(), game.state().board.pieces().end(),
+                             [&](const BoardPiecePtr& piece) { return piece->data == &rook; }));
     }
 
     void theBackRequestPausesAndResumes() {

@@ -11,7 +11,7 @@ Item {
     id: keys
     required property RoundSession session
     required property TileCursor cursor
-    readonly property bool inFront: session.metaState === RoundSession.Idle || session.running
+    readonly property bool inFront: session.metaState === RoundSession.Idle || session.metaState === RoundSession.Running
 
     onInFrontChanged: if (inFront) forceActiveFocus()
     Component.onCompleted: if (inFront) forceActiveFocus()
@@ -47,7 +47,7 @@ Item {
         case KeyboardPlay.Reroll: if (session.shop.canReroll) session.rerollShop(); break
         case KeyboardPlay.UpgradeShop: if (session.shop.canUpgrade) session.upgradeShop(); break
         case KeyboardPlay.UpgradeInventory: if (session.inventory.canUpgrade) session.upgradeInventory(); break
-        case KeyboardPlay.BeginTurn: if (session.turns.isPlanning && session.metaState === RoundSession.Idle) session.beginTurn(); break
+        case KeyboardPlay.BeginTurn: if (session.planning) session.beginTurn(); break
         default: event.accepted = false; return
         }
         event.accepted = true

@@ -8,7 +8,6 @@ Surface {
     id: bar
     objectName: "turnBar"
     required property RoundSession session
-    readonly property bool idle: session.metaState === RoundSession.Idle
 
     padding: 12
 
@@ -30,7 +29,7 @@ Surface {
                     anchors.verticalCenter: parent.verticalCenter
                     size: 24
                     accessibleName: "Pause"
-                    action: bar.idle ? () => bar.session.exitPressed() : null
+                    action: bar.session.canPause ? () => bar.session.exitPressed() : null
                     tooltip: Component { GameTooltip { titleText: "Pause (Esc)" } }
                 }
                 GameText {
@@ -59,7 +58,7 @@ Surface {
                     glyph: "\uf04b"   // play
                     size: 24
                     accessibleName: "Begin turn"
-                    action: bar.session.turns.isPlanning && bar.idle ? () => bar.session.beginTurn() : null
+                    action: bar.session.planning ? () => bar.session.beginTurn() : null
                     tooltip: Component { GameTooltip { titleText: "Begin turn (Space)" } }
                 }
                 GameVerticalDivider { height: 32; anchors.verticalCenter: parent.verticalCenter }

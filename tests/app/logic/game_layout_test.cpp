@@ -6,6 +6,7 @@
 #include "game/board_layout.h"
 #include "game/carousel_markers.h"
 #include "game/keyed_list_model.h"
+#include "game/queue_rows.h"
 #include "kinds/kind.h"
 #include "model/piece.h"
 #include "support/test_registry.h"
@@ -108,6 +109,49 @@ private Q_SLOTS:
         QFETCH(int, neighbours);
         QFETCH(int, corners);
         QCOMPARE(roundedCorners(neighbours), corners);
+    }
+
+    // The queue wraps like text while its rows stay within the cap, then its rows grow longer than
+    // the bar (which scrolls) rather than adding rows.
+    void theQueueKeepsToItsRows_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("fitting");
+        QTest::addColumn<int>("maxRows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one short row") << 5 << 20 << 2 << 20;
+        QTest::newRow("two rows that fit") << 40 << 20 << 2 << 20;
+        QTest::newRow("desktop, 60 pieces: two longer rows") << 60 << 20 << 2 << 30;
+        QTest::newRow("phone, 60 pieces: one row") << 60 << 11 << 1 << 60;
+        QTest::newRow("no room at all") << 3 << 0 << 1 << 3;
+        QTest::newRow("empty") << 0 << 0 << 2 << 1;
+    }
+
+    void theQueueKeepsToItsRows() {
+        QFETCH(int, count);
+        QFETCH(int, fitting);
+        QFETCH(int, maxRows);
+        QFETCH(int, columns);
+        QCOMPARE(queueColumns(count, fitting, maxRows), columns);
+    }
+
+    // The acting piece comes into view with the least scroll, and the view never leaves its content.
+    void theQueueScrollsToShowTheActingPiece_data() {
+        QTest::addColumn<double>("itemX");
+        QTest::addColumn<double>("contentX");
+        QTest::addColumn<double>("scrolled");
+        // A view 300 wide over 1000 of content; items 50 wide.
+        QTest::newRow("already in view") << 100.0 << 50.0 << 50.0;
+        QTest::newRow("beyond the right edge") << 500.0 << 0.0 << 250.0;
+        QTest::newRow("before the left edge") << 100.0 << 400.0 << 100.0;
+        QTest::newRow("the last item") << 950.0 << 0.0 << 700.0;
+    }
+
+    void theQueueScrollsToShowTheActingPiece() {
+        QFETCH(double, itemX);
+        QFETCH(double, contentX);
+        QFETCH(double, scrolled);
+        QCOMPARE(scrollToShow(itemX, 50, contentX, 300, 1000), scrolled);
+        QCOMPARE(scrollToShow(itemX, 50, contentX, 300, 200), 0.0);  // content narrower than the view
     }
 
     void chainsGiveEachStepOnce() {

@@ -32,6 +32,9 @@ GameButton {
     height: tileSize
 
     property color overlayColor: "transparent"
+    // How far the piece is painted over in `overlayColor`: it rises over a flash, then the piece
+    // shows again in its own colours.
+    property real flashAmount: 0
     property var lastEffect: null
 
     // `kind` is "damage", "heal" or "shield".
@@ -44,7 +47,11 @@ GameButton {
         tile.lastEffect = effect
         effectFloat.restart()
     }
-    NumberAnimation { id: flashAnimation; target: tint; property: "opacity"; from: 0; to: 1; duration: 100 / tile.pace }
+    SequentialAnimation {
+        id: flashAnimation
+        NumberAnimation { target: tile; property: "flashAmount"; from: 0; to: 1; duration: 100 / tile.pace }
+        PropertyAction { target: tile; property: "flashAmount"; value: 0 }
+    }
     NumberAnimation {
         id: effectFloat
         target: effectLayer
@@ -96,16 +103,7 @@ GameButton {
                 hovered: tile.focused || tile.hovered
                 showRank: true
                 showEffects: true
-            }
-            // The hit tint: the piece painted over in the flash colour while the flash runs.
-            Rectangle {
-                id: tint
-                anchors.fill: parent
-                anchors.margins: 6
-                radius: 8
-                color: tile.overlayColor
-                opacity: 0
-                visible: flashAnimation.running
+                tint: Qt.rgba(tile.overlayColor.r, tile.overlayColor.g, tile.overlayColor.b, tile.flashAmount)
             }
             Rectangle {
                 anchors.fill: parent

@@ -9,7 +9,8 @@ Item {
     property var piece: null
     property bool selected: false
     property bool reacts: true
-    readonly property bool pressed: pointer.pressed
+    // A tap shows the piece pressed for 50 ms at least, so that a quick one is seen.
+    readonly property bool pressed: pointer.pressed || tapFlash.running
     readonly property bool hovered: pointer.containsMouse
     readonly property bool dragging: pointer.drag.active
     // Whether the current press has become a drag (then its release is no tap).
@@ -37,6 +38,11 @@ Item {
         showEffects: true
         // The piece stays in its slot, half transparent, while it is dragged.
         opacity: draggable.dragging ? 0.5 : 1
+    }
+
+    Timer {
+        id: tapFlash
+        interval: 50
     }
 
     Item {
@@ -73,7 +79,11 @@ Item {
             draggable.sound(false)
         }
         onExited: if (Environment.isDesktop) draggable.hover(null)
-        onClicked: if (!draggable.dragged) draggable.select(draggable.piece)
+        onClicked: {
+            if (draggable.dragged) return
+            tapFlash.restart()
+            draggable.select(draggable.piece)
+        }
         onPositionChanged: (mouse) => {
             if (drag.active) DragDropProvider.updateDraggedObject(mapToItem(null, mouse.x, mouse.y))
         }

@@ -9,6 +9,8 @@ Item {
     // {color, icon, badge} as a piece view or a kind detail gives them.
     property var view: null
     property color color: view && view.color !== undefined ? view.color : Theme.ink
+    // Painted over the glyph as far as its alpha goes.
+    property color tint: "transparent"
     readonly property var badge: view && view.badge ? view.badge : null
 
     implicitWidth: 48
@@ -37,7 +39,7 @@ Item {
         id: glyph
         visible: graphic.scale100 > 0
         icon: graphic.view ? graphic.view.icon : null
-        color: graphic.color
+        color: graphic.tint.a > 0 ? Qt.tint(graphic.color, graphic.tint) : graphic.color
         size: Math.max(1, 100 * graphic.scale100)
         x: (graphic.width - graphic.bounds.width * graphic.scale100) / 2 - graphic.bounds.x * graphic.scale100
         y: (graphic.height - graphic.bounds.height * graphic.scale100) / 2 - (line.ascent + graphic.bounds.y) * graphic.scale100

@@ -14,6 +14,8 @@ Item {
     property bool hovered: false
     property bool showRank: true
     property bool showEffects: true
+    // A colour the piece's glyph is painted over in, as far as its alpha goes (a hit's flash).
+    property color tint: "transparent"
 
     implicitWidth: 72
     implicitHeight: 72
@@ -38,6 +40,7 @@ Item {
         PieceGraphic {
             anchors.fill: parent
             view: widget.piece
+            tint: widget.tint
         }
     }
 

@@ -1,8 +1,9 @@
 import QtQuick
 import Vorrald
 
-// The board's pieces in the order in which they act, in wrapping rows. During a turn the acting
-// piece shows as selected and focused, and the queue ignores the pointer.
+// The board's pieces in the order in which they act, in rows that wrap up to a cap and then
+// scroll sideways. During a turn the acting piece shows as selected and focused, kept in view, and
+// the queue ignores the pointer.
 LabeledSurface {
     id: bar
     objectName: "turnQueueBar"
@@ -26,40 +27,67 @@ LabeledSurface {
         }
     }
 
-    // An empty queue keeps the height of one row; the label's tab overlaps the lower edge, so the
-    // items keep clear of it.
+    // Rows in reading order, two at most on a desktop and one on a phone: longer rows scroll
+    // sideways, following the acting piece while a turn plays. An empty queue keeps the height of
+    // one row; the label's tab overlaps the lower edge, so the items keep clear of it.
+    readonly property int maxRows: Environment.isDesktop ? 2 : 1
+    readonly property real itemWidth: Environment.isDesktop ? 44 : 40
+    readonly property real spacing: 6
+
     Item {
         width: bar.width - 2 * bar.padding
-        height: Math.max(queueItems.height, bar.itemHeight) + 8
+        height: Math.max(queueView.height, bar.itemHeight) + 8
 
-        Flow {
-            id: queueItems
-            objectName: "queueItems"
+        Flickable {
+            id: queueView
+            objectName: "queueView"
             width: parent.width
-            spacing: 6
-            enabled: !bar.session.running
-            Repeater {
-                model: bar.session.turns.queue
-                Item {
-                    id: cell
-                    required property string key
-                    required property var piece
-                    required property bool isStatic
-                    required property bool isSelected
-                    required property bool isFocused
-                    required property string name
-                    width: queueItem.implicitWidth
-                    height: queueItem.implicitHeight
-                    TurnQueueItem {
-                        id: queueItem
-                        objectName: "queueItem-" + cell.key
-                        anchors.fill: parent
-                        session: bar.session
-                        piece: cell.piece
-                        isStatic: cell.isStatic
-                        selected: cell.isSelected
-                        focused: cell.isFocused
-                        accessibleName: cell.name
+            height: queueItems.height
+            contentWidth: queueItems.width
+            contentHeight: queueItems.height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: contentWidth > width
+            interactive: contentWidth > width && !bar.session.running
+
+            Grid {
+                id: queueItems
+                objectName: "queueItems"
+                columns: QueueRows.columns(queueRepeater.count,
+                                           Math.floor((queueView.width + bar.spacing) / (bar.itemWidth + bar.spacing)),
+                                           bar.maxRows)
+                spacing: bar.spacing
+                enabled: !bar.session.running
+                Repeater {
+                    id: queueRepeater
+                    model: bar.session.turns.queue
+                    Item {
+                        id: cell
+                        required property string key
+                        required property var piece
+                        required property bool isStatic
+                        required property bool isSelected
+                        required property bool isFocused
+                        required property string name
+                        width: queueItem.implicitWidth
+                        height: queueItem.implicitHeight
+                        TurnQueueItem {
+                            id: queueItem
+                            objectName: "queueItem-" + cell.key
+                            anchors.fill: parent
+                            session: bar.session
+                            piece: cell.piece
+                            isStatic: cell.isStatic
+                            selected: cell.isSelected
+                            focused: cell.isFocused
+                            accessibleName: cell.name
+                        }
+                        // The acting piece is kept in view.
+                        onIsSelectedChanged: {
+                            if (!isSelected || !bar.session.running) return
+                            queueView.contentX = QueueRows.scrollToShow(x, width, queueView.contentX, queueView.width,
+                                                                        queueView.contentWidth)
+                        }
                     }
                 }
             }

@@ -12,6 +12,12 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers, bool desktop) {
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
     if (!desktop)
         return key == Qt::Key_Space && held == Qt::NoModifier ? KeyAction{.kind = Kind::BeginTurn} : KeyAction{};
+    // + and -, wherever the layout puts them: + often takes Shift, and on a US layout its key
+    // sends = unshifted.
+    if (held == Qt::NoModifier || held == Qt::ShiftModifier) {
+        if (key == Qt::Key_Plus || key == Qt::Key_Equal) return {.kind = Kind::Zoom, .zoom = 1};
+        if (key == Qt::Key_Minus) return {.kind = Kind::Zoom, .zoom = -1};
+    }
     if (held == Qt::ControlModifier && key >= Qt::Key_1 && key <= Qt::Key_6)
         return {.kind = Kind::PickInventorySlot, .slot = key - Qt::Key_1};
     if (held != Qt::NoModifier) return {};

@@ -26,7 +26,8 @@ public:
         Reroll,
         UpgradeShop,
         UpgradeInventory,
-        BeginTurn
+        BeginTurn,
+        Zoom
     };
     Q_ENUM(Action)
 
@@ -46,6 +47,7 @@ struct KeyAction {
     Q_PROPERTY(int dx MEMBER dx)
     Q_PROPERTY(int dy MEMBER dy)
     Q_PROPERTY(int slot MEMBER slot)
+    Q_PROPERTY(int zoom MEMBER zoom)
 
 public:
     using Kind = KeyboardPlay::Action;
@@ -55,6 +57,8 @@ public:
     int dy = 0;
     // The slot picked, from 0.
     int slot = -1;
+    // The board's zoom (Zoom): 1 in, -1 out.
+    int zoom = 0;
 };
 
 KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers, bool desktop);

@@ -14,6 +14,9 @@ class DragDropProvider : public QObject {
     Q_PROPERTY(QVariant draggedObject READ draggedObject NOTIFY changed)
     Q_PROPERTY(bool isDragging READ isDragging NOTIFY changed)
     Q_PROPERTY(QPointF globalPosition READ globalPosition NOTIFY changed)
+    // The side of the dragged piece as drawn, in render units: the board's tile as it shows on a
+    // phone (the board reports it), 72 on a desktop.
+    Q_PROPERTY(qreal pieceSize MEMBER pieceSize_ NOTIFY pieceSizeChanged)
 
 public:
     explicit DragDropProvider(QObject* parent) : QObject(parent) {}
@@ -31,11 +34,13 @@ Q_SIGNALS:
     void changed();
     // Every new drag position (window coordinates).
     void globalOffset(QPointF position);
+    void pieceSizeChanged();
 
 private:
     QVariant draggedObject_;
     bool isDragging_ = false;
     QPointF globalPosition_;
+    qreal pieceSize_ = 72;
 };
 
 }  // namespace vorrald

@@ -11,6 +11,8 @@ QtObject {
     readonly property color surface: "#E8E8E8"
     readonly property color muted: "#AAAAAA"
     readonly property color dim: "#777777"
+    // The smallest text height, in render units, a label on the board is drawn at.
+    readonly property real legibleText: 10
 
     readonly property string fontFamily: "Lexend"
     readonly property int textSize: 18

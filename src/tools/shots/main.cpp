@@ -625,6 +625,19 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
     if (!settle(*session)) return false;
     pause(1200);  // the pawn notifications leave
 
+    // A ranked, wounded piece with effects, half-way through a drag out of the inventory.
+    shots::storeRankedInInventory(RoundSessionAccess::round(*session).state());
+    session->refresh();
+    pause(500);
+    inventorySlot = itemNamed(window, QStringLiteral("inventorySlot-0"));
+    if (!inventorySlot) return false;
+    const QPoint from = centreOf(inventorySlot), to = centreOf(tile);
+    dragTo(window, from, from + (to - from) / 2);
+    pause(300);
+    ok = shoot(window, options, "round-drag-ranked") && ok;
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + (to - from) / 2);
+    pause(300);
+
     // A turn, caught while a piece flashes and an effect's icon floats.
     if (phone) showCarouselPage(window, 0);
     QElapsedTimer clock;
@@ -640,6 +653,12 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
     QObject::disconnect(flashed);
     QObject::disconnect(floated);
     ok = caught && shoot(window, options, "round-turn") && ok;
+    // The next hit, caught mid-way: the piece itself painted over.
+    lastFlash = -10000;
+    const auto flashedAgain = QObject::connect(session->events(), &RoundEventSignals::pieceFlashed, [&] { lastFlash = clock.elapsed(); });
+    if (waitUntil([&] { return flashing() || !session->running(); }, 20000) && session->running())
+        ok = shoot(window, options, "round-flash") && ok;
+    QObject::disconnect(flashedAgain);
     if (!settle(*session, 60000)) return false;
     pause(1200);
 

@@ -8,6 +8,7 @@
 #include "content/player_family_pieces.h"
 #include "events/events.h"
 #include "kinds/kind.h"
+#include "model/applied_effect.h"
 #include "model/piece.h"
 #include "model/piece_lookups.h"
 
@@ -16,6 +17,16 @@ namespace vorrald::shots {
 void storeInInventory(GameState& state, const PlayerPieceData& kind) {
     state.inventory.openSlots = std::max(state.inventory.openSlots, 2);
     state.inventory.slots[0] = InventoryPiece::create(kind, 0);
+}
+
+void storeRankedInInventory(GameState& state) {
+    state.inventory.openSlots = std::max(state.inventory.openSlots, 2);
+    const InventoryPiecePtr piece = InventoryPiece::create(kind<PlayerRook2PieceData>(), 0);
+    piece->hp = std::max(1, piece->hp / 2);
+    piece->xp = 1;
+    piece->effects.push_back(AppliedEffect::create(kind<RegrowthEffectData>(), piece, piece, 3));
+    piece->effects.push_back(AppliedEffect::create(kind<ResilientEffectData>(), piece, piece, 1));
+    state.inventory.slots[0] = piece;
 }
 
 const PieceData& rookKind() { return kind<PlayerRook1PieceData>(); }

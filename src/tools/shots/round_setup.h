@@ -12,6 +12,10 @@ namespace vorrald::shots {
 // Opens the first two inventory slots and puts a piece of `kind` into slot 0.
 void storeInInventory(GameState& state, const PlayerPieceData& kind);
 
+// Puts a ranked Rook into inventory slot 0, wounded, with experience and two lasting effects: the
+// piece view with every part showing, for a drag.
+void storeRankedInInventory(GameState& state);
+
 // The Rook near the King whose protection rays show targets and chain arrows when selected.
 const PieceData& rookKind();
 const PlayerPieceData& scoutKind();

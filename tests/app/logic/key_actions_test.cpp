@@ -16,7 +16,7 @@ private Q_SLOTS:
             int key;
             Qt::KeyboardModifiers modifiers;
             Kind kind;
-            int dx = 0, dy = 0, slot = -1;
+            int dx = 0, dy = 0, slot = -1, zoom = 0;
         };
         const Case cases[] = {
             {"1", Qt::Key_1, Qt::NoModifier, Kind::PickShopSlot, 0, 0, 0},
@@ -41,6 +41,13 @@ private Q_SLOTS:
             {"U", Qt::Key_U, Qt::NoModifier, Kind::UpgradeShop},
             {"I", Qt::Key_I, Qt::NoModifier, Kind::UpgradeInventory},
             {"Space", Qt::Key_Space, Qt::NoModifier, Kind::BeginTurn},
+            {"+", Qt::Key_Plus, Qt::NoModifier, Kind::Zoom, 0, 0, -1, 1},
+            {"Shift and the + key", Qt::Key_Plus, Qt::ShiftModifier, Kind::Zoom, 0, 0, -1, 1},
+            {"the + key unshifted on a US layout", Qt::Key_Equal, Qt::NoModifier, Kind::Zoom, 0, 0, -1, 1},
+            {"keypad +", Qt::Key_Plus, Qt::KeypadModifier, Kind::Zoom, 0, 0, -1, 1},
+            {"-", Qt::Key_Minus, Qt::NoModifier, Kind::Zoom, 0, 0, -1, -1},
+            {"keypad -", Qt::Key_Minus, Qt::KeypadModifier, Kind::Zoom, 0, 0, -1, -1},
+            {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier, Kind::None},
             // The turn bar's and the route's keys are theirs.
             {"S", Qt::Key_S, Qt::NoModifier, Kind::None},
             {"F", Qt::Key_F, Qt::NoModifier, Kind::None},
@@ -49,13 +56,13 @@ private Q_SLOTS:
         for (const Case& c : cases) {
             const KeyAction action = keyAction(c.key, c.modifiers, true);
             QVERIFY2(action.kind == c.kind, c.name);
-            QVERIFY2(action.dx == c.dx && action.dy == c.dy, c.name);
+            QVERIFY2(action.dx == c.dx && action.dy == c.dy && action.zoom == c.zoom, c.name);
             if (c.kind == Kind::PickShopSlot || c.kind == Kind::PickInventorySlot)
                 QVERIFY2(action.slot == c.slot, c.name);
         }
         // A phone takes Space alone.
         QVERIFY(keyAction(Qt::Key_Space, Qt::NoModifier, false).kind == Kind::BeginTurn);
-        for (int key : {int(Qt::Key_1), int(Qt::Key_Left), int(Qt::Key_Return), int(Qt::Key_R)})
+        for (int key : {int(Qt::Key_1), int(Qt::Key_Left), int(Qt::Key_Return), int(Qt::Key_R), int(Qt::Key_Plus)})
             QVERIFY(keyAction(key, Qt::NoModifier, false).kind == Kind::None);
 
     }

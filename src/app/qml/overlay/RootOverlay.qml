@@ -98,20 +98,18 @@ Item {
         }
     }
 
-    Item {
+    // The dragged piece is the piece's own view: glyph, rank, hit points and effects.
+    PieceWidget {
         objectName: "draggedPiece"
         readonly property point center: GameMediaQueryProvider.windowToRender(dragPosition.value)
         visible: DragDropProvider.isDragging && DragDropProvider.draggedObject !== undefined
-        width: 72
-        height: 72
+        width: DragDropProvider.pieceSize
+        height: DragDropProvider.pieceSize
         x: center.x - width / 2
         y: center.y - height / 2
-        TextIcon {
-            anchors.centerIn: parent
-            icon: DragDropProvider.draggedObject && DragDropProvider.draggedObject.icon ? DragDropProvider.draggedObject.icon : null
-            color: DragDropProvider.draggedObject && DragDropProvider.draggedObject.color ? DragDropProvider.draggedObject.color : Theme.ink
-            size: 56
-        }
+        piece: visible ? DragDropProvider.draggedObject : null
+        showRank: true
+        showEffects: true
     }
 
     // Every drag position moves the piece; the drag holder itself only tells of a start and an end.

@@ -21,7 +21,7 @@ GameScaffold {
         session: screen.session
     }
     // The keys of keyboard play, Space (begin the turn) among them.
-    GameKeys { session: screen.session; cursor: boardPanel.cursor }
+    GameKeys { session: screen.session; cursor: boardPanel.cursor; panArea: boardPanel.panArea }
 
     // Desktop: while a turn is played, a spinner in the bottom-right corner.
     Loader {

@@ -47,6 +47,7 @@ GameMenuScaffold {
         ["S", "Battle speed: 1x, 2x, 4x"],
         ["F", "Enemy forecast on or off"],
         ["Space", "Begin the turn"],
+        ["+ and -", "Zoom the board in and out"],
         ["Esc", "Pause or resume"]
     ]) })
     function keySpans(lines) {

@@ -22,6 +22,15 @@ Item {
     // The piece last reported as hovered, by its tile.
     property string hoveredKey: ""
     readonly property alias cursor: tileCursor
+    readonly property alias panArea: panArea
+    // A tile's side as it shows, zoom included: labels too small to read there hide, and on a
+    // phone a dragged piece takes that size.
+    readonly property real shownTileSize: tileSize * panArea.shownScale
+    Binding {
+        target: DragDropProvider
+        property: "pieceSize"
+        value: Environment.isDesktop ? 72 : panel.shownTileSize
+    }
 
     function hoverPiece(entered, piece, key) {
         const next = entered ? key : ""
@@ -50,8 +59,11 @@ Item {
     PanArea {
         id: panArea
         anchors.fill: parent
-        // The board square always spans half the smaller screen side, whatever else is visible.
+        // The board square always spans half the smaller screen side on a desktop, and a phone's
+        // width less its margins, whatever else is visible.
         contentScale: panel.span / Math.max(1, panel.board.size)
+        sideShare: Environment.isDesktop ? 0.5 : 1
+        sideMargin: Environment.isDesktop ? 0 : 12
         contentSide: panel.span * panel.tileSize
         onTapped: panel.session.playClick()
 
@@ -144,6 +156,7 @@ Item {
                     tileX: coordX - panel.centerX
                     tileY: coordY - panel.centerY
                     tileSize: panel.tileSize
+                    shownScale: panArea.shownScale
                     tileSelected: isSelected
                     tileFocused: isFocused
                     enabled: !panel.running
@@ -171,6 +184,7 @@ Item {
                     sourceComponent: TileForeground {
                         moves: targetCell.moves
                         pulse: targetCell.pulse
+                        shownScale: panArea.shownScale
                     }
                 }
             }

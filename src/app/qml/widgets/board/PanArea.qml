@@ -2,15 +2,23 @@ import QtQuick
 import Vorrald
 
 // A pan-and-zoom viewport over the whole screen: drag to pan, wheel or pinch to zoom, hand cursor.
-// Its content, a square of `contentSide` units, is fitted into a box of `contentScale` x half the
-// smaller screen side (divided by the interface scale), centred.
+// Its content, a square of `contentSide` units, is fitted into a box of `contentScale` x
+// `sideShare` of the smaller screen side (divided by the interface scale), but no more than that
+// side less twice `sideMargin`, centred.
 Item {
     id: area
     property real contentScale: 1
     property real contentSide: 72
     default property alias content: content.data
 
-    readonly property real boxSide: 0.5 * contentScale * Math.min(width, height) / GameMediaQueryProvider.uiScaling
+    property real sideShare: 0.5
+    property real sideMargin: 0
+    // Never wider than the area less its margins (on a phone the share is the whole width).
+    readonly property real boxSide: contentScale * Math.max(0, Math.min(sideShare * Math.min(width, height)
+                                                                        / GameMediaQueryProvider.uiScaling,
+                                                                        Math.min(width, height) - 2 * sideMargin))
+    // How large one unit of the content shows, zoom included.
+    readonly property real shownScale: content.scale
     property real zoom: 1
     property real panX: 0
     property real panY: 0

@@ -12,6 +12,8 @@ GameButton {
     required property real tileX
     required property real tileY
     property real tileSize: 72
+    // How large one unit shows, zoom included (labels too small to read hide).
+    property real shownScale: 1
 
     readonly property bool moving: glideX.running || glideY.running
     property bool tileSelected: false
@@ -103,6 +105,7 @@ GameButton {
                 hovered: tile.focused || tile.hovered
                 showRank: true
                 showEffects: true
+                shownScale: tile.shownScale
                 tint: Qt.rgba(tile.overlayColor.r, tile.overlayColor.g, tile.overlayColor.b, tile.flashAmount)
             }
             Rectangle {

@@ -8,6 +8,9 @@ Item {
     id: foreground
     property var moves: []
     property bool pulse: false
+    // How large one unit shows, zoom included: the labels hide when their text would show under
+    // `Theme.legibleText` units high.
+    property real shownScale: 1
 
     readonly property bool shown: moves.length > 0
     opacity: shown ? 1 : 0
@@ -63,6 +66,7 @@ Item {
     Column {
         id: labels
         anchors.centerIn: parent
+        visible: 20 * scale * foreground.shownScale >= Theme.legibleText
         scale: Math.min(1, (foreground.width - 8) / Math.max(1, implicitWidth), (foreground.height - 8) / Math.max(1, implicitHeight))
         Repeater {
             model: foreground.drawn

@@ -4,13 +4,15 @@ import Vorrald
 // The game screen's keys on a desktop (a phone takes Space alone): the arrows move the board's
 // tile cursor and Enter taps its tile (placing the selected shop or inventory piece there when it
 // may go there); 1-5 pick a shop piece, Ctrl+1-6 an inventory piece; R rerolls, U upgrades the
-// shop, I the inventory; Space begins the turn. Each does what the matching click does, and only
+// shop, I the inventory; Space begins the turn; + and - zoom the board. Each does what the matching click does, and only
 // when the click would. The keys take the keyboard back whenever the board is in front again
 // (after loading or the pause dialog); the keys they do not use (Escape) go on to the route.
 Item {
     id: keys
     required property RoundSession session
     required property TileCursor cursor
+    // The board's pan-and-zoom area, which + and - zoom.
+    required property PanArea panArea
     readonly property bool inFront: session.metaState === RoundSession.Idle || session.metaState === RoundSession.Running
 
     onInFrontChanged: if (inFront) forceActiveFocus()
@@ -48,6 +50,7 @@ Item {
         case KeyboardPlay.UpgradeShop: if (session.shop.canUpgrade) session.upgradeShop(); break
         case KeyboardPlay.UpgradeInventory: if (session.inventory.canUpgrade) session.upgradeInventory(); break
         case KeyboardPlay.BeginTurn: if (session.planning) session.beginTurn(); break
+        case KeyboardPlay.Zoom: panArea.zoomBy(action.zoom > 0 ? 1.1 : 1 / 1.1); break
         default: event.accepted = false; return
         }
         event.accepted = true

@@ -38,6 +38,8 @@ LabeledSurface {
 
     Row {
         spacing: 10
+        // Clear of the label's tab, which would cover the first piece's rank.
+        topPadding: 8
         Repeater {
             model: bar.inventory.slots
             Item {

@@ -14,6 +14,9 @@ Item {
     property bool hovered: false
     property bool showRank: true
     property bool showEffects: true
+    // How large one unit of the widget shows (the board's zoom): a rank or chips whose text would
+    // show under `Theme.legibleText` units high hide (the detail panel shows them).
+    property real shownScale: 1
     // A colour the piece's glyph is painted over in, as far as its alpha goes (a hit's flash).
     property color tint: "transparent"
 
@@ -25,7 +28,10 @@ Item {
     readonly property real margin: Math.max(1, unit * 0.06)
     readonly property real barHeight: Math.max(3, Math.round(unit * 0.08))
     readonly property real rankSize: Math.max(8, unit * 0.24)
+    readonly property real chipFontSize: Math.max(7, unit * 0.16)
     readonly property bool rankShown: showRank && hasPiece && piece.isPlayer === true
+                                      && rankSize * shownScale >= Theme.legibleText
+    readonly property bool effectsShown: showEffects && chipFontSize * shownScale >= Theme.legibleText
 
     visible: hasPiece
 
@@ -56,14 +62,14 @@ Item {
 
     PieceActiveEffects {
         objectName: "pieceEffects"
-        visible: widget.showEffects
-        active: widget.showEffects
+        visible: widget.effectsShown
+        active: widget.effectsShown
         // The tile or slot under it takes the pointer.
         enabled: false
         anchors.right: parent.right
         anchors.top: parent.top
         effects: widget.hasPiece ? widget.piece.effects : []
-        fontSize: Math.max(7, widget.unit * 0.13)
+        fontSize: widget.chipFontSize
         chipPadding: Math.max(1, widget.unit * 0.03)
         spacing: Math.max(1, widget.unit * 0.02)
     }

@@ -314,6 +314,23 @@ private Q_SLOTS:
                              [&](const BoardPiecePtr& piece) { return piece->data == &rook; }));
     }
 
+    // A board label shows only where its text is at least 10 render units high: zoomed out, the
+    // King's rank letter and a target's strength hide; zoomed back in, they return.
+    void boardLabelsHideWhenTooSmallToRead() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        const GameProvider& game = RoundSessionAccess::round(*round.session);
+        QQuickItem* king = round.item("piece-" + QString::fromStdString(game.state().board.pieces().front()->id()));
+        QQuickItem* rank = king ? round.app.item("pieceRank", king) : nullptr;
+        QObject* panArea = round.item("boardPanel") ? round.item("boardPanel")->property("panArea").value<QObject*>() : nullptr;
+        QVERIFY(rank && panArea);
+        QVERIFY(rank->isVisible());
+        for (const double zoom : {0.5, 1.0}) {
+            panArea->setProperty("zoom", zoom);
+            QTRY_COMPARE(rank->isVisible(), zoom == 1.0);
+        }
+    }
+
     void theBackRequestPausesAndResumes() {
         RoundOnScreen round;
         QVERIFY(round.open());

@@ -175,6 +175,7 @@ Item {
                     required property int coordY
                     required property var moves
                     required property bool pulse
+                    required property string pieceId
                     x: (coordX - panel.centerX) * panel.tileSize
                     y: (coordY - panel.centerY) * panel.tileSize
                     width: panel.tileSize
@@ -185,6 +186,7 @@ Item {
                         moves: targetCell.moves
                         pulse: targetCell.pulse
                         shownScale: panArea.shownScale
+                        occupied: targetCell.pieceId !== ""
                     }
                 }
             }

@@ -11,6 +11,9 @@ Item {
     // How large one unit shows, zoom included: the labels hide when their text would show under
     // `Theme.legibleText` units high.
     property real shownScale: 1
+    // A piece stands on the tile: the labels keep to its upper edge, smaller, clear of the piece's
+    // glyph (its rank and chips sit in the corners).
+    property bool occupied: false
 
     readonly property bool shown: moves.length > 0
     opacity: shown ? 1 : 0
@@ -65,9 +68,12 @@ Item {
     }
     Column {
         id: labels
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: foreground.occupied ? 1 : (parent.height - height) / 2
+        transformOrigin: foreground.occupied ? Item.Top : Item.Center
         visible: 20 * scale * foreground.shownScale >= Theme.legibleText
-        scale: Math.min(1, (foreground.width - 8) / Math.max(1, implicitWidth), (foreground.height - 8) / Math.max(1, implicitHeight))
+        scale: Math.min(foreground.occupied ? 0.6 : 1, (foreground.width - 8) / Math.max(1, implicitWidth),
+                        (foreground.height - 8) / Math.max(1, implicitHeight))
         Repeater {
             model: foreground.drawn
             ComplexShadow {

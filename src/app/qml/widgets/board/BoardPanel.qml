@@ -197,7 +197,8 @@ Item {
                     required property real posX
                     required property real posY
                     enabled: false
-                    width: panel.tileSize * 0.4
+                    // Small enough to keep clear of the target labels of the tiles on either side.
+                    width: panel.tileSize * 0.32
                     height: width
                     x: (posX - panel.centerX + 0.5) * panel.tileSize - width / 2
                     y: (posY - panel.centerY + 0.5) * panel.tileSize - height / 2

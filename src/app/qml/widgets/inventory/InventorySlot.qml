@@ -49,8 +49,11 @@ DropArea {
         Behavior on scale { NumberAnimation { duration: 50 } }
     }
     Rectangle {
+        // Drawn around the slot, so that even the thick frame leaves a stored piece's hit-point
+        // bar clear.
         anchors.fill: parent
-        radius: 8
+        anchors.margins: -border.width
+        radius: 8 + border.width
         color: "transparent"
         border.color: inventorySlot.acceptable ? Theme.ink : "transparent"
         border.width: inventorySlot.hoveringPiece ? 4 : 2

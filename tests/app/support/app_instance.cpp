@@ -99,7 +99,8 @@ void recordMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     if (recording && recording->previousHandler_) recording->previousHandler_(type, context, message);
 }
 
-AppInstance::AppInstance(AppConfig config) : config_(std::move(config)), audio_(sounds_, logger_) {
+AppInstance::AppInstance(AppConfig config)
+    : config_(std::move(config)), audio_(config_.audioPlayers ? *config_.audioPlayers : sounds_, logger_) {
     previousHandler_ = qInstallMessageHandler(recordMessage);
     recording = this;
 

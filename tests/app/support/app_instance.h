@@ -58,6 +58,8 @@ struct AppConfig {
     bool expectLoggedProblems = false;
     // The window's edges a phone's system draws over, in window pixels (none by default).
     QMarginsF safeAreaInsets{};
+    // The game's own sound players instead of recording ones (`played` stays empty).
+    AudioPlayerFactory* audioPlayers = nullptr;
 };
 
 // A whole application as the game builds it (root, holders, bridges, the root view), with a

@@ -126,6 +126,8 @@ public:
 
 private Q_SLOTS:
     void roundsAfterRoundsKeepTheirMemory() {
+        // After Qt Test's own handler, which passes nothing on; AppInstance's passes on to this one.
+        defaultHandler = qInstallMessageHandler(keepGameWarnings);
         // The game's own players: Qt Multimedia's where there is a sound output, silence otherwise.
         std::unique_ptr<AudioPlayerFactory> players;
         if (hasAudioOutput())
@@ -149,23 +151,25 @@ private Q_SLOTS:
                 if (r == firstMeasuredRound) measured = rss;
             }
         }
-        if (rounds > firstMeasuredRound) {
-            const double growth = residentMb() - measured;
-            QVERIFY2(growth <= allowedGrowthMb, qPrintable(QStringLiteral("grew %1 MB from round %2 to round %3")
-                                                               .arg(growth)
-                                                               .arg(firstMeasuredRound)
-                                                               .arg(rounds)));
-        }
-        QVERIFY2(gameWarnings.isEmpty(), qPrintable("the game warned:\n" + gameWarnings.join(u'\n')));
-        QVERIFY2(round.app.loggedProblems().isEmpty(),
-                 qPrintable("the game logged:\n" + round.app.loggedProblems().join(u'\n')));
+        // Both checks are reported, whichever fails.
+        QStringList failures;
+        const double growth = residentMb() - measured;
+        if (rounds > firstMeasuredRound && growth > allowedGrowthMb)
+            failures << QStringLiteral("grew %1 MB from round %2 to round %3")
+                            .arg(growth)
+                            .arg(firstMeasuredRound)
+                            .arg(rounds);
+        if (!gameWarnings.isEmpty()) failures << "the game warned:\n" + gameWarnings.join(u'\n');
+        if (!round.app.loggedProblems().isEmpty())
+            failures << "the game logged:\n" + round.app.loggedProblems().join(u'\n');
+        std::printf("warnings of the game: %d\n", int(gameWarnings.size() + round.app.loggedProblems().size()));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 };
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     prepareApplication();
-    defaultHandler = qInstallMessageHandler(keepGameWarnings);
     // Qt Test's limit of five minutes for a test function would cut the session short.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
     LongSession session;

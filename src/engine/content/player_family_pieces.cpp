@@ -14,9 +14,6 @@ namespace vorrald {
 
 namespace {
 
-// Only rank 0 is sold; the higher ranks are reached by promotion and have no price.
-constexpr int shopCost = 3;
-
 // What tells the ranks of a family apart when the family's moves differ in shape between ranks.
 struct Rank {
     std::string name;

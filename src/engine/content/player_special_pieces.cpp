@@ -14,7 +14,6 @@ namespace {
 
 // Kinds outside the families show this rank; the Tentacle, a summoned throwaway, shows rank 0.
 constexpr int specialRank = 3;
-constexpr int shopCost = 3;
 
 // The spells act once on arrival and leave; their description says so.
 Description spellDescription() {

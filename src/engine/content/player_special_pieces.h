@@ -5,6 +5,10 @@
 
 namespace vorrald {
 
+// What the shop asks for any piece it sells. Of a family only rank 0 is sold; the higher ranks are
+// reached by promotion and have no price.
+inline constexpr int shopCost = 3;
+
 // The player kinds outside the families; none of them is promoted. Values are set in
 // player_special_pieces.cpp.
 

@@ -138,3 +138,6 @@ private:
 constexpr int appTimeoutMs = 15000;
 
 }  // namespace vorrald::testing
+
+// Data-driven tests take a form factor per row.
+Q_DECLARE_METATYPE(vorrald::FormFactor)

@@ -24,7 +24,7 @@ QString shownText(QQuickItem* scope, const QString& objectName) {
 }
 
 QString accessibleNameOf(QQuickItem* item) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
     return face ? face->text(QAccessible::Name) : QString();
 }
 

@@ -16,7 +16,7 @@ namespace {
 // Controls over the main menu, in render units: buttons with and without an action, a button
 // that reacts although it has none, plain items with a button role (one disabled as an item), and
 // a text that is not a control.
-QByteArray probeQml() {
+QByteArray accessibilityProbeQml() {
     return QByteArrayLiteral(R"(
 import QtQuick
 import Vorrald
@@ -45,9 +45,9 @@ Item {
 )");
 }
 
-std::unique_ptr<QQuickItem> placeProbe(AppInstance& app) {
+std::unique_ptr<QQuickItem> placeAccessibilityProbe(AppInstance& app) {
     if (!app.isReady() || !app.waitForMainMenu()) return nullptr;
-    return app.addOverlay(probeQml());
+    return app.addOverlay(accessibilityProbeQml());
 }
 
 QAccessibleInterface* describe(QQuickItem* item) { return item ? QAccessible::queryAccessibleInterface(item) : nullptr; }
@@ -110,7 +110,7 @@ private Q_SLOTS:
 
     void controlsReportWhetherTheyCanBeUsed() {
         AppInstance app({.savedPlayerName = "Tess"});
-        const auto probe = placeProbe(app);
+        const auto probe = placeAccessibilityProbe(app);
         QVERIFY(probe);
         const struct {
             const char* item;
@@ -149,7 +149,7 @@ private Q_SLOTS:
 
     void pressRunsTheActionOfAUsableControlOnly() {
         AppInstance app({.savedPlayerName = "Tess"});
-        const auto probe = placeProbe(app);
+        const auto probe = placeAccessibilityProbe(app);
         QVERIFY(probe);
         press(describe(app.item("on")));
         QCOMPARE(probe->property("taps").toInt(), 1);

@@ -15,6 +15,7 @@
 #include "round/kept_round_provider.h"
 #include "providers/tooltip_provider.h"
 #include "support/app_instance.h"
+#include "support/shown_items.h"
 #include "support/test_registry.h"
 
 using namespace vorrald;
@@ -26,11 +27,6 @@ void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
     if (!item || !item->isVisible()) return;
     visit(item);
     for (QQuickItem* child : item->childItems()) walk(child, visit);
-}
-
-QString accessibleNameOf(QQuickItem* item) {
-    QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-    return face ? face->text(QAccessible::Name) : QString();
 }
 
 // What a screen reader reads under `scope`: the names of the visible texts and controls.

@@ -6,7 +6,6 @@
 using namespace vorrald;
 using namespace vorrald::testing;
 
-Q_DECLARE_METATYPE(vorrald::FormFactor)
 
 namespace {
 

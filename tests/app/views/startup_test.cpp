@@ -10,7 +10,6 @@
 using namespace vorrald;
 using namespace vorrald::testing;
 
-Q_DECLARE_METATYPE(vorrald::FormFactor)
 
 class StartupTest : public QObject {
     Q_OBJECT

@@ -221,7 +221,7 @@ TEST(Statistics, SaturatingAddHoldsAtBothLimits) {
                                            {min, -1, min},
                                            {max, -1, max - 1},
                                            {min, max, -1}}) {
-        SCOPED_TRACE(testing::Message() << c.value << " + " << c.amount);
+        SCOPED_TRACE(::testing::Message() << c.value << " + " << c.amount);
         EXPECT_EQ(saturatingAdd(c.value, c.amount), c.expected);
     }
 }

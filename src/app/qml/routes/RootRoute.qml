@@ -6,10 +6,6 @@ import Vorrald
 Item {
     id: root
 
-    // The named routes; the first is "/menu". The game itself is a page of the menu route.
-    property string route: "/menu"
-    readonly property var routes: ({ "/menu": menuRoute, "/game": gameRoute })
-
     onWidthChanged: GameMediaQueryProvider.setWindowSize(width, height)
     onHeightChanged: GameMediaQueryProvider.setWindowSize(width, height)
     Component.onCompleted: GameMediaQueryProvider.setWindowSize(width, height)
@@ -25,25 +21,15 @@ Item {
             Translate { x: GameMediaQueryProvider.viewportX; y: GameMediaQueryProvider.viewportY }
         ]
 
-        Loader {
-            id: routeLoader
-            objectName: "route"
+        // The one route: the game itself is a page of the menu's stack, whose types load when it
+        // is first opened rather than at start-up.
+        MenuRoute {
             anchors.fill: parent
             focus: true
-            sourceComponent: root.routes[root.route]
         }
 
         RootOverlay {
             anchors.fill: parent
         }
-    }
-
-    Component {
-        id: menuRoute
-        MenuRoute {}
-    }
-    Component {
-        id: gameRoute
-        GameRoute {}
     }
 }

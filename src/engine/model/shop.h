@@ -20,8 +20,10 @@ public:
     int level = 0;
     int openSlots = 2;
 
-    // Stores entry i in slot i for every open slot; fails, changing nothing, unless there is
-    // exactly one piece per open slot.
+    // Stores entry i in slot i and empties the open slots beyond the pieces; fails, changing
+    // nothing, when there are more pieces than open slots. An offer is drawn as its roll resolves,
+    // so an upgrade applied before it lands (taken while the roll dispatched) finds it a slot short:
+    // the new slot stays empty, as it would after a roll and then the upgrade.
     void fill(const std::vector<ShopPiecePtr>& pieces);
     // Adds a level and a slot; the round's predicates keep it within the highest level.
     void upgrade() {

@@ -46,6 +46,32 @@ void readKey(const Json& object, const char* key, T& into, std::vector<std::stri
 
 constexpr const char* knownKeys[] = {"battleSpeed", "enemyForecast", "muteWhenUnfocused"};
 
+// Whether the text's arrays and objects nest deeper than `limit`, counted outside its strings. The
+// parser keeps no bound of its own, while copying and writing a value recurse once a level: a file
+// of nothing but brackets would overflow the stack long before the file's size limit.
+bool nestsDeeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string writeGameSettings(const GameSettings& settings, std::string_view otherKeys) {
@@ -60,6 +86,8 @@ std::string writeGameSettings(const GameSettings& settings, std::string_view oth
 }
 
 ReadGameSettings readGameSettings(std::string_view text) {
+    if (nestsDeeperThan(text, maxSettingsDepth))
+        throw SettingsFormatError("nested deeper than " + std::to_string(maxSettingsDepth) + " levels");
     const Json json = Json::parse(text, nullptr, false);
     if (!json.is_object()) throw SettingsFormatError("not a JSON object");
     ReadGameSettings read;

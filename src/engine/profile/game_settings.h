@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -50,9 +51,13 @@ struct ReadGameSettings {
     std::string otherKeys = "{}";
 };
 
+// How deeply a settings file's arrays and objects may nest: far beyond any game's settings.
+inline constexpr std::size_t maxSettingsDepth = 32;
+
 // One JSON object: the known keys, then `otherKeys`' (a JSON object's text, as read).
 std::string writeGameSettings(const GameSettings& settings, std::string_view otherKeys = "{}");
-// Throws SettingsFormatError when the text is not a JSON object.
+// Throws SettingsFormatError when the text is not a JSON object, or nests deeper than
+// `maxSettingsDepth`.
 ReadGameSettings readGameSettings(std::string_view text);
 
 // The settings in force and their file. A file that cannot be read or is not a JSON object is

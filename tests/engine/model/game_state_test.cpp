@@ -44,12 +44,11 @@ TEST(ShopAndInventory, OpenSlotsGrowWithUpgrades) {
     EXPECT_EQ(inventory.openSlots, 6);
 }
 
-TEST(ShopAndInventory, FillNeedsOnePiecePerOpenSlot) {
+TEST(ShopAndInventory, FillTakesAPiecePerOpenSlotAtMostAndEmptiesTheRest) {
     Shop shop;
     const auto a = ShopPiece::create(kind<PlayerRook1PieceData>(), 0);
     const auto b = ShopPiece::create(kind<PlayerScout1PieceData>(), 1);
     const auto c = ShopPiece::create(kind<PlayerSnake1PieceData>(), 2);
-    EXPECT_THROW(shop.fill({a}), std::invalid_argument);
     EXPECT_THROW(shop.fill({a, b, c}), std::invalid_argument);
     EXPECT_EQ(shop.slots[0], nullptr);
 
@@ -57,6 +56,16 @@ TEST(ShopAndInventory, FillNeedsOnePiecePerOpenSlot) {
     EXPECT_EQ(shop.slots[0], a);
     EXPECT_EQ(shop.slots[1], b);
     EXPECT_EQ(shop.slots[2], nullptr);
+
+    // An offer drawn before an upgrade landed is a slot short.
+    shop.upgrade();
+    shop.fill({b, a});
+    EXPECT_EQ(shop.slots[0], b);
+    EXPECT_EQ(shop.slots[1], a);
+    EXPECT_EQ(shop.slots[2], nullptr);
+    shop.fill({c});
+    EXPECT_EQ(shop.slots[0], c);
+    EXPECT_EQ(shop.slots[1], nullptr);
 }
 
 TEST(Pieces, IdentityIsTheIdNotTheValues) {

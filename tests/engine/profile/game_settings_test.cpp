@@ -10,6 +10,7 @@
 #include "profile/game_settings.h"
 #include "round/kept_round_logs.h"
 #include "support/recording_logger.h"
+#include "support/settings_round_trip.h"
 #include "support/temp_directory.h"
 
 namespace vorrald {
@@ -103,6 +104,52 @@ TEST(GameSettingsTest, TheProviderKeepsUnknownKeysAndTheGoodValues) {
     onDisk = readGameSettings(readFile(file));
     EXPECT_EQ(onDisk.settings.battleSpeed, 4);
     EXPECT_EQ(onDisk.otherKeys, R"({"future":1})");
+}
+
+// A file of brackets nested deeper than the stack can copy or write (found by review for the
+// settings fuzzer; 32,000 levels overflowed the stack at start-up) is refused like any other file
+// the game cannot use. Brackets inside strings do not count.
+TEST(GameSettingsTest, ATextNestedTooDeeplyIsRefusedAndReplaced) {
+    const auto nested = [](std::size_t levels) {
+        return R"({"battleSpeed":2,"future":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    EXPECT_EQ(readGameSettings(nested(maxSettingsDepth - 1)).settings.battleSpeed, 2) << "the outer object counts";
+    const std::string inString = R"({"battleSpeed":4,"future":")" + std::string(40000, '[') + "\"}";
+    EXPECT_EQ(readGameSettings(inString).settings.battleSpeed, 4);
+    for (const std::size_t levels : {maxSettingsDepth, std::size_t{32000}})
+        EXPECT_THROW(readGameSettings(nested(levels)), SettingsFormatError) << levels;
+
+    TempDirectory folder;
+    const auto file = folder.path() / "settings.json";
+    writeFile(file, nested(32000));
+    RecordingLogger logger;
+    GameSettingsProvider provider(file, logger);
+    provider.load();
+    EXPECT_EQ(provider.settings(), GameSettings{});
+    EXPECT_EQ(readFile(file), writeGameSettings({}));
+}
+
+// The promise that the settings fuzz target checks on every input, on the inputs that show each
+// way it can go.
+TEST(GameSettingsTest, EachTextIsRefusedOrReadWrittenBackAndLoadedAsRead) {
+    struct Case {
+        std::string text;
+        bool read;
+    };
+    const std::vector<Case> cases{
+        {"{}", true},
+        {writeGameSettings({4, false, true}, R"({"future":[1,{"a":null}],"zoom":1.25})"), true},
+        {R"({"battleSpeed":3,"future":"\u00e9"})", true},
+        {"[]", false},
+        {"", false},
+        {R"({"future":)" + std::string(40, '[') + std::string(40, ']') + "}", false},
+    };
+    TempDirectory scratch;
+    for (const Case& c : cases) {
+        bool read = !c.read;
+        EXPECT_EQ(testing::settingsFailure(c.text, scratch.path() / "profile", &read), std::nullopt) << c.text;
+        EXPECT_EQ(read, c.read) << c.text;
+    }
 }
 
 TEST(KeptRoundLogsTest, KeepsTheLastTenRoundsReadable) {

@@ -43,6 +43,7 @@ public:
     // post-event list; fails when `old` is in neither. Returns `replacement`.
     EventPtr replaceSubEvent(const EventPtr& old, EventPtr replacement);
 
+    // The resolver's operation for this event's kind: null when it lets the event pass unchanged.
     template <class... Context>
     EventPtr acceptEventResolver(const EventResolver<Context...>& resolver, std::type_identity_t<Context>... context);
     template <class... Context>

@@ -8,24 +8,27 @@ namespace vorrald {
 
 // Rewrites events before they are applied; resolving never changes anything, hence const. An implementer overrides the
 // kinds it reacts to: it attaches pre- or post-events and returns the event, or returns a different event (a
-// `VoidEvent` to cancel it). Every other kind passes unchanged. The context is the implementer's choice: the round's
-// state for the core rules, the piece for a piece kind, the applied effect for an effect kind.
+// `VoidEvent` to cancel it). Every other kind passes unchanged: its operation returns null, which costs a resolver
+// chain no copy of the event for each resolver that does not react. The context is the implementer's choice: the
+// round's state for the core rules, the piece for a piece kind, the applied effect for an effect kind.
 template <class... Context>
 class EventResolver {
 public:
     virtual ~EventResolver() = default;
 
+    // The event as this resolver leaves it: the event itself or the one that replaces it.
     virtual EventPtr resolveEvent(const EventPtr& event, Context... context) const {
-        return event->acceptEventResolver(*this, context...);
+        EventPtr resolved = event->acceptEventResolver(*this, context...);
+        return resolved ? resolved : event;
     }
 
 #define VORRALD_RESOLVE_EVENT(Kind) \
-    virtual EventPtr resolve##Kind(const std::shared_ptr<Kind>& event, Context...) const { return event; }
+    virtual EventPtr resolve##Kind(const std::shared_ptr<Kind>&, Context...) const { return nullptr; }
     VORRALD_EVENT_KINDS(VORRALD_RESOLVE_EVENT)
 #undef VORRALD_RESOLVE_EVENT
 
     // The operation of the event's own kind, chosen by overload: for callers that already hold
-    // the event as its kind and pass it to many resolvers.
+    // the event as its kind and pass it to many resolvers. Null when the event passes unchanged.
 #define VORRALD_RESOLVE_AS(Kind)                                                       \
     EventPtr resolveAs(const std::shared_ptr<Kind>& event, Context... context) const { \
         return resolve##Kind(event, context...);                                       \

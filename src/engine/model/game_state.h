@@ -34,7 +34,7 @@ public:
     // True between turns until the King has been moved once.
     bool kingCanMove = true;
     Board board;
-    // The moves each board piece has now, rebuilt after every change of the board.
+    // The moves each board piece has now, brought up to date after every change of the board.
     std::unordered_map<BoardPiecePtr, std::vector<Move>> pieceMoves;
     // The order in which pieces act: player pieces first, then enemy pieces.
     std::vector<BoardPiecePtr> queue;

@@ -204,32 +204,11 @@ std::vector<Coord> GameProvider::getPiecePlacementCoords() const {
     return coords;
 }
 
-// Moves depend only on where the pieces stand and what kinds they are, so the cache is rebuilt
-// only when one of those changed since the last time; each list keeps its storage. This runs
-// after every piece's turn and every change of the board.
+// This runs after every piece's turn and every change of the board; the cache evaluates again
+// only the pieces whose moves the change can reach.
 void GameProvider::updatePieceMoves() {
-    if (!movesAreCurrent()) {
-        auto& cache = state_.pieceMoves;
-        std::erase_if(cache, [](const auto& entry) { return !entry.first->alive; });
-        cachedKinds_.clear();
-        for (const BoardPiecePtr& piece : state_.board.pieces()) {
-            std::vector<Move>& moves = cache[piece];
-            moves.clear();
-            game_service::appendPieceMoves(state_.board, *piece->data, piece->coord(), moves);
-            cachedKinds_.push_back(piece->data);
-        }
-        cachedBoardVersion_ = state_.board.version();
-    }
+    moveCache_.update(state_.board, state_.pieceMoves);
     notifyListeners();
-}
-
-bool GameProvider::movesAreCurrent() const {
-    const auto& pieces = state_.board.pieces();
-    if (!cachedBoardVersion_ || *cachedBoardVersion_ != state_.board.version() || cachedKinds_.size() != pieces.size())
-        return false;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i]->data != cachedKinds_[i]) return false;
-    return true;
 }
 
 // ---- Reactions to applied events

@@ -18,6 +18,7 @@
 #include "round/round_statistics.h"
 #include "rules/follow_up_rules.h"
 #include "rules/game_event_handler_service.h"
+#include "rules/move_cache.h"
 #include "util/base_provider.h"
 #include "util/logger.h"
 
@@ -100,7 +101,7 @@ public:
     // Silences the round's sounds (a round rebuilt from its log plays its past without them).
     void setMuted(bool muted) { sounds_.setMuted(muted); }
 
-    // Recomputes the move cache from the board as it is now.
+    // Brings the move cache up to date with the board as it is now.
     void updatePieceMoves();
 
     // Sends any event through the round's pipeline, bypassing the action checks: for tools and
@@ -159,10 +160,7 @@ private:
     ActionLog actionLog_;
     RoundKeeping* keeping_ = nullptr;
     std::uint64_t handledEvents_ = 0;
-    // What the move cache was computed from.
-    bool movesAreCurrent() const;
-    std::optional<std::uint64_t> cachedBoardVersion_;
-    std::vector<const PieceData*> cachedKinds_;
+    MoveCache moveCache_;
 };
 
 }  // namespace vorrald

@@ -8,7 +8,10 @@ HeadlessWorld::HeadlessWorld(Logger& logger) : logger(logger), audio(silence, lo
 
 HeadlessRound::HeadlessRound(HeadlessWorld& world)
     : world_(world), meta_(world.achievements, world.statistics),
-      game_(world.pace, world.logger, world.audio, meta_, world.achievements, world.statistics) {}
+      game_(world.pace, world.logger, world.audio, meta_, world.achievements, world.statistics) {
+    // Nobody hears a round without a screen: its sounds are not even started.
+    game_.setMuted(true);
+}
 
 HeadlessRound::~HeadlessRound() {
     settle();

@@ -32,7 +32,8 @@ public:
     AchievementsProvider achievements;
 };
 
-// One round, wired as the game screen wires it, played on the world's virtual clock.
+// One round, wired as the game screen wires it, played on the world's virtual clock with its
+// sounds muted.
 class HeadlessRound {
 public:
     explicit HeadlessRound(HeadlessWorld& world);

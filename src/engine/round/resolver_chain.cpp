@@ -31,7 +31,7 @@ private:
                 : link < pieces + effects
                     ? (*chain_.effects_[link - pieces])->data->resolveAs(event, *chain_.effects_[link - pieces])
                     : rules_.resolveAs(event, state_, draws_);
-            if (resolved != event) {
+            if (resolved && resolved != event) {
                 result = std::move(resolved);
                 return;
             }

@@ -12,8 +12,8 @@ namespace vorrald {
 
 // Evaluates move patterns into moves on a board. The kind and the tile are given apart from any
 // piece, so the same call also answers what a kind would do standing on some other tile. The
-// move cache is rebuilt with this after every board change, for every piece: it allocates only
-// the result and finds pieces by the board's tile index.
+// move cache evaluates pieces with this after every board change: it allocates only the result
+// and finds pieces by the board's tile index.
 namespace game_service {
 
 // One list per chain of the kind's pattern, in order, each with one move per entry. A chain

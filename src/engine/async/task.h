@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <type_traits>
@@ -17,7 +18,19 @@ class [[nodiscard]] Task;
 
 namespace detail {
 
+// Where task frames come from. A round makes and frees a few frames for every event, the last
+// made freed first, so each thread keeps the frames it has freed, by size, for the next task of
+// that size; the general heap is slower at this pattern. Frames too large to keep come from the heap.
+class FramePool {
+public:
+    static void* allocate(std::size_t size);
+    static void release(void* frame, std::size_t size) noexcept;
+};
+
 struct TaskPromiseBase {
+    static void* operator new(std::size_t size) { return FramePool::allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::release(frame, size); }
+
     std::coroutine_handle<> continuation = std::noop_coroutine();
     std::exception_ptr error;
 

@@ -148,8 +148,8 @@ bool GameProvider::canBuyPiece(int slot) const {
 
 bool GameProvider::canPlacePiece(Coord coord, const PiecePtr& piece) const {
     if (!piece || !planningOpen() || state_.board.isOccupied(coord) || !firstKing(state_.board.pieces())) return false;
-    const auto placements = getPiecePlacementCoords();
-    if (std::find(placements.begin(), placements.end(), coord) == placements.end()) return false;
+    const std::vector<Coord>& tiles = placements();
+    if (std::find(tiles.begin(), tiles.end(), coord) == tiles.end()) return false;
     if (const ShopPiece* fromShop = piece->asShopPiece()) return canBuyPiece(fromShop->slot);
     return piece->asInventoryPiece() != nullptr;
 }
@@ -194,20 +194,27 @@ std::vector<Coord> GameProvider::kingTargets() const {
     return targets;
 }
 
-std::vector<Coord> GameProvider::getPiecePlacementCoords() const {
-    std::vector<Coord> coords;
+std::vector<Coord> GameProvider::getPiecePlacementCoords() const { return placements(); }
+
+// The planning checks ask for the tiles many times between two changes of the board, so they are
+// found again only when the board or the move cache has changed since.
+const std::vector<Coord>& GameProvider::placements() const {
+    const std::pair<std::uint64_t, std::uint64_t> from{state_.board.version(), moveUpdates_};
+    if (placementsFrom_ == from) return placements_;
+    placements_.clear();
     for (const BoardPiecePtr& piece : state_.board.pieces())
         for (const Move& move : getMovesOf(piece))
             if (move.targetType == MoveTargetType::blank && move.moveEffect->effect->is<SpawnEffectData>() &&
-                std::find(coords.begin(), coords.end(), move.coord) == coords.end())
-                coords.push_back(move.coord);
-    return coords;
+                std::find(placements_.begin(), placements_.end(), move.coord) == placements_.end())
+                placements_.push_back(move.coord);
+    placementsFrom_ = from;
+    return placements_;
 }
 
 // This runs after every piece's turn and every change of the board; the cache evaluates again
 // only the pieces whose moves the change can reach.
 void GameProvider::updatePieceMoves() {
-    moveCache_.update(state_.board, state_.pieceMoves);
+    if (moveCache_.update(state_.board, state_.pieceMoves)) ++moveUpdates_;
     notifyListeners();
 }
 

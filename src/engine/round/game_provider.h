@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "async/scheduler.h"
@@ -161,6 +162,12 @@ private:
     RoundKeeping* keeping_ = nullptr;
     std::uint64_t handledEvents_ = 0;
     MoveCache moveCache_;
+    // Updates of the move cache that changed something.
+    std::uint64_t moveUpdates_ = 0;
+    // The placement tiles, and the board version and move cache update they were found at.
+    const std::vector<Coord>& placements() const;
+    mutable std::vector<Coord> placements_;
+    mutable std::optional<std::pair<std::uint64_t, std::uint64_t>> placementsFrom_;
 };
 
 }  // namespace vorrald

@@ -178,6 +178,28 @@ TEST_F(Round, CanPlacePieceNeedsTheKingEvenWhereAFlagReaches) {
     EXPECT_FALSE(game.canPlacePiece(flagOnly, piece));
 }
 
+// A kind that changes in place moves no piece, yet its placement tiles come or go with it.
+TEST_F(Round, PlacementTilesFollowAKindChangedInPlace) {
+    const BoardPiecePtr flag = add(kind<PlayerFlagPieceData>(), {0, 2});
+    const auto piece = stored(kind<PlayerRook1PieceData>(), 0);
+    const Coord flagOnly{0, 4};
+    const auto listed = [&] {
+        const auto tiles = game.getPiecePlacementCoords();
+        return std::find(tiles.begin(), tiles.end(), flagOnly) != tiles.end();
+    };
+    ASSERT_TRUE(listed());
+
+    flag->data = &kind<PlayerRook1PieceData>();
+    game.updatePieceMoves();
+    EXPECT_FALSE(listed()) << "a Rook spawns nothing";
+    EXPECT_FALSE(game.canPlacePiece(flagOnly, piece));
+
+    flag->data = &kind<PlayerFlagPieceData>();
+    game.updatePieceMoves();
+    EXPECT_TRUE(listed());
+    EXPECT_TRUE(game.canPlacePiece(flagOnly, piece));
+}
+
 TEST_F(Round, CanAddPieceToInventoryMergesOnlySameKindThatCanStillPromote) {
     stored(kind<PlayerScout1PieceData>(), 0);
     const auto other = stored(kind<PlayerScout1PieceData>(), 1);

@@ -1,5 +1,6 @@
 #include "round/action_log.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <sstream>
@@ -122,8 +123,10 @@ ActionLog readActionLog(std::istream& in) {
         }
         return false;
     };
+    // Comments and blank lines may come first: the line named is the first one that counts.
     if (!nextLine() || text != header)
-        throw ActionLogError("line 1: not a round log (expected '" + std::string(header) + "')");
+        throw ActionLogError("line " + std::to_string(std::max(number, 1)) + ": not a round log (expected '" +
+                             std::string(header) + "')");
     if (!nextLine()) throw ActionLogError("line " + std::to_string(number + 1) + ": the seed is missing");
     if (text.starts_with("game-version")) {
         LineReader line(text, number);

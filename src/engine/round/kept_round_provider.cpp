@@ -39,6 +39,12 @@ void KeptRoundProvider::load() {
                 ", this is version " + std::string(gameVersion()));
             return;
         }
+        // Played through out of sight first: rebuilt on the profile's records, a log that goes on
+        // past the round's end would have the end counted before the rest was refused.
+        if (const std::optional<std::string> refused = replayRefusal(log, logger_)) {
+            setAside(*refused);
+            return;
+        }
         keptRound_ = std::move(log);
         notifyListeners();
     } catch (const ActionLogError& e) {

@@ -42,7 +42,8 @@ public:
     KeptRoundProvider(Logger& logger, AchievementsProvider& achievements, StatisticsProvider& statistics,
                       PlayerSaveProvider* playerSave, Places places, Clock clock = std::chrono::system_clock::now);
 
-    // Reads the kept round at start-up: the log of a round left unfinished, or none.
+    // Reads the kept round at start-up: the log of a round left unfinished, or none. A round that
+    // cannot be followed is set aside now, before anything of it is counted.
     void load();
 
     // The log of the round left in progress, as read at start-up or written since; none when no

@@ -65,6 +65,17 @@ void replayRound(HeadlessRound& round, const ActionLog& log) {
     rebuildRound(round.game(), round.world().scheduler, log, round.world().logger);
 }
 
+std::optional<std::string> replayRefusal(const ActionLog& log, Logger& logger) {
+    HeadlessWorld world(logger);
+    HeadlessRound round(world);
+    try {
+        replayRound(round, log);
+    } catch (const ReplayError& refused) {
+        return refused.what();
+    }
+    return std::nullopt;
+}
+
 void abandonLoggedRound(const ActionLog& log, Logger& logger, AchievementsProvider& achievements,
                         StatisticsProvider& statistics, RoundKeeping& keeping) {
     VirtualScheduler clock;

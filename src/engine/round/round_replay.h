@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "round/action_log.h"
 #include "round/headless_round.h"
@@ -30,6 +32,10 @@ void rebuildRound(GameProvider& game, VirtualScheduler& clock, const ActionLog& 
 // Starts `round` on the log's seed, takes the log's actions, then lets the round run until nothing
 // is left in flight.
 void replayRound(HeadlessRound& round, const ActionLog& log);
+
+// Plays the log through on records of its own, which nothing else sees: why the round does not
+// follow it (the ReplayError's reason), or none when it does.
+std::optional<std::string> replayRefusal(const ActionLog& log, Logger& logger);
 
 // A kept round that the player gives up without playing on: rebuilt from its log, silently and at
 // once, on the profile's holders, and lost as giving up on screen loses it (unless its last turn

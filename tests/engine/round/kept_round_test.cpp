@@ -319,8 +319,8 @@ TEST(KeptRoundTest, StatisticsCountEachEventOnceAcrossAKillOrAPutAsideAndAContin
     EXPECT_EQ(same.world.statistics.cumulativeStatistics(), expected);
 }
 
-TEST(KeptRoundTest, AKeptRoundThatCannotBePlayedIsSetAsideAndNamedOnce) {
-    const std::string thisVersion(gameVersion());
+TEST(KeptRoundTest, AKeptRoundThatCannotBePlayedIsSetAsideAtStartUpAndNamedOnce) {
+    const std::string thisVersion = "vorrald-round 1\ngame-version " + std::string(gameVersion()) + "\nseed 3\n";
     struct Case {
         const char* name;
         std::string text;
@@ -329,6 +329,14 @@ TEST(KeptRoundTest, AKeptRoundThatCannotBePlayedIsSetAsideAndNamedOnce) {
         {"another version", "vorrald-round 1\ngame-version 0.0.0-other\nseed 1\n"},
         {"a version that is not named", "vorrald-round 1\nseed 1\n"},
         {"not a log", "\x01\x02 garbage"},
+        {"one the rules refuse", thisVersion + "0 move-king 40 40\n"},
+        // Found by the kept round's fuzzer: the round is lost at the end of its fourth turn, and the
+        // log goes on. Continued or given up, the rebuild counted the round's end on the profile's
+        // records (a round played, the best round, the achievements) before refusing the rest.
+        {"one that goes on past its end",
+         thisVersion +
+             "2 place shop 1 at 0 -1\n13 begin-turn\n36 place shop 1 at 1 0\n41 begin-turn\n65 place shop 1 at 0 "
+             "1\n70 begin-turn\n126 begin-turn\n167 begin-turn\n999 reroll\n"},
     };
     for (const Case& c : cases) {
         TempDirectory folder;
@@ -339,22 +347,12 @@ TEST(KeptRoundTest, AKeptRoundThatCannotBePlayedIsSetAsideAndNamedOnce) {
         const auto notice = w.kept.takeSetAsideNotice();
         ASSERT_TRUE(notice) << c.name;
         EXPECT_TRUE(notice->filename().string().starts_with("round-in-progress.txt.set-aside-")) << c.name;
-        EXPECT_TRUE(std::filesystem::exists(*notice)) << c.name;
+        EXPECT_EQ(testing::readFile(*notice), c.text) << c.name;
         EXPECT_FALSE(std::filesystem::exists(w.kept.file())) << c.name;
         EXPECT_FALSE(w.kept.takeSetAsideNotice()) << c.name;
+        EXPECT_EQ(w.world.statistics.cumulativeStatistics(), Statistics::raw()) << c.name;
+        EXPECT_EQ(w.world.statistics.bestRoundStatistics(), Statistics::raw()) << c.name;
     }
-
-    // One that the rules refuse, found when it is given up.
-    TempDirectory folder;
-    testing::writeFile(folder.path() / KeptRoundProvider::fileName,
-                       "vorrald-round 1\ngame-version " + thisVersion + "\nseed 1\n0 move-king 40 40\n");
-    KeptWorld w(folder.path());
-    w.kept.load();
-    ASSERT_TRUE(w.kept.keptRound());
-    w.kept.abandon();
-    EXPECT_FALSE(w.kept.keptRound());
-    EXPECT_TRUE(w.kept.takeSetAsideNotice());
-    EXPECT_EQ(w.world.statistics.cumulativeStatistics(), Statistics::raw());
 }
 
 TEST(KeptRoundTest, AWriteThatFailsSaysSoOnceAndTheNextOneClearsIt) {

@@ -59,9 +59,15 @@ TEST(KeptRoundPromiseTest, EachKeptRoundIsSetAsideWholeOrKeptContinuedAndRecorde
     const std::vector<Case> cases{
         {"a round in progress", thisVersion + "2 place shop 1 at 0 -1\n13 begin-turn\n", KeptRoundOutcome::recorded},
         {"killed as it was given up", thisVersion + "2 abandon\n", KeptRoundOutcome::recorded},
-        {"another version", "vorrald-round 1\ngame-version 0.0.0-other\nseed 3\n", KeptRoundOutcome::setAsideUnread},
-        {"not a log", "\x01\x02 garbage", KeptRoundOutcome::setAsideUnread},
-        {"one the rules refuse", thisVersion + "0 move-king 40 40\n", KeptRoundOutcome::setAsideUnfollowed},
+        {"another version", "vorrald-round 1\ngame-version 0.0.0-other\nseed 3\n", KeptRoundOutcome::setAsideAtStart},
+        {"not a log", "\x01\x02 garbage", KeptRoundOutcome::setAsideAtStart},
+        {"one the rules refuse", thisVersion + "0 move-king 40 40\n", KeptRoundOutcome::setAsideAtStart},
+        // Found by the kept round's fuzzer: a log that goes on past the round's end was counted, then
+        // set aside.
+        {"one that goes on past its end",
+         thisVersion + "2 place shop 1 at 0 -1\n13 begin-turn\n36 place shop 1 at 1 0\n41 begin-turn\n65 place shop 1 "
+                       "at 0 1\n70 begin-turn\n126 begin-turn\n167 begin-turn\n999 reroll\n",
+         KeptRoundOutcome::setAsideAtStart},
     };
     testing::TempDirectory scratch;
     for (const Case& c : cases) {

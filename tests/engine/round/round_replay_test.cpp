@@ -43,6 +43,7 @@ TEST(ActionLogTest, RefusesWhatItDoesNotWriteNamingTheLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "line 1: not a round log"},
         {"vorrald-round 2\nseed 1\n", "line 1: not a round log"},
+        {"# a note\n\nvorrald-round 2\nseed 1\n", "line 3: not a round log"},
         {"vorrald-round 1\n", "line 2: the seed is missing"},
         {"vorrald-round 1\nseed 4294967296\n", "line 2: '4294967296' is not a number"},
         {"vorrald-round 1\nseed 1\n0 dance\n", "line 3: unknown action 'dance'"},

@@ -59,7 +59,7 @@ inline std::optional<std::string> setAsideFailure(KeptRoundRun& run, std::string
 }
 
 // What became of a text found as the round in progress at start-up.
-enum class KeptRoundOutcome { setAsideUnread, setAsideUnfollowed, recorded };
+enum class KeptRoundOutcome { setAsideAtStart, setAsideWhenPlayed, recorded };
 
 // What the round kept in progress promises, for any text found in its file at start-up, with two
 // runs of the game side by side in `scratch` (emptied first): the file is read, or moved aside
@@ -82,7 +82,7 @@ inline std::optional<std::string> keptRoundFailure(std::string_view text, const 
     continued.kept.load();
     if (!continued.kept.keptRound()) {
         if (auto failure = setAsideFailure(continued, text)) return failure;
-        if (outcome) *outcome = KeptRoundOutcome::setAsideUnread;
+        if (outcome) *outcome = KeptRoundOutcome::setAsideAtStart;
         return std::nullopt;
     }
     const ActionLog log = *continued.kept.keptRound();
@@ -134,9 +134,11 @@ inline std::optional<std::string> keptRoundFailure(std::string_view text, const 
         if (!refused->starts_with("action ")) return "a refusal without its action: " + *refused;
         for (KeptRoundRun* run : {&continued, &abandoned}) {
             if (auto failure = setAsideFailure(*run, kept)) return (run == &abandoned ? "given up: " : "") + *failure;
-            if (!(run->world.statistics.cumulativeStatistics() == before)) return "a round set aside was counted";
+            if (!(run->world.statistics.cumulativeStatistics() == before))
+                return (run == &abandoned ? "given up: " : "continued: ") +
+                       std::string("a round set aside was counted, refused for: ") + *refused;
         }
-        if (outcome) *outcome = KeptRoundOutcome::setAsideUnfollowed;
+        if (outcome) *outcome = KeptRoundOutcome::setAsideWhenPlayed;
         return std::nullopt;
     }
 

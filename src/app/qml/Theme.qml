@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Vorrald
 
 // The shared palette and type of every screen.
 QtObject {
@@ -37,5 +38,11 @@ QtObject {
     function tint(from, to, amount) {
         return Qt.rgba(from.r + (to.r - from.r) * amount, from.g + (to.g - from.g) * amount,
                        from.b + (to.b - from.b) * amount, from.a + (to.a - from.a) * amount)
+    }
+    // The window's pixels that an area of the render surface covers: a layer of that size looks
+    // the same as the items it draws.
+    function pixelsOf(width, height) {
+        const scaling = GameMediaQueryProvider.viewportScaling
+        return Qt.size(Math.ceil(width * scaling), Math.ceil(height * scaling))
     }
 }

@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -72,6 +73,14 @@ double millisecondsSinceProcessStart() {
     const double startTicks = fields.value(19).toDouble();
     const double upSeconds = uptime.readAll().split(' ').value(0).toDouble();
     return (upSeconds - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
+}
+
+// The processor time of all the process's threads so far: steadier than the elapsed time on a
+// machine shared with other work.
+double processorMilliseconds() {
+    timespec used{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return -1;
+    return double(used.tv_sec) * 1000.0 + double(used.tv_nsec) / 1e6;
 }
 
 double peakMemoryMegabytes() {
@@ -328,7 +337,8 @@ bool shootMenuScreens(AudioService& audio, Scheduler& scheduler, Logger& logger,
 }
 
 // From the start of the process to the main menu's first frame, with a profile already saved.
-bool shootMainMenu(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, double& startupMs) {
+bool shootMainMenu(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, double& startupMs,
+                   double& startupCpuMs) {
     QTemporaryDir profile;
     writeProfile(supportIn(profile));
     GameRun run(audio, scheduler, logger, options, supportIn(profile));
@@ -338,6 +348,7 @@ bool shootMainMenu(AudioService& audio, Scheduler& scheduler, Logger& logger, co
         return false;
     }
     startupMs = millisecondsSinceProcessStart();
+    startupCpuMs = processorMilliseconds();
     pause(900);  // the entry animations and the loading page's fade
     return shoot(*run.window(), options, "main-menu");
 }
@@ -1072,10 +1083,10 @@ int main(int argc, char* argv[]) {
     if (benchmark) return runBench(audio, scheduler, logger, options, bench) ? 0 : 1;
 
     const auto wanted = [&](const char* group) { return only.isEmpty() || only == QLatin1String(group); };
-    double startupMs = -1, peakMb = -1;
+    double startupMs = -1, startupCpuMs = -1, peakMb = -1;
     bool ok = true;
     if (wanted("mainmenu")) {
-        ok = shootMainMenu(audio, scheduler, logger, options, startupMs);
+        ok = shootMainMenu(audio, scheduler, logger, options, startupMs, startupCpuMs);
         peakMb = peakMemoryMegabytes();
     }
     if (wanted("intro")) ok = shootIntro(audio, scheduler, logger, options) && ok;
@@ -1085,7 +1096,7 @@ int main(int argc, char* argv[]) {
     if (wanted("round")) ok = shootRound(audio, scheduler, logger, options) && ok;
     if (wanted("game")) ok = shootGame(audio, scheduler, logger, options) && ok;
     if (wanted("pieces")) ok = shootPieces(audio, scheduler, logger, options) && ok;
-    std::printf("startup_to_main_menu_ms=%.0f peak_memory_at_main_menu_mb=%.1f peak_memory_mb=%.1f\n", startupMs, peakMb,
-                peakMemoryMegabytes());
+    std::printf("startup_to_main_menu_ms=%.0f startup_processor_ms=%.0f peak_memory_at_main_menu_mb=%.1f peak_memory_mb=%.1f\n",
+                startupMs, startupCpuMs, peakMb, peakMemoryMegabytes());
     return ok ? 0 : 1;
 }

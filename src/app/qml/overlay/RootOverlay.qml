@@ -98,27 +98,15 @@ Item {
         }
     }
 
-    // The dragged piece is the piece's own view: glyph, rank, hit points and effects.
-    PieceWidget {
-        objectName: "draggedPiece"
-        readonly property point center: GameMediaQueryProvider.windowToRender(dragPosition.value)
-        visible: DragDropProvider.isDragging && DragDropProvider.draggedObject !== undefined
-        width: DragDropProvider.pieceSize
-        height: DragDropProvider.pieceSize
-        x: center.x - width / 2
-        y: center.y - height / 2
-        piece: visible ? DragDropProvider.draggedObject : null
-        showRank: true
-        showEffects: true
-    }
-
-    // Every drag position moves the piece; the drag holder itself only tells of a start and an end.
-    QtObject {
-        id: dragPosition
-        property point value: DragDropProvider.globalPosition
-    }
-    Connections {
-        target: DragDropProvider
-        function onGlobalOffset(position) { dragPosition.value = position }
+    // The piece being dragged. Its view loads with the first drag, so that its types do not load
+    // with the main menu; it stays for the drags after.
+    Loader {
+        id: draggedPiece
+        active: false
+        source: Qt.resolvedUrl("DraggedPiece.qml")
+        Connections {
+            target: DragDropProvider
+            function onChanged() { if (DragDropProvider.isDragging) draggedPiece.active = true }
+        }
     }
 }

@@ -58,12 +58,12 @@ FocusScope {
     AppPage {
         key: "intro"
         shown: menuProvider.pages.indexOf("intro") >= 0
-        page: Component { IntroScreen {} }
+        source: Qt.resolvedUrl("../screens/menu/IntroScreen.qml")
     }
     AppPage {
         key: "unreadableProfile"
         shown: menuProvider.pages.indexOf("unreadableProfile") >= 0
-        page: Component { UnreadableProfileScreen {} }
+        source: Qt.resolvedUrl("../screens/menu/UnreadableProfileScreen.qml")
     }
     AppDialogPage {
         key: "abandonQuestion"

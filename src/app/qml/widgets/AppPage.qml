@@ -12,6 +12,9 @@ Item {
     property string key
     property bool shown: false
     property Component page
+    // Or the view's file instead, for a page seldom seen: its types load when it is first shown
+    // rather than with the route.
+    property url source
     // The fade's curve; a dialog page fades linearly.
     property int easing: Easing.OutCubic
     // Whether the page hides the pages beneath it (a dialog page does not).
@@ -49,6 +52,7 @@ Item {
         focus: appPage.shown
         active: false
         sourceComponent: appPage.page
+        source: appPage.source
     }
 
     NumberAnimation {

@@ -73,6 +73,34 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(round.pawnNotifications(), 0, 3000);
     }
 
+    // The piece's own view follows the pointer from the first drag on (it loads with that drag).
+    void theDraggedPieceFollowsThePointer() {
+        RoundOnScreen round;
+        QVERIFY(round.open());
+        stockCheapShop(round);
+        QVERIFY(!round.item("draggedPiece"));
+        const QPoint from = round.centreOfShopSlot(0);
+        const QPoint to = round.centreOfTile({3, 3});
+        QPoint pointer = from;
+        QTest::mousePress(round.app.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 6; ++step) {
+            pointer = from + (to - from) * step / 12;
+            QTest::mouseMove(round.app.window(), pointer);
+            QTest::qWait(10);
+        }
+        QQuickItem* dragged = round.item("draggedPiece");
+        QVERIFY(dragged && dragged->isVisible());
+        QVERIFY2((round.app.centreOf(dragged) - pointer).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("piece at %1,%2, pointer at %3,%4")
+                                .arg(round.app.centreOf(dragged).x())
+                                .arg(round.app.centreOf(dragged).y())
+                                .arg(pointer.x())
+                                .arg(pointer.y())));
+        QTest::mouseRelease(round.app.window(), Qt::LeftButton, {}, pointer);
+        QVERIFY(round.settle());
+        QTRY_VERIFY(!dragged->isVisible());
+    }
+
     void aRefusedDropChangesNothing() {
         RoundOnScreen round;
         QVERIFY(round.open());

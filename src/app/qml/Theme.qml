@@ -43,6 +43,6 @@ QtObject {
     // the same as the items it draws.
     function pixelsOf(width, height) {
         const scaling = GameMediaQueryProvider.viewportScaling
-        return Qt.size(Math.ceil(width * scaling), Math.ceil(height * scaling))
+        return Qt.size(Math.round(width * scaling), Math.round(height * scaling))
     }
 }

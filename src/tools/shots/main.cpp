@@ -714,6 +714,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override {
         if (!recording || depth_ > 0) return QGuiApplication::notify(receiver, event);
         ++depth_;
+        // Named before the delivery: an event may delete its receiver (a deferred delete does).
+        const QMetaObject* receiverClass = receiver->metaObject();
+        const QMetaObject* ownerClass = receiver->parent() ? receiver->parent()->metaObject() : nullptr;
         QElapsedTimer timer;
         timer.start();
         const int type = int(event->type());
@@ -722,10 +725,10 @@ public:
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         busyMs += ms;
         if (ms >= slowMs) {
-            QString name = QString::fromLatin1(receiver->metaObject()->className());
+            QString name = QString::fromLatin1(receiverClass->className());
             // A bare timer says little: name it by its owner.
-            if (receiver->parent() && name == QStringLiteral("QTimer"))
-                name += QStringLiteral(" of ") + QString::fromLatin1(receiver->parent()->metaObject()->className());
+            if (ownerClass && name == QStringLiteral("QTimer"))
+                name += QStringLiteral(" of ") + QString::fromLatin1(ownerClass->className());
             Cost& cost = slow[name + QStringLiteral(" event %1").arg(type)];
             ++cost.count;
             cost.totalMs += ms;

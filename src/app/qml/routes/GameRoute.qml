@@ -17,10 +17,9 @@ FocusScope {
     // On the hardware renderers the round draws into a layer of its own, whose renderer goes with
     // the round. The window's renderer keeps every batch it stops using, vertex buffers and all, for
     // good: round after round of boards and queues would add to that pool for the whole session.
-    // The texture has the window's pixels, so the round looks the same.
+    // The texture has the window's pixels, drawn one for one, so the round looks the same.
     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     layer.textureSize: Theme.pixelsOf(width, height)
-    layer.smooth: true
 
     RoundSession {
         id: roundSession

@@ -45,7 +45,8 @@ private Q_SLOTS:
         QVERIFY(app.isReady());
         QTRY_COMPARE_WITH_TIMEOUT(app.pages(), (QStringList{"menu", "intro"}), appTimeoutMs);
         QQuickItem* notice = app.item("unreadableProfileNotice");
-        QVERIFY(notice && notice->isVisible());
+        // In sight as the loading page above it fades out.
+        QTRY_VERIFY(notice && notice->isVisible());
         const QString keptAt = app.root().playerSave()->unreadableProfilePath();
         QVERIFY(QFileInfo::exists(keptAt));
         // A sentence a player understands and the path, not the parser's own words.

@@ -29,12 +29,20 @@ Item {
         return false
     }
     readonly property bool seen: shown && !covered
+    // An opaque page above this one is fully drawn over it: this one is not drawn at all.
+    readonly property bool hidden: {
+        const pages = parent ? parent.children : []
+        for (let i = pages.length - 1; i >= 0 && pages[i] !== appPage; --i) {
+            if (pages[i].opaque === true && pages[i].opacity === 1) return true
+        }
+        return false
+    }
     // Until the stack is built, `shown` only gives the page's first state: nothing fades.
     property bool built: false
 
     anchors.fill: parent
     opacity: 0
-    visible: opacity > 0
+    visible: opacity > 0 && !hidden
     enabled: seen
 
     // Opaque to the pointer as well: presses and hover never reach the pages beneath.

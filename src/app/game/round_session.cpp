@@ -9,6 +9,7 @@
 #include "async/detached.h"
 #include "audio/audio_service.h"
 #include "game/changed_value.h"
+#include "platform/freed_memory.h"
 #include "profile/game_settings.h"
 #include "providers/drag_drop_provider.h"
 #include "round/kept_round_provider.h"
@@ -89,6 +90,7 @@ RoundSession::~RoundSession() {
     if (started_ && playing() && !round_->meta.finished()) services_->statistics.setRoundAside();
     // Before the records a watched round reports to.
     round_.reset();
+    returnFreedMemorySoon();
 }
 
 void RoundSession::startAfterFirstFrame(QQuickItem* view) {

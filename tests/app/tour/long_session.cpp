@@ -26,6 +26,8 @@ namespace {
 
 constexpr int firstMeasuredRound = 10;
 constexpr double allowedGrowthMb = 10;
+// Longer than the game waits after a round's screen has gone to hand its freed memory back.
+constexpr int memorySettlesMs = 2000;
 
 // The game's own warnings: its logging category "vorrald" and its QML (whose warnings AppInstance
 // collects as well).
@@ -144,6 +146,9 @@ private Q_SLOTS:
         for (int r = 1; r <= rounds; ++r) {
             QVERIFY2(playRound(round, r), qPrintable(QStringLiteral("round %1").arg(r)));
             if (r == 1 || r % 10 == 0 || r == rounds) {
+                // A player lingers on the main menu: the memory the round freed has gone back to the
+                // system by then.
+                QTest::qWait(memorySettlesMs);
                 const double rss = residentMb();
                 std::printf("round %3d  VmRSS %6.1f MB  malloc in use %5.1f MB  %5.0f s\n", r, rss,
                             double(mallinfo2().uordblks) / (1 << 20), double(clock.elapsed()) / 1000);

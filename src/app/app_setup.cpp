@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
@@ -23,8 +22,6 @@ void prepareApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral(VORRALD_APP_ID));
     // The only supported locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // The plain style draws nothing of its own over the game's controls.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     loadGameFonts();
     installAccessibleControls();
 }

@@ -31,10 +31,10 @@ struct TileRow {
     bool light = false, outer = false;
     int corners = 0;
     bool placement = false, kingTarget = false;
-    QString pieceId;
-    QVariantList moves;
+    QString pieceId{};
+    QVariantList moves{};
     bool pulse = false;
-    QString name;
+    QString name{};
 };
 
 struct BoardPieceRow {

@@ -16,10 +16,10 @@ struct InventorySlotRow {
     QString key;
     int slot = 0;
     bool open = false;
-    QString pieceId;
+    QString pieceId{};
     // The piece's view, or nothing for an empty slot.
-    QVariant piece;
-    QString name;
+    QVariant piece{};
+    QString name{};
 };
 
 // The inventory as the game screen shows it: its level, whether it may be upgraded now, and its

@@ -16,12 +16,12 @@ struct ShopSlotRow {
     QString key;
     int slot = 0;
     bool open = false;
-    QString pieceId;
+    QString pieceId{};
     // The piece's view, or nothing for an empty slot.
-    QVariant piece;
+    QVariant piece{};
     int price = 0;
     bool affordable = false;
-    QString name;
+    QString name{};
 };
 
 // The shop as the game screen shows it: its level and prices, what may be bought or done now, and

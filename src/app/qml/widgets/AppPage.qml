@@ -20,23 +20,19 @@ Item {
     // Whether the page hides the pages beneath it (a dialog page does not).
     property bool opaque: true
 
-    // An opaque page above this one is shown.
-    readonly property bool covered: {
+    // Whether an opaque page above this one passes `test`.
+    function opaquePageAbove(test) {
         const pages = parent ? parent.children : []
         for (let i = pages.length - 1; i >= 0 && pages[i] !== appPage; --i) {
-            if (pages[i].opaque === true && pages[i].shown === true) return true
+            if (pages[i].opaque === true && test(pages[i])) return true
         }
         return false
     }
+    // An opaque page above this one is shown.
+    readonly property bool covered: opaquePageAbove(page => page.shown === true)
     readonly property bool seen: shown && !covered
     // An opaque page above this one is fully drawn over it: this one is not drawn at all.
-    readonly property bool hidden: {
-        const pages = parent ? parent.children : []
-        for (let i = pages.length - 1; i >= 0 && pages[i] !== appPage; --i) {
-            if (pages[i].opaque === true && pages[i].opacity === 1) return true
-        }
-        return false
-    }
+    readonly property bool hidden: opaquePageAbove(page => page.opacity === 1)
     // Until the stack is built, `shown` only gives the page's first state: nothing fades.
     property bool built: false
 

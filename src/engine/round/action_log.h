@@ -82,9 +82,9 @@ struct ActionLog {
     std::uint32_t seed = 0;
     std::vector<RoundAction> actions;
     // The version of the game that played the round; empty in logs written before versions were named.
-    std::string gameVersion;
+    std::string gameVersion{};
     // Set once the round has ended.
-    std::optional<RoundResult> result;
+    std::optional<RoundResult> result{};
     friend bool operator==(const ActionLog&, const ActionLog&) = default;
 };
 

@@ -229,10 +229,8 @@ Task<void> GameProvider::handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent>) {
 // Every piece then in the queue acts in turn; the queue is read again after each piece, so a
 // piece killed before its turn does not act and one that arrives during the turn does.
 Task<void> GameProvider::handleTurnEvent(std::shared_ptr<TurnEvent>) {
-    auto waiting = [this] {
-        return std::any_of(state_.queue.begin(), state_.queue.end(), [](const auto& p) { return !p->hasActed; });
-    };
-    while (waiting()) co_await dispatch(makeEvent<ExecuteNextPieceTurnEvent>());
+    while (std::any_of(state_.queue.begin(), state_.queue.end(), [](const auto& p) { return !p->hasActed; }))
+        co_await dispatch(makeEvent<ExecuteNextPieceTurnEvent>());
     endingTurnIndex_ = state_.turnIndex;
     co_await dispatch(makeEvent<EndTurnEvent>());
 }

@@ -9,10 +9,11 @@
 
 namespace vorrald {
 
-namespace {
+namespace detail {
 
-// Counts down the initialisations still running and resumes the one waiting for all of them.
-struct Join {
+// Counts down the initialisations still running and resumes the one waiting for all of them. Not in
+// an anonymous namespace: the frame of `StartupProvider::initialize`, which has linkage, holds it.
+struct InitializationJoin {
     std::size_t remaining = 0;
     std::coroutine_handle<> waiting;
     std::vector<std::exception_ptr> errors;
@@ -22,18 +23,20 @@ struct Join {
         if (--remaining == 0 && waiting) std::exchange(waiting, {}).resume();
     }
 
-    auto operator co_await() {
-        struct Awaiter {
-            Join& join;
-            bool await_ready() const noexcept { return join.remaining == 0; }
-            void await_suspend(std::coroutine_handle<> handle) noexcept { join.waiting = handle; }
-            void await_resume() const noexcept {}
-        };
-        return Awaiter{*this};
-    }
+    struct Awaiter {
+        InitializationJoin& join;
+        bool await_ready() const noexcept { return join.remaining == 0; }
+        void await_suspend(std::coroutine_handle<> handle) noexcept { join.waiting = handle; }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() { return Awaiter{*this}; }
 };
 
-detail::DetachedRun runJoined(Task<void> task, Join* join, std::size_t index) {
+}  // namespace detail
+
+namespace {
+
+detail::DetachedRun runJoined(Task<void> task, detail::InitializationJoin* join, std::size_t index) {
     try {
         co_await std::move(task);
     } catch (...) {
@@ -47,7 +50,7 @@ detail::DetachedRun runJoined(Task<void> task, Join* join, std::size_t index) {
 Task<void> StartupProvider::initialize() {
     co_await InitProvider::initialize();
     const std::vector<InitProvider*> holders = holders_;
-    Join join;
+    detail::InitializationJoin join;
     join.remaining = holders.size();
     join.errors.resize(holders.size());
     for (std::size_t i = 0; i < holders.size(); ++i) runJoined(holders[i]->startInitialization(), &join, i);

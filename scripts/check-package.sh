@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the game's Debian package: it holds exactly the binary, the desktop entry, the AppStream
-# metadata, the icons and the fonts' licences; the entry and the metadata validate; and the binary,
-# unpacked into a throw-away root, starts without a display and prints the package's version.
+# Checks the game's Debian package: it holds exactly the binary, its sound module, the desktop
+# entry, the AppStream metadata, the icons and the fonts' licences; the entry and the metadata
+# validate; and the binary, unpacked into a throw-away root, starts without a display and prints the
+# package's version.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -eq 1 ] || { echo "usage: $0 PACKAGE.deb" >&2; exit 2; }
@@ -20,6 +21,7 @@ id=$(basename "${entries[0]}" .desktop)
 
 expected=(
   usr/bin/vorrald
+  usr/lib/vorrald/libvorrald-sound.so
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"

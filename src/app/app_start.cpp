@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <coroutine>
 
 #include "app_root.h"
 #include "app_setup.h"
@@ -10,6 +11,22 @@
 #include "platform/phone_system_ui.h"
 
 namespace vorrald {
+
+namespace detail {
+
+// Resumes on the window's thread once the window has drawn a frame (it signals from its render
+// thread). Not in an anonymous namespace: the frame of `startGame`, which has linkage, holds it.
+struct FirstFrame {
+    QQuickWindow& window;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> resume) {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [resume] { resume.resume(); },
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace detail
 
 namespace {
 
@@ -34,6 +51,8 @@ Task<void> startGame(AudioService& audio, AppRoot& root, QQmlApplicationEngine& 
         enterImmersiveFullScreen(*window);
         restrictToPortrait();
     }
+    // The sound's libraries load with its first player: after the first frame, not before it.
+    co_await detail::FirstFrame{*window};
     co_await audio.initialize();
 }
 

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QQmlApplicationEngine>
 #include <cstdio>
-#include <memory>
 
 #include "app_root.h"
 #include "app_setup.h"
@@ -15,9 +14,9 @@
 #include "async/detached.h"
 #include "audio/audio_service.h"
 #include "platform/command_line.h"
-#include "platform/qt_audio_player.h"
 #include "platform/qt_logger.h"
 #include "platform/qt_scheduler.h"
+#include "platform/sound_module_players.h"
 #include "platform/termination_signals.h"
 
 using namespace vorrald;
@@ -26,12 +25,6 @@ namespace {
 
 // How long the end of the process waits for a profile write under way.
 constexpr int pendingSaveLimitMs = 5000;
-
-std::unique_ptr<AudioPlayerFactory> audioPlayers(Logger& logger) {
-    if (hasAudioOutput()) return std::make_unique<QtAudioPlayerFactory>();
-    logger.log(LogLevel::warning, "no audio output found: the game plays without sound", "AudioService");
-    return std::make_unique<SilentAudioPlayerFactory>();
-}
 
 // A profile write still in its one-second delay when the window closes is finished, not lost.
 void finishPendingSave(AppRoot& root) {
@@ -68,8 +61,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QtScheduler scheduler;
-    std::unique_ptr<AudioPlayerFactory> players = audioPlayers(logger);
-    AudioService audio(*players, logger);
+    SoundModulePlayers players(logger, SoundModulePlayers::gameFolders());
+    AudioService audio(players, logger);
     AppRoot root(audio, scheduler, logger, AppSetup{platformFormFactor(), applicationSupportDirectory(), true});
     QQmlApplicationEngine engine;
 

@@ -16,7 +16,7 @@
 
 #include "app_setup.h"
 #include "game/round_session_access.h"
-#include "platform/qt_audio_player.h"
+#include "qt_audio_players.h"
 #include "support/round_on_screen.h"
 
 using namespace vorrald;
@@ -42,11 +42,13 @@ void keepGameWarnings(QtMsgType type, const QMessageLogContext& context, const Q
     if (defaultHandler) defaultHandler(type, context, message);
 }
 
-double residentMb() {
+// A figure of /proc/self/status in MB: "VmRSS" (all resident memory), "RssAnon" (the process's
+// own), "RssFile" (pages of files, the libraries' code among them).
+double residentMb(const QByteArray& field = "VmRSS") {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+        if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
     return 0;
 }
 
@@ -150,8 +152,9 @@ private Q_SLOTS:
                 // system by then.
                 QTest::qWait(memorySettlesMs);
                 const double rss = residentMb();
-                std::printf("round %3d  VmRSS %6.1f MB  malloc in use %5.1f MB  %5.0f s\n", r, rss,
-                            double(mallinfo2().uordblks) / (1 << 20), double(clock.elapsed()) / 1000);
+                std::printf("round %3d  VmRSS %6.1f MB (anonymous %5.1f, files %5.1f)  malloc in use %5.1f MB  %5.0f s\n", r,
+                            rss, residentMb("RssAnon"), residentMb("RssFile"), double(mallinfo2().uordblks) / (1 << 20),
+                            double(clock.elapsed()) / 1000);
                 std::fflush(stdout);
                 if (r == firstMeasuredRound) measured = rss;
             }

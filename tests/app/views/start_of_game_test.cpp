@@ -49,13 +49,16 @@ QQuickItem* firstEntrance(QQuickItem* item) {
 // Players whose loading never ends on its own: the audio of a slow system.
 class StalledAudioPlayer final : public AudioPlayer {
 public:
-    explicit StalledAudioPlayer(Scheduler& scheduler) : scheduler_(scheduler) {}
+    StalledAudioPlayer(Scheduler& scheduler, int& loads) : scheduler_(scheduler), loads_(loads) {}
     void setSource(const std::string&, bool) override {}
     void setLoopForever() override {}
     void setVolume(double) override {}
     AudioProcessingState state() const override { return AudioProcessingState::loading; }
     bool isPlaying() const override { return false; }
-    Task<void> load() override { co_await scheduler_.sleep(std::chrono::hours(1)); }
+    Task<void> load() override {
+        ++loads_;
+        co_await scheduler_.sleep(std::chrono::hours(1));
+    }
     Task<void> play() override { co_return; }
     Task<void> stop() override { co_return; }
     Task<void> seekToStart() override { co_return; }
@@ -63,12 +66,15 @@ public:
 
 private:
     Scheduler& scheduler_;
+    int& loads_;
 };
 
 class StalledAudioPlayerFactory final : public AudioPlayerFactory {
 public:
     explicit StalledAudioPlayerFactory(Scheduler& scheduler) : scheduler_(scheduler) {}
-    std::unique_ptr<AudioPlayer> createPlayer() override { return std::make_unique<StalledAudioPlayer>(scheduler_); }
+    std::unique_ptr<AudioPlayer> createPlayer() override { return std::make_unique<StalledAudioPlayer>(scheduler_, loads); }
+    // The loads begun so far.
+    int loads = 0;
 
 private:
     Scheduler& scheduler_;
@@ -175,6 +181,7 @@ private Q_SLOTS:
         QVERIFY(firstChoiceOn(FormFactor::phone) != QStringLiteral("Auto"));
     }
 
+    // The window shows at once; the audio loads after its first frame and may take its time.
     void slowAudioNeverKeepsTheWindowHidden() {
         QTemporaryDir directory;
         RecordingLogger logger;
@@ -191,6 +198,8 @@ private Q_SLOTS:
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         QVERIFY(window);
         QVERIFY(window->isVisible());
+        QCOMPARE(players.loads, 0);
+        QTRY_VERIFY(players.loads > 0);
         QVERIFY(!started);
 
         scheduler.cancelWaits();

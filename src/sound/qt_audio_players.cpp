@@ -1,4 +1,4 @@
-#include "platform/qt_audio_player.h"
+#include "qt_audio_players.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

@@ -336,19 +336,31 @@ bool shootMenuScreens(AudioService& audio, Scheduler& scheduler, Logger& logger,
     return shootKeptRound(audio, scheduler, logger, options) && ok;
 }
 
-// From the start of the process to the main menu's first frame, with a profile already saved.
+// From the start of the process to the first frame drawn once start-up has made the main menu the
+// page, with a profile already saved. The frame stamps the time itself: found by polling, it would
+// be a frame late.
 bool shootMainMenu(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, double& startupMs,
                    double& startupCpuMs) {
     QTemporaryDir profile;
     writeProfile(supportIn(profile));
+    std::atomic<bool> menuIsPage = false, stamped = false;
     GameRun run(audio, scheduler, logger, options, supportIn(profile));
-    if (!run.window()) return false;
-    if (!waitUntil([&] { return run.pages() == QStringList{"menu"}; }) || !run.nextFrame()) {
+    if (!run.window() || !run.menu()) return false;
+    QObject::connect(run.menu(), &MenuProvider::changed, run.window(),
+                     [&] { menuIsPage = run.pages() == QStringList{QStringLiteral("menu")}; });
+    QObject::connect(
+        run.window(), &QQuickWindow::frameSwapped, run.window(),
+        [&] {
+            if (!menuIsPage || stamped) return;
+            startupMs = millisecondsSinceProcessStart();
+            startupCpuMs = processorMilliseconds();
+            stamped = true;
+        },
+        Qt::DirectConnection);
+    if (!waitUntil([&] { return stamped.load(); })) {
         std::fprintf(stderr, "the main menu did not show; pages: %s\n", qPrintable(run.pages().join(u',')));
         return false;
     }
-    startupMs = millisecondsSinceProcessStart();
-    startupCpuMs = processorMilliseconds();
     pause(900);  // the entry animations and the loading page's fade
     return shoot(*run.window(), options, "main-menu");
 }

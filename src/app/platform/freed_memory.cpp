@@ -1,6 +1,7 @@
 #include "platform/freed_memory.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
 #include <QTimer>
 
 #if defined(__GLIBC__)
@@ -10,14 +11,34 @@
 namespace vorrald {
 
 namespace {
+
 // Long enough for the deferred deletions and the render thread's clean-up of the screen's nodes.
 constexpr int afterTheScreenMs = 1000;
+
+void returnToSystem() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 void returnFreedMemorySoon() {
-#if defined(__GLIBC__)
-    QTimer::singleShot(afterTheScreenMs, QCoreApplication::instance(), [] { malloc_trim(0); });
-#endif
+    QTimer::singleShot(afterTheScreenMs, QCoreApplication::instance(), [] {
+        bool drawing = false;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            auto* quick = qobject_cast<QQuickWindow*>(window);
+            if (!quick || !quick->isExposed()) continue;
+            quick->releaseResources();
+            // The graphics resources released go with the next frame (it signals from its render
+            // thread); the memory is returned after it.
+            QObject::connect(quick, &QQuickWindow::frameSwapped, QCoreApplication::instance(), returnToSystem,
+                             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            quick->update();
+            drawing = true;
+        }
+        if (!drawing) returnToSystem();
+    });
 }
 
 }  // namespace vorrald

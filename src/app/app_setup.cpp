@@ -9,6 +9,7 @@
 
 #include "platform/accessible_control.h"
 #include "platform/fonts.h"
+#include "platform/freed_memory.h"
 #include "qml_singletons.h"
 
 Q_IMPORT_QML_PLUGIN(VorraldPlugin)
@@ -16,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(VorraldPlugin)
 namespace vorrald {
 
 void prepareApplication() {
+    keepLargeBlocksApart();
     QGuiApplication::setApplicationName(QStringLiteral("Vorrald"));
     QGuiApplication::setOrganizationName(QStringLiteral("Vorrald"));
     // The installed desktop entry's name: the desktop shows its icon on the game's windows.

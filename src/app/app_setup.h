@@ -12,8 +12,8 @@ namespace vorrald {
 class AppRoot;
 
 // The steps every front end of the game takes once the application object exists (the game itself,
-// its tests, the screenshot tool): application names, fonts, the Quick style, and how the controls
-// describe themselves to assistive technology.
+// its tests, the screenshot tool): how large memory blocks are kept, application names, fonts, and
+// how the controls describe themselves to assistive technology.
 void prepareApplication();
 
 // Loads the view at `url` (a window) into `engine`, its views served by `root`; returns its

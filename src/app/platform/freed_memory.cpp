@@ -14,6 +14,9 @@ namespace {
 
 // Long enough for the deferred deletions and the render thread's clean-up of the screen's nodes.
 constexpr int afterTheScreenMs = 1000;
+// Smaller blocks come and go every frame on a software renderer: their own pages would cost a
+// page fault each time.
+constexpr int largeBlockBytes = 4 << 20;
 
 void returnToSystem() {
 #if defined(__GLIBC__)
@@ -39,6 +42,12 @@ void returnFreedMemorySoon() {
         }
         if (!drawing) returnToSystem();
     });
+}
+
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+#endif
 }
 
 }  // namespace vorrald

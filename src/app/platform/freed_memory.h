@@ -12,4 +12,10 @@ namespace vorrald {
 //   reused them. Elsewhere the allocator gives memory back by itself.
 void returnFreedMemorySoon();
 
+// With glibc, blocks of 4 MB or more (textures, frame and layer buffers) get pages of their own,
+// which go back to the system when freed. glibc would otherwise raise that size to the largest
+// block freed so far: after a round's layer texture, blocks of a few megabytes would settle in the
+// render thread's heap and keep it large. Called once, at the application's start.
+void keepLargeBlocksApart();
+
 }  // namespace vorrald

@@ -36,8 +36,8 @@ public:
 
     void addPreEvents(const std::vector<EventPtr>& events);
     void addPostEvents(const std::vector<EventPtr>& events);
-    void addPreEvent(EventPtr event) { pre_.push_back(std::move(event)); }
-    void addPostEvent(EventPtr event) { post_.push_back(std::move(event)); }
+    void addPreEvent(EventPtr event) { append(pre_, std::move(event)); }
+    void addPostEvent(EventPtr event) { append(post_, std::move(event)); }
 
     // Puts `replacement` in the place of the first `old` of the pre-event list, or else of the
     // post-event list; fails when `old` is in neither. Returns `replacement`.
@@ -59,6 +59,12 @@ protected:
     Event() = default;
 
 private:
+    // A list that gets one sub-event usually gets a few more: room for them comes at once.
+    static void append(std::vector<EventPtr>& list, EventPtr event) {
+        if (list.capacity() == 0) list.reserve(4);
+        list.push_back(std::move(event));
+    }
+
     std::vector<EventPtr> pre_;
     std::vector<EventPtr> post_;
 };

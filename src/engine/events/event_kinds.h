@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -64,6 +66,30 @@ using EventPtr = std::shared_ptr<Event>;
 #define VORRALD_DECLARE_EVENT(Kind) class Kind;
 VORRALD_EVENT_KINDS(VORRALD_DECLARE_EVENT)
 #undef VORRALD_DECLARE_EVENT
+
+// Each kind's place in the list, for sets of kinds.
+namespace detail {
+enum class EventKindOrdinal : std::size_t {
+#define VORRALD_ORDINAL_OF_EVENT(Kind) Kind,
+    VORRALD_EVENT_KINDS(VORRALD_ORDINAL_OF_EVENT)
+#undef VORRALD_ORDINAL_OF_EVENT
+        count
+};
+}  // namespace detail
+inline constexpr std::size_t eventKindCount = static_cast<std::size_t>(detail::EventKindOrdinal::count);
+template <class Kind>
+inline constexpr std::size_t eventKindIndex = eventKindCount;
+#define VORRALD_INDEX_EVENT(Kind) \
+    template <>                   \
+    inline constexpr std::size_t eventKindIndex<Kind> = static_cast<std::size_t>(detail::EventKindOrdinal::Kind);
+VORRALD_EVENT_KINDS(VORRALD_INDEX_EVENT)
+#undef VORRALD_INDEX_EVENT
+
+// A set of event kinds, one bit each.
+using EventKindSet = std::uint64_t;
+static_assert(eventKindCount <= 64, "a set of event kinds is one 64-bit word");
+template <class Kind>
+inline constexpr EventKindSet eventKindBit = EventKindSet{1} << eventKindIndex<Kind>;
 
 template <class Kind>
 inline constexpr std::string_view eventKindName = {};

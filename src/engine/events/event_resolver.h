@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tuple>
+#include <type_traits>
 
 #include "events/events.h"
 
@@ -35,6 +36,26 @@ public:
     }
     VORRALD_EVENT_KINDS(VORRALD_RESOLVE_AS)
 #undef VORRALD_RESOLVE_AS
+
+    // The event kinds this resolver may change: every kind, unless `knowOwnClass` narrowed them to
+    // the operations its class overrides. A chain of many resolvers (every piece on the board)
+    // calls only those that may react to an event.
+    EventKindSet resolvedKinds() const { return resolvedKinds_; }
+
+    // Called once on the one instance of a kind class (see `kind`), which is an `Own`.
+    template <class Own>
+    void knowOwnClass() {
+        static_assert(std::is_base_of_v<EventResolver, Own>);
+        resolvedKinds_ = 0;
+#define VORRALD_NOTE_OVERRIDE(Kind)                                                              \
+    if (!std::is_same_v<decltype(&Own::resolve##Kind), decltype(&EventResolver::resolve##Kind)>) \
+        resolvedKinds_ |= eventKindBit<Kind>;
+        VORRALD_EVENT_KINDS(VORRALD_NOTE_OVERRIDE)
+#undef VORRALD_NOTE_OVERRIDE
+    }
+
+private:
+    EventKindSet resolvedKinds_ = ~EventKindSet{0};
 };
 
 namespace detail {

@@ -7,6 +7,7 @@
 #include "events/event_resolver.h"
 #include "kinds/appearance.h"
 #include "kinds/effect_merge_type.h"
+#include "kinds/kind.h"
 #include "kinds/spans.h"
 
 namespace vorrald {
@@ -41,9 +42,11 @@ public:
     const bool targetsAllies;
 
     bool sameKind(const EffectData& other) const { return typeid(*this) == typeid(other); }
+    // Every kind class has one instance (see `kind`), so the instance tells the class; comparing
+    // type names costs a string comparison whenever the classes differ.
     template <class Kind>
     bool is() const {
-        return typeid(*this) == typeid(Kind);
+        return this == &kind<Kind>();
     }
     // Neither side: the effect only marks tiles (Movement, Spawn).
     bool targetsTilesOnly() const { return !targetsEnemies && !targetsAllies; }

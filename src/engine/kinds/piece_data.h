@@ -8,6 +8,7 @@
 #include "basics/piece_fwd.h"
 #include "events/event_resolver.h"
 #include "kinds/appearance.h"
+#include "kinds/kind.h"
 #include "kinds/move.h"
 #include "kinds/spans.h"
 
@@ -69,9 +70,11 @@ public:
     const PieceRole role;
 
     bool sameKind(const PieceData& other) const { return typeid(*this) == typeid(other); }
+    // Every kind class has one instance (see `kind`), so the instance tells the class; comparing
+    // type names costs a string comparison whenever the classes differ.
     template <class Kind>
     bool is() const {
-        return typeid(*this) == typeid(Kind);
+        return this == &kind<Kind>();
     }
 
     virtual bool isPlayerKind() const = 0;

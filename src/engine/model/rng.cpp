@@ -1,5 +1,6 @@
 #include "model/rng.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -13,9 +14,15 @@ std::uint32_t entropySeed() {
     return device();
 }
 
-const PlayerPieceData& pick(Rng& rng, const std::vector<const PlayerPieceData*>& kinds) {
-    if (kinds.empty()) throw std::logic_error("No piece kind to draw from");
-    return *kinds[rng.nextBelow(static_cast<std::uint32_t>(kinds.size()))];
+// Draws among the kinds that `sold` accepts, in catalogue order, without making a list of them.
+template <class Sold>
+const PlayerPieceData& pick(Rng& rng, const std::vector<const PlayerPieceData*>& kinds, Sold sold) {
+    const auto count = static_cast<std::uint32_t>(std::count_if(kinds.begin(), kinds.end(), sold));
+    if (count == 0) throw std::logic_error("No piece kind to draw from");
+    std::uint32_t left = rng.nextBelow(count);
+    for (const PlayerPieceData* kind : kinds)
+        if (sold(kind) && left-- == 0) return *kind;
+    throw std::logic_error("No piece kind to draw from");
 }
 }  // namespace
 
@@ -36,17 +43,11 @@ std::uint32_t Rng::nextBelow(std::uint32_t bound) {
 }
 
 const PlayerPieceData& Rng::nextShopPlayerPieceData(const std::vector<const PlayerPieceData*>& playerKinds) {
-    std::vector<const PlayerPieceData*> kinds;
-    for (const PlayerPieceData* kind : playerKinds)
-        if (kind->cost >= 1 && kind->rank == 0) kinds.push_back(kind);
-    return pick(*this, kinds);
+    return pick(*this, playerKinds, [](const PlayerPieceData* kind) { return kind->cost >= 1 && kind->rank == 0; });
 }
 
 const PlayerPieceData& Rng::nextShopSpecialPieceData(const std::vector<const PlayerPieceData*>& specialKinds) {
-    std::vector<const PlayerPieceData*> kinds;
-    for (const PlayerPieceData* kind : specialKinds)
-        if (kind->cost > 0) kinds.push_back(kind);
-    return pick(*this, kinds);
+    return pick(*this, specialKinds, [](const PlayerPieceData* kind) { return kind->cost > 0; });
 }
 
 }  // namespace vorrald

@@ -23,14 +23,25 @@ public:
 private:
     template <class Kind>
     void pass(const std::shared_ptr<Kind>& event) {
+        constexpr EventKindSet kind = eventKindBit<Kind>;
         const std::size_t pieces = chain_.pieces_.size(), effects = chain_.effects_.size();
+        // Most kinds of event are changed by no piece or no effect on the board.
+        if (next < pieces && !(chain_.piecesResolve_ & kind)) next = pieces;
+        if (next >= pieces && next < pieces + effects && !(chain_.effectsResolve_ & kind)) next = pieces + effects;
         while (next < pieces + effects + 1) {
             const std::size_t link = next++;
-            EventPtr resolved =
-                link < pieces ? chain_.pieces_[link]->data->resolveAs(event, chain_.pieces_[link])
-                : link < pieces + effects
-                    ? (*chain_.effects_[link - pieces])->data->resolveAs(event, *chain_.effects_[link - pieces])
-                    : rules_.resolveAs(event, state_, draws_);
+            EventPtr resolved;
+            if (link < pieces) {
+                const PiecePtr& piece = chain_.pieces_[link];
+                if (!(piece->data->resolvedKinds() & kind)) continue;
+                resolved = piece->data->resolveAs(event, piece);
+            } else if (link < pieces + effects) {
+                const AppliedEffectPtr& effect = *chain_.effects_[link - pieces];
+                if (!(effect->data->resolvedKinds() & kind)) continue;
+                resolved = effect->data->resolveAs(event, effect);
+            } else {
+                resolved = rules_.resolveAs(event, state_, draws_);
+            }
             if (resolved && resolved != event) {
                 result = std::move(resolved);
                 return;
@@ -50,10 +61,16 @@ void ResolverChain::collect(const Board& board) {
         pieces_.assign(board.pieces().begin(), board.pieces().end());
         piecesBoard_ = &board;
         piecesVersion_ = board.version();
+        piecesResolve_ = 0;
+        for (const PiecePtr& piece : pieces_) piecesResolve_ |= piece->data->resolvedKinds();
     }
     effects_.clear();
+    effectsResolve_ = 0;
     for (const PiecePtr& piece : pieces_)
-        for (const AppliedEffectPtr& effect : piece->effects) effects_.push_back(&effect);
+        for (const AppliedEffectPtr& effect : piece->effects) {
+            effects_.push_back(&effect);
+            effectsResolve_ |= effect->data->resolvedKinds();
+        }
 }
 
 EventPtr ResolverChain::resolve(EventPtr event, const RulesResolver& rules, const GameState& state, Rng& draws) const {

@@ -32,6 +32,9 @@ private:
     std::uint64_t piecesVersion_ = 0;
     // Into the pieces' effect lists, which cannot change while the chain is in use.
     std::vector<const AppliedEffectPtr*> effects_;
+    // The kinds of event that some piece, or some effect, of the chain may change.
+    EventKindSet piecesResolve_ = 0;
+    EventKindSet effectsResolve_ = 0;
 };
 
 }  // namespace vorrald

@@ -1,5 +1,6 @@
 #include "util/uuid.h"
 
+#include <array>
 #include <cstdint>
 #include <random>
 
@@ -16,17 +17,22 @@ std::string newUuidV4() {
     high = (high & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;  // version 4
     low = (low & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;    // RFC 4122 variant
 
+    // Each nibble's place in the text, around the four dashes.
+    static constexpr std::array<std::uint8_t, 32> places = [] {
+        std::array<std::uint8_t, 32> at{};
+        std::uint8_t position = 0;
+        for (std::uint8_t& place : at) {
+            if (position == 8 || position == 13 || position == 18 || position == 23) ++position;
+            place = position++;
+        }
+        return at;
+    }();
     static constexpr char hex[] = "0123456789abcdef";
     std::string text(36, '-');
-    int position = 0;
-    auto put = [&](std::uint64_t value, int nibbles) {
-        for (int i = nibbles - 1; i >= 0; --i) {
-            if (position == 8 || position == 13 || position == 18 || position == 23) ++position;
-            text[position++] = hex[(value >> (i * 4)) & 0xF];
-        }
-    };
-    put(high, 16);
-    put(low, 16);
+    for (int i = 0; i < 16; ++i) {
+        text[places[i]] = hex[(high >> (60 - 4 * i)) & 0xF];
+        text[places[16 + i]] = hex[(low >> (60 - 4 * i)) & 0xF];
+    }
     return text;
 }
 

@@ -76,6 +76,14 @@ TEST(PieceCatalogue, FamiliesPromoteRankByRankAndOnlyRankZeroIsSold) {
 
 // Invariants of every pattern: tile markers carry no strength, applied effects at least 1, and the
 // piece's own tile is never a target.
+// A board's pieces and effects are passed by for the events their kinds leave alone.
+TEST(PieceCatalogue, KindsResolveOnlyTheEventsTheirClassesOverride) {
+    EXPECT_EQ(kind<PlayerScout1PieceData>().resolvedKinds(), eventKindBit<DamagePieceEvent>);
+    EXPECT_EQ(kind<PlayerDuchess1PieceData>().resolvedKinds(), EventKindSet{0});
+    EXPECT_EQ(kind<PlayerSnake2PieceData>().resolvedKinds(), eventKindBit<BeginTurnEvent>);
+    EXPECT_NE(kind<ProtectedEffectData>().resolvedKinds() & eventKindBit<DamagePieceEvent>, EventKindSet{0});
+}
+
 TEST(PieceCatalogue, EveryPatternEntryIsWellFormed) {
     const auto& service = PieceDataService::instance();
     std::vector<const PieceData*> all;

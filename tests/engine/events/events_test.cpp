@@ -127,6 +127,29 @@ TEST(Events, ResolverThatOverridesNothingReturnsEveryEventUnchanged) {
     }
 }
 
+// A family's class and a rank's class below it, as the game's kinds are built.
+class PawnsResolver : public EventResolver<int> {
+public:
+    EventPtr resolveGainPawnsEvent(const std::shared_ptr<GainPawnsEvent>& event, int) const override { return event; }
+};
+class PawnsAndDamageResolver final : public PawnsResolver {
+public:
+    EventPtr resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& event, int) const override {
+        return event;
+    }
+};
+
+TEST(Events, AResolverKnowsTheKindsItsClassAndItsBasesOverride) {
+    PawnsAndDamageResolver resolver;
+    EXPECT_EQ(resolver.resolvedKinds(), ~EventKindSet{0}) << "until it knows its class, it may resolve any kind";
+    resolver.knowOwnClass<PawnsAndDamageResolver>();
+    EXPECT_EQ(resolver.resolvedKinds(), eventKindBit<GainPawnsEvent> | eventKindBit<DamagePieceEvent>);
+
+    EventResolver<int> plain;
+    plain.knowOwnClass<EventResolver<int>>();
+    EXPECT_EQ(plain.resolvedKinds(), EventKindSet{0});
+}
+
 TEST(Events, SubEventsAreASnapshotOfPreThenPostEvents) {
     const EventPtr root = gain(0), a = gain(1), b = gain(2), c = gain(3), d = gain(4);
     root->addPreEvents({a, b});

@@ -45,8 +45,10 @@ Task<void> GameProvider::initialize(std::optional<std::uint32_t> roundSeed) {
     const std::uint32_t seed = roundSeed ? *roundSeed : Rng().nextSeed();
     statistics_.beginRound();
     actionLog_ = ActionLog{seed, {}, std::string(gameVersion()), std::nullopt};
-    state_.setRoundRng(Rng(seed));
-    state_.setTurnRng(Rng(Rng(seed).nextSeed()));
+    Rng round(seed);
+    Rng second = round;  // a copy costs less than seeding the generator again
+    state_.setRoundRng(std::move(round));
+    state_.setTurnRng(Rng(second.nextSeed()));
 
     state_.queue.assign(state_.board.pieces().begin(), state_.board.pieces().end());
     updatePieceMoves();

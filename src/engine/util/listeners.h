@@ -43,11 +43,9 @@ public:
     }
 
     void notify(Args... args) {
-        ++depth_;
-        const std::size_t count = entries_.size();
-        for (std::size_t i = 0; i < count; ++i)
-            if (entries_[i].live) entries_[i].callback(args...);
-        if (--depth_ == 0) compact();
+        // Without screens (the simulator, replays, the forecast) nobody listens.
+        if (entries_.empty()) return;
+        notifyEach(args...);
     }
 
 private:
@@ -56,6 +54,15 @@ private:
         Callback callback;
         bool live;
     };
+
+    void notifyEach(Args... args) {
+        ++depth_;
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (entries_[i].live) entries_[i].callback(args...);
+        if (--depth_ == 0) compact();
+    }
+
     // Notifications are frequent and removals rare, so the list is swept only after a removal.
     void compact() {
         if (!hasRemoved_) return;

@@ -2,6 +2,7 @@
 
 #include "app_root.h"
 #include "view_services.h"
+#include "widgets/radial_gradient_images.h"
 
 namespace vorrald {
 
@@ -42,7 +43,10 @@ const ServedViews& servedBy(const QQmlEngine* engine) {
 
 }  // namespace
 
-void serveViews(QQmlEngine& engine, AppRoot& root) { new ServedViews(engine, root); }
+void serveViews(QQmlEngine& engine, AppRoot& root) {
+    new ServedViews(engine, root);
+    engine.addImageProvider(QStringLiteral("radialGradient"), new RadialGradientImages);
+}
 
 const ViewServices& viewServicesOf(const QObject& object) { return servedBy(qmlEngine(&object)).services; }
 

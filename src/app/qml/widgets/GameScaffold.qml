@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Vorrald
 
 // The game's background: a radial gradient, light near the middle and grey at the edges,
@@ -9,25 +8,13 @@ Item {
     id: scaffold
     default property alias content: area.data
 
-    Shape {
-        // Drawn on a 100 x 100 square and stretched, so the circle becomes the screen's ellipse.
-        width: 100
-        height: 100
-        transform: Scale { xScale: scaffold.width / 100; yScale: scaffold.height / 100 }
-        ShapePath {
-            strokeWidth: -1
-            fillGradient: RadialGradient {
-                centerX: 50; centerY: 50; centerRadius: 50
-                focalX: 50; focalY: 50
-                spread: ShapeGradient.PadSpread
-                GradientStop { position: 0.0; color: "#D0D0D0" }
-                GradientStop { position: 1.0; color: "#777777" }
-            }
-            PathLine { x: 100; y: 0 }
-            PathLine { x: 100; y: 100 }
-            PathLine { x: 0; y: 100 }
-            PathLine { x: 0; y: 0 }
-        }
+    Image {
+        // A small square stretched, so the circle becomes the screen's ellipse. Unfiltered on the
+        // software renderer, where filtering costs as much as the gradient itself and would not
+        // show: neighbouring pixels of the square differ by less than one shade.
+        anchors.fill: parent
+        source: "image://radialGradient/d0d0d0/777777"
+        smooth: GraphicsInfo.api !== GraphicsInfo.Software
     }
     Item {
         id: area

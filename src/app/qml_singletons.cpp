@@ -2,7 +2,6 @@
 
 #include "app_root.h"
 #include "view_services.h"
-#include "widgets/radial_gradient_images.h"
 
 namespace vorrald {
 
@@ -43,10 +42,7 @@ const ServedViews& servedBy(const QQmlEngine* engine) {
 
 }  // namespace
 
-void serveViews(QQmlEngine& engine, AppRoot& root) {
-    new ServedViews(engine, root);
-    engine.addImageProvider(QStringLiteral("radialGradient"), new RadialGradientImages);
-}
+void serveViews(QQmlEngine& engine, AppRoot& root) { new ServedViews(engine, root); }
 
 const ViewServices& viewServicesOf(const QObject& object) { return servedBy(qmlEngine(&object)).services; }
 

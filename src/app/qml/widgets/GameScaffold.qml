@@ -8,13 +8,10 @@ Item {
     id: scaffold
     default property alias content: area.data
 
-    Image {
-        // A small square stretched, so the circle becomes the screen's ellipse. Unfiltered on the
-        // software renderer, where filtering costs as much as the gradient itself and would not
-        // show: neighbouring pixels of the square differ by less than one shade.
+    RadialBackground {
         anchors.fill: parent
-        source: "image://radialGradient/d0d0d0/777777"
-        smooth: GraphicsInfo.api !== GraphicsInfo.Software
+        centre: "#D0D0D0"
+        edge: "#777777"
     }
     Item {
         id: area

@@ -21,17 +21,13 @@ QImage radialGradientPicture(const QColor& centre, const QColor& edge) {
 
 RadialBackground::RadialBackground(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
 
-void RadialBackground::setCentre(const QColor& centre) {
-    if (centre == centre_) return;
-    centre_ = centre;
-    repaint_ = true;
-    update();
-    Q_EMIT pictureChanged();
-}
+void RadialBackground::setCentre(const QColor& centre) { setColour(centre_, centre); }
 
-void RadialBackground::setEdge(const QColor& edge) {
-    if (edge == edge_) return;
-    edge_ = edge;
+void RadialBackground::setEdge(const QColor& edge) { setColour(edge_, edge); }
+
+void RadialBackground::setColour(QColor& colour, const QColor& value) {
+    if (value == colour) return;
+    colour = value;
     repaint_ = true;
     update();
     Q_EMIT pictureChanged();

@@ -38,6 +38,8 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    void setColour(QColor& colour, const QColor& value);
+
     QColor centre_ = Qt::white;
     QColor edge_ = Qt::black;
     bool repaint_ = true;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
@@ -24,7 +25,6 @@ void prepareApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral(VORRALD_APP_ID));
     // The only supported locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    loadGameFonts();
     installAccessibleControls();
 }
 
@@ -32,6 +32,12 @@ QQuickWindow* loadView(QQmlApplicationEngine& engine, AppRoot& root, const QUrl&
     serveViews(engine, root);
     // The module lives at qrc:/Vorrald.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // The view's types start loading on the engine's own thread while the fonts register here
+    // (the two cost about as much, and nothing lays out text before the view is made); the load
+    // below finishes that same load and makes the view.
+    const QQmlComponent types(&engine, url, QQmlComponent::Asynchronous);
+    static const bool fontsLoaded = loadGameFonts();
+    Q_UNUSED(fontsLoaded)
     engine.load(url);
     if (engine.rootObjects().isEmpty()) return nullptr;
     return qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

@@ -12,12 +12,12 @@ namespace vorrald {
 class AppRoot;
 
 // The steps every front end of the game takes once the application object exists (the game itself,
-// its tests, the screenshot tool): how large memory blocks are kept, application names, fonts, and
-// how the controls describe themselves to assistive technology.
+// its tests, the screenshot tool): how large memory blocks are kept, application names, and how the
+// controls describe themselves to assistive technology.
 void prepareApplication();
 
-// Loads the view at `url` (a window) into `engine`, its views served by `root`; returns its
-// window, or null when it failed to load.
+// Loads the view at `url` (a window) into `engine`, its views served by `root`, the game's fonts
+// registered first (once per process); returns its window, or null when it failed to load.
 QQuickWindow* loadView(QQmlApplicationEngine& engine, AppRoot& root, const QUrl& url);
 // The same for the game's root view.
 QQuickWindow* loadRootView(QQmlApplicationEngine& engine, AppRoot& root);

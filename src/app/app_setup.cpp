@@ -33,11 +33,10 @@ QQuickWindow* loadView(QQmlApplicationEngine& engine, AppRoot& root, const QUrl&
     // The module lives at qrc:/Vorrald.
     engine.addImportPath(QStringLiteral("qrc:/"));
     // The view's types start loading on the engine's own thread while the fonts register here
-    // (the two cost about as much, and nothing lays out text before the view is made); the load
-    // below finishes that same load and makes the view.
+    // (nothing lays out text before the view is made); the load below finishes that same load and
+    // makes the view.
     const QQmlComponent types(&engine, url, QQmlComponent::Asynchronous);
-    static const bool fontsLoaded = loadGameFonts();
-    Q_UNUSED(fontsLoaded)
+    registerGameFonts();
     engine.load(url);
     if (engine.rootObjects().isEmpty()) return nullptr;
     return qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

@@ -3,24 +3,27 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <mutex>
 
 #include "platform/qt_logger.h"
 
 namespace vorrald {
 
-bool loadGameFonts() {
-    bool allLoaded = true;
-    int count = 0;
+namespace {
+
+void registerEachGameFont() {
     QDirIterator fonts(QStringLiteral(":/assets/fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext()) {
         const QString file = fonts.next();
-        ++count;
-        if (QFontDatabase::addApplicationFont(file) < 0) {
-            qCWarning(lcVorrald) << "cannot load font" << file;
-            allLoaded = false;
-        }
+        if (QFontDatabase::addApplicationFont(file) < 0) qCWarning(lcVorrald) << "cannot load font" << file;
     }
-    return allLoaded && count > 0;
+}
+
+}  // namespace
+
+void registerGameFonts() {
+    static std::once_flag registered;
+    std::call_once(registered, registerEachGameFont);
 }
 
 }  // namespace vorrald

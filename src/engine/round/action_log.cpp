@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "util/utc_stamp.h"
+
 namespace vorrald {
 
 namespace {
@@ -15,6 +17,8 @@ constexpr const char* header = "vorrald-round 1";
 constexpr int coordLimit = 1000;
 // A version is one short word, e.g. "0.1.0".
 constexpr std::size_t versionLimit = 64;
+// A kept log's name is some forty characters.
+constexpr std::size_t keptNameLimit = 128;
 
 using Kind = RoundAction::Kind;
 constexpr std::array<std::pair<Kind, const char*>, 8> kindWords{{
@@ -71,6 +75,27 @@ public:
         return {place == "shop" ? PieceSource::Place::shop : PieceSource::Place::inventory, slot()};
     }
     int slot() { return static_cast<int>(number(0, 99)); }
+    std::chrono::system_clock::time_point stamp() {
+        const std::string w = word();
+        const auto time = parseUtcFileStamp(w);
+        // Exactly as the game stamps a time, so that the line is written back as it was read.
+        if (!time || utcFileStamp(*time) != w) fail("'" + w + "' is not a UTC time such as 20261216T001200Z");
+        return *time;
+    }
+    // A plain file name in the folder of the last rounds' logs: it can name nothing elsewhere.
+    std::string fileName() {
+        const std::string w = word();
+        const bool plain = w.size() <= keptNameLimit && w.front() != '.' && std::ranges::all_of(w, [](char c) {
+                               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                      c == '-' || c == '_' || c == '.';
+                           });
+        if (!plain) fail("'" + w.substr(0, keptNameLimit) + "' is not a plain file name");
+        return w;
+    }
+    bool atEnd() {
+        in_ >> std::ws;
+        return in_.eof();
+    }
     void end() {
         std::string extra;
         if (in_ >> extra) fail("unexpected '" + extra + "'");
@@ -108,6 +133,12 @@ void writeActionLog(std::ostream& out, const ActionLog& log) {
     if (log.result)
         out << "result " << (log.result->won ? "won" : "lost") << " turns-survived " << log.result->turnsSurvived
             << '\n';
+    if (log.result && log.recording) {
+        out << "recording ended " << utcFileStamp(log.recording->endedAt) << " rounds-played "
+            << log.recording->roundsPlayed;
+        if (!log.recording->keptAs.empty()) out << " kept-as " << log.recording->keptAs;
+        out << '\n';
+    }
 }
 
 ActionLog readActionLog(std::istream& in) {
@@ -146,7 +177,24 @@ ActionLog readActionLog(std::istream& in) {
     std::uint64_t previous = 0;
     while (nextLine()) {
         LineReader line(text, number);
-        if (log.result) line.fail("nothing may follow the result");
+        if (log.recording) line.fail("nothing may follow the recording");
+        if (log.result) {
+            // Only how the end is recorded, in a round kept in progress.
+            if (!text.starts_with("recording")) line.fail("nothing may follow the result");
+            line.expect("recording");
+            RoundRecording recording;
+            line.expect("ended");
+            recording.endedAt = line.stamp();
+            line.expect("rounds-played");
+            recording.roundsPlayed = line.number(1, std::numeric_limits<long long>::max());
+            if (!line.atEnd()) {
+                line.expect("kept-as");
+                recording.keptAs = line.fileName();
+            }
+            line.end();
+            log.recording = std::move(recording);
+            continue;
+        }
         if (text.starts_with("result")) {
             line.expect("result");
             const std::string outcome = line.word();

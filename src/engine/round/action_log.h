@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -76,6 +77,19 @@ struct RoundResult {
     friend bool operator==(const RoundResult&, const RoundResult&) = default;
 };
 
+// How the end of a round kept in progress is being recorded. It is written into the kept round
+// first (and never into the logs of the last rounds), so that an end that a kill cut short is
+// finished at the next start, once.
+struct RoundRecording {
+    // When the round ended, to the second: the time its kept log is named after.
+    std::chrono::system_clock::time_point endedAt{};
+    // The rounds played that the profile counts once it holds this round.
+    std::int64_t roundsPlayed = 0;
+    // The file name its log is kept under among the last rounds; empty where none are kept.
+    std::string keptAs{};
+    friend bool operator==(const RoundRecording&, const RoundRecording&) = default;
+};
+
 // Everything needed to play a round again: its seed and the player's actions in order. Rounds
 // are deterministic, so replaying these gives the same round, event for event.
 struct ActionLog {
@@ -85,6 +99,8 @@ struct ActionLog {
     std::string gameVersion{};
     // Set once the round has ended.
     std::optional<RoundResult> result{};
+    // Set, after the result, in the round kept in progress while its end is recorded.
+    std::optional<RoundRecording> recording{};
     friend bool operator==(const ActionLog&, const ActionLog&) = default;
 };
 
@@ -102,6 +118,8 @@ public:
 //   8 store inventory 0 in 2
 //   15 begin-turn
 //   result lost turns-survived 4      (once the round has ended)
+//   recording ended 20261216T001200Z rounds-played 5 kept-as round-20261216T001200Z-1234.txt
+//                                     (the round kept in progress while its end is recorded)
 void writeActionLog(std::ostream& out, const ActionLog& log);
 // Throws ActionLogError naming the line for anything but what `writeActionLog` writes. The version
 // line may be missing (older logs).

@@ -22,13 +22,19 @@ bool isKeptLog(const std::filesystem::directory_entry& entry) {
 
 }  // namespace
 
-std::filesystem::path keep(const std::filesystem::path& folder, const ActionLog& log,
-                           std::chrono::system_clock::time_point now) {
-    std::filesystem::create_directories(folder);
+std::filesystem::path freeName(const std::filesystem::path& folder, const ActionLog& log,
+                               std::chrono::system_clock::time_point now) {
     const std::string stem = std::string(prefix) + utcFileStamp(now) + "-" + std::to_string(log.seed);
     std::filesystem::path file = folder / (stem + std::string(suffix));
     for (int n = 2; std::filesystem::exists(file); ++n)
         file = folder / (stem + "-" + std::to_string(n) + std::string(suffix));
+    return file;
+}
+
+std::filesystem::path keep(const std::filesystem::path& folder, const ActionLog& log,
+                           std::chrono::system_clock::time_point now) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = freeName(folder, log, now);
     std::ostringstream text;
     writeActionLog(text, log);
     replaceFileContent(file, text.str());

@@ -25,6 +25,10 @@ inline constexpr std::uintmax_t maxLogBytes = 8 * 1024 * 1024;
 // std::filesystem::filesystem_error or std::system_error.
 std::filesystem::path keep(const std::filesystem::path& folder, const ActionLog& log,
                            std::chrono::system_clock::time_point now);
+// The file `keep` writes the log to now, named before it is written: the end of a round cut short
+// by a kill is finished under that name, once. Failures throw std::filesystem::filesystem_error.
+std::filesystem::path freeName(const std::filesystem::path& folder, const ActionLog& log,
+                               std::chrono::system_clock::time_point now);
 
 // A kept log as the round history lists it: when the round ended (from the file's name) and what
 // it recorded.

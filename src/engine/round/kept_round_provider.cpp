@@ -39,10 +39,22 @@ void KeptRoundProvider::load() {
                 ", this is version " + std::string(gameVersion()));
             return;
         }
+        // Ended, it could not be told whether the profile counts it already.
+        if (log.result && !log.recording) {
+            setAside("it ended, but does not say how its end is recorded");
+            return;
+        }
         // Played through out of sight first: rebuilt on the profile's records, a log that goes on
-        // past the round's end would have the end counted before the rest was refused.
+        // past the round's end would have the end counted before the rest was refused; an end must
+        // be the one its log says.
         if (const std::optional<std::string> refused = replayRefusal(log, logger_)) {
             setAside(*refused);
+            return;
+        }
+        if (log.recording) {
+            logger_.log(LogLevel::info,
+                        "the end of a round was being recorded: it is finished once the profile is loaded", source);
+            endFound_ = std::move(log);
             return;
         }
         keptRound_ = std::move(log);
@@ -55,14 +67,30 @@ void KeptRoundProvider::load() {
     }
 }
 
+void KeptRoundProvider::recordEndFound() {
+    if (!endFound_) return;
+    ActionLog log = *std::exchange(endFound_, std::nullopt);
+    // The profile's rounds played reach the end's only once it was saved with the round.
+    const bool counted = statistics_.settledCumulativeStatistics().roundsPlayed >= log.recording->roundsPlayed;
+    if (!counted) {
+        try {
+            replayLoggedEnd(log, logger_, achievements_, statistics_);
+        } catch (const ReplayError& refused) {
+            setAside(refused.what());
+            return;
+        }
+    }
+    logger_.log(LogLevel::info,
+                std::string("recording the end of round ") + std::to_string(log.seed) +
+                    (counted ? ", which the profile counts already" : ", counted now"),
+                source);
+    startDetached(record(std::move(log), !counted, writes_), logger_, source);
+}
+
 bool KeptRoundProvider::keep(const ActionLog& log) {
-    std::ostringstream text;
-    writeActionLog(text, log);
-    try {
-        replaceFileContent(file(), text.str());
-    } catch (const std::exception& e) {
+    if (const std::optional<std::string> failed = write(log)) {
         const bool first = !lastWriteError_;
-        lastWriteError_ = e.what();
+        lastWriteError_ = *failed;
         logger_.log(LogLevel::error, "could not keep the round in progress: " + *lastWriteError_, source);
         if (first) notifyListeners();
         return false;
@@ -74,24 +102,60 @@ bool KeptRoundProvider::keep(const ActionLog& log) {
     return true;
 }
 
-void KeptRoundProvider::roundEnded(const ActionLog& log) {
-    keptRound_.reset();
-    notifyListeners();
-    startDetached(record(log), logger_, source);
+std::optional<std::string> KeptRoundProvider::write(const ActionLog& log) {
+    std::ostringstream text;
+    writeActionLog(text, log);
+    try {
+        replaceFileContent(file(), text.str());
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    ++writes_;
+    return std::nullopt;
 }
 
-Task<void> KeptRoundProvider::record(ActionLog log) {
+void KeptRoundProvider::roundEnded(const ActionLog& log) {
+    ActionLog ended = log;
+    RoundRecording& recording = ended.recording.emplace();
+    recording.endedAt = std::chrono::floor<std::chrono::seconds>(clock_());
+    recording.roundsPlayed = statistics_.settledCumulativeStatistics().roundsPlayed;
     if (!keptLogs_.empty()) {
         try {
-            const auto kept = kept_round_logs::keep(keptLogs_, log, clock_());
-            logger_.log(LogLevel::info, "round log kept in " + kept.string(), source);
+            recording.keptAs = kept_round_logs::freeName(keptLogs_, log, recording.endedAt).filename().string();
         } catch (const std::exception& e) {
             logger_.log(LogLevel::warning, std::string("round log not kept: ") + e.what(), source);
         }
     }
-    if (playerSave_) co_await playerSave_->save();
+    if (const std::optional<std::string> failed = write(ended)) {
+        logger_.log(LogLevel::error, "could not keep the round's end: " + *failed, source);
+        // Counted now, the round must not be continued and counted again.
+        forget();
+    } else {
+        logger_.log(LogLevel::info, "round ended: kept until it is recorded", source);
+    }
+    keptRound_.reset();
+    notifyListeners();
+    startDetached(record(std::move(ended), true, writes_), logger_, source);
+}
+
+Task<void> KeptRoundProvider::record(ActionLog log, bool save, std::uint64_t written) {
+    const RoundRecording recording = *log.recording;
+    // The last rounds' logs say how each round ended, not how it was recorded.
+    log.recording.reset();
+    if (!keptLogs_.empty() && !recording.keptAs.empty()) {
+        try {
+            if (!std::filesystem::exists(keptLogs_ / recording.keptAs)) {
+                const auto kept = kept_round_logs::keep(keptLogs_, log, recording.endedAt);
+                logger_.log(LogLevel::info, "round log kept in " + kept.string(), source);
+            }
+        } catch (const std::exception& e) {
+            logger_.log(LogLevel::warning, std::string("round log not kept: ") + e.what(), source);
+        }
+    }
+    if (save && playerSave_) co_await playerSave_->save();
+    logger_.log(LogLevel::info, "round recorded", source);
     // A round begun meanwhile keeps its own log under the same name.
-    if (!keptRound_) forget();
+    if (writes_ == written) forget();
 }
 
 void KeptRoundProvider::forget() {

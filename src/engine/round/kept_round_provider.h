@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -24,6 +25,12 @@ class StatisticsProvider;
 // profile keeps only finished rounds (see `StatisticsProvider::beginRound`), so a continued round
 // is played again from its log and counts once.
 //
+// A round's end is recorded in steps that a kill may cut short anywhere: first its log, with its
+// result and how it is being recorded (`RoundRecording`), is written over the round in progress,
+// which is then never continued; then its log is kept among the last rounds, the profile saved,
+// and the kept round removed. The next start finishes what is left of that, once
+// (`recordEndFound`).
+//
 // A kept round that another version of the game wrote, or that cannot be read or followed, is
 // moved aside with a UTC stamp in its name and named once (`takeSetAsideNotice`). Listeners are
 // notified when the kept round, the notice or the write error changes.
@@ -43,8 +50,14 @@ public:
                       PlayerSaveProvider* playerSave, Places places, Clock clock = std::chrono::system_clock::now);
 
     // Reads the kept round at start-up: the log of a round left unfinished, or none. A round that
-    // cannot be followed is set aside now, before anything of it is counted.
+    // cannot be followed is set aside now, before anything of it is counted. A round whose end was
+    // being recorded is not offered to continue: it waits for `recordEndFound`.
     void load();
+    // Once the profile is loaded (its records say whether they hold it): finishes recording the
+    // end that `load` found. Unless the records count it already, the round is rebuilt on them to
+    // its end and the profile saved; its log is kept among the last rounds unless it is there; then
+    // the kept round is removed. Nothing without such an end.
+    void recordEndFound();
 
     // The log of the round left in progress, as read at start-up or written since; none when no
     // round is kept.
@@ -56,10 +69,6 @@ public:
     // The round's log, written over the kept one. Returns false, naming the reason in
     // `lastWriteError` and notifying once, when the write fails.
     bool keep(const ActionLog& log);
-    // The end of a round: its log goes among the last rounds kept, the profile is saved, and then
-    // the round in progress is removed (a kill in between leaves it to be continued and recorded,
-    // rather than a round lost).
-    Task<void> record(ActionLog log);
     // The kept round cannot be played (another version wrote it, or the rules refuse it, `why`): it
     // is moved aside and named once.
     void setAside(const std::string& why);
@@ -74,9 +83,16 @@ public:
 
     // RoundKeeping
     void roundChanged(const ActionLog& log) override { keep(log); }
+    // The end of a round, given up or not (see the steps above); the records already count it.
     void roundEnded(const ActionLog& log) override;
 
 private:
+    // Writes the log over the kept round; why it could not, or none.
+    std::optional<std::string> write(const ActionLog& log);
+    // The steps of an end that follow its write (`written`, the count of writes after it): the log
+    // kept among the last rounds unless it is there, the profile saved when `save`, and the kept
+    // round removed unless something was written over it meanwhile.
+    Task<void> record(ActionLog log, bool save, std::uint64_t written);
     void forget();
 
     Logger& logger_;
@@ -87,6 +103,10 @@ private:
     PlayerSaveProvider* playerSave_;
     Clock clock_;
     std::optional<ActionLog> keptRound_;
+    // The end that `load` found, until `recordEndFound`.
+    std::optional<ActionLog> endFound_;
+    // How many times the kept round has been written.
+    std::uint64_t writes_ = 0;
     std::optional<std::string> lastWriteError_;
     std::optional<std::filesystem::path> setAsideNotice_;
 };

@@ -17,6 +17,44 @@ PiecePtr pieceAt(const GameState& state, PieceSource source) {
     return slot < state.inventory.slots.size() ? state.inventory.slots[slot] : nullptr;
 }
 
+std::string resultText(const std::optional<RoundResult>& result) {
+    if (!result) return "not over";
+    return std::string(result->won ? "won" : "lost") + " with " + std::to_string(result->turnsSurvived) +
+           " turns survived";
+}
+
+// Why the replayed round's end is not the one the log carries; none when it is, or when the log
+// carries none.
+std::optional<std::string> endRefusal(const ActionLog& log, const ActionLog& replayed) {
+    if (!log.result || replayed.result == log.result) return std::nullopt;
+    return "the log says the round was " + resultText(log.result) + ", but replayed it is " +
+           resultText(replayed.result);
+}
+
+// Rebuilds the log's round out of sight on the profile's holders, then lets `end` end it. Throws
+// ReplayError as `rebuildRound` or `end` does, having counted nothing unless the round had ended.
+template <class End>
+void rebuildOnProfile(const ActionLog& log, Logger& logger, AchievementsProvider& achievements,
+                      StatisticsProvider& statistics, End end) {
+    VirtualScheduler clock;
+    SilentAudioPlayerFactory silence;
+    AudioService audio(silence, logger);
+    GameMetaProvider meta(achievements, statistics);
+    GameProvider game(clock, logger, audio, meta, achievements, statistics);
+    try {
+        rebuildRound(game, clock, log, logger);
+        end(game, meta);
+    } catch (...) {
+        // What the rebuilt part counted is not the profile's.
+        statistics.setRoundAside();
+        clock.cancelWaits();
+        game.dispose();
+        throw;
+    }
+    clock.runUntilIdle();
+    game.dispose();
+}
+
 }  // namespace
 
 void takeLoggedAction(GameProvider& game, const RoundAction& action) {
@@ -73,33 +111,27 @@ std::optional<std::string> replayRefusal(const ActionLog& log, Logger& logger) {
     } catch (const ReplayError& refused) {
         return refused.what();
     }
-    return std::nullopt;
+    return endRefusal(log, round.game().actionLog());
 }
 
 void abandonLoggedRound(const ActionLog& log, Logger& logger, AchievementsProvider& achievements,
                         StatisticsProvider& statistics, RoundKeeping& keeping) {
-    VirtualScheduler clock;
-    SilentAudioPlayerFactory silence;
-    AudioService audio(silence, logger);
-    GameMetaProvider meta(achievements, statistics);
-    GameProvider game(clock, logger, audio, meta, achievements, statistics);
-    try {
-        rebuildRound(game, clock, log, logger);
-    } catch (...) {
-        // What the rebuilt part counted is not the profile's.
-        statistics.setRoundAside();
-        clock.cancelWaits();
-        game.dispose();
-        throw;
-    }
-    if (meta.finished()) {
-        keeping.roundEnded(game.actionLog());
-    } else {
-        game.keepWith(&keeping);
-        game.abandon();
-    }
-    clock.runUntilIdle();
-    game.dispose();
+    rebuildOnProfile(log, logger, achievements, statistics, [&](GameProvider& game, GameMetaProvider& meta) {
+        if (meta.finished()) {
+            keeping.roundEnded(game.actionLog());
+        } else {
+            game.keepWith(&keeping);
+            game.abandon();
+        }
+    });
+}
+
+void replayLoggedEnd(const ActionLog& log, Logger& logger, AchievementsProvider& achievements,
+                     StatisticsProvider& statistics) {
+    rebuildOnProfile(log, logger, achievements, statistics, [](GameProvider& game, GameMetaProvider& meta) {
+        if (!meta.finished())
+            throw ReplayError("the log stops before the round ends, at event " + std::to_string(game.handledEvents()));
+    });
 }
 
 }  // namespace vorrald

@@ -34,7 +34,8 @@ void rebuildRound(GameProvider& game, VirtualScheduler& clock, const ActionLog& 
 void replayRound(HeadlessRound& round, const ActionLog& log);
 
 // Plays the log through on records of its own, which nothing else sees: why the round does not
-// follow it (the ReplayError's reason), or none when it does.
+// follow it (the ReplayError's reason), or none when it does. A log that carries its result must
+// end the round there, as it says.
 std::optional<std::string> replayRefusal(const ActionLog& log, Logger& logger);
 
 // A kept round that the player gives up without playing on: rebuilt from its log, silently and at
@@ -43,5 +44,12 @@ std::optional<std::string> replayRefusal(const ActionLog& log, Logger& logger);
 // counted nothing.
 void abandonLoggedRound(const ActionLog& log, Logger& logger, AchievementsProvider& achievements,
                         StatisticsProvider& statistics, RoundKeeping& keeping);
+
+// The end of a kept round that the profile's records do not hold yet (a kill cut its record short):
+// rebuilt from its log, silently and at once, on the profile's holders, where its actions end it as
+// they did. Throws ReplayError, having counted nothing, as `rebuildRound` does or when the round
+// does not end there; `replayRefusal` tells beforehand whether it ends as the log says.
+void replayLoggedEnd(const ActionLog& log, Logger& logger, AchievementsProvider& achievements,
+                     StatisticsProvider& statistics);
 
 }  // namespace vorrald

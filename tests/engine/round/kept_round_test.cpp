@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "async/detached.h"
 #include "greedy_policy.h"
+#include "profile/player_save_provider.h"
 #include "round/kept_round_logs.h"
 #include "round/kept_round_provider.h"
 #include "round/round_replay.h"
-#include "support/recording_logger.h"
 #include "support/temp_directory.h"
 #include "util/game_version.h"
 #include "util/utc_stamp.h"
@@ -19,7 +22,6 @@
 namespace vorrald {
 namespace {
 
-using testing::RecordingLogger;
 using testing::TempDirectory;
 
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
@@ -29,15 +31,52 @@ std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) 
     return files;
 }
 
-// The application's lifetime in small: the records every round reports to, and the round kept
-// beside them, in a folder of its own. No profile is written (the profile's own tests cover that).
-struct KeptWorld {
-    explicit KeptWorld(const std::filesystem::path& folder)
-        : world(logger), kept(logger, world.achievements, world.statistics, nullptr, {folder, folder / "rounds"}) {}
+// Keeps what goes wrong; after each record at info level or above, calls `heard` (a test stops
+// there, as a kill would).
+class StepLogger final : public Logger {
+public:
+    std::vector<std::string> troubles;
+    std::function<void()> heard;
 
-    RecordingLogger logger;
+    bool wants(LogLevel level) const override { return level >= LogLevel::info; }
+    void log(LogLevel level, std::string_view message, std::string_view source) override {
+        if (level >= LogLevel::warning) troubles.push_back(std::string(source) + ": " + std::string(message));
+        if (level >= LogLevel::info && heard) heard();
+    }
+    using Logger::log;
+};
+
+// The application's lifetime in small: the records every round reports to, and the round kept
+// beside them, in a folder of its own. The profile is written there by its own holder only when
+// `savesProfile` (the profile's own tests cover the rest).
+struct KeptWorld {
+    explicit KeptWorld(const std::filesystem::path& folder, bool savesProfile = false)
+        : world(logger), profileFiles((folder / "support").string()), options(world.audio, nullptr, logger),
+          profile(profileFiles, world.scheduler, logger, true, {options, world.achievements, world.statistics}),
+          kept(logger, world.achievements, world.statistics, savesProfile ? &profile : nullptr,
+               {folder, folder / "rounds"}),
+          savesProfile(savesProfile) {}
+
+    // Start-up as the application runs it: the kept round read, the profile loaded, and then an end
+    // found in the kept round recorded.
+    void start() {
+        kept.load();
+        if (savesProfile) run(profile.startInitialization());
+        kept.recordEndFound();
+        world.scheduler.runUntilIdle();
+    }
+    void run(Task<void> task) {
+        startDetached(std::move(task), logger, "Test");
+        world.scheduler.runUntilIdle();
+    }
+
+    StepLogger logger;
     HeadlessWorld world;
+    PlayerSaveService profileFiles;
+    OptionsProvider options;
+    PlayerSaveProvider profile;
     KeptRoundProvider kept;
+    bool savesProfile;
 };
 
 // A round on a world, kept as the game screen keeps it; every event's text is traced.
@@ -71,7 +110,7 @@ void continueKept(KeptWorld& keptWorld, KeptPlay& play) {
         play.round.game().keepWith(&keptWorld.kept);
 }
 
-TEST(ActionLogVersionTest, TheVersionAndResultLinesAreWrittenAndReadAndMayBeMissing) {
+TEST(ActionLogVersionTest, TheVersionResultAndRecordingLinesAreWrittenAndReadAndMayBeMissing) {
     ActionLog log{12, {RoundAction::of(RoundAction::Kind::rerollShop)}, "0.1.0"};
     std::stringstream text;
     writeActionLog(text, log);
@@ -87,6 +126,29 @@ TEST(ActionLogVersionTest, TheVersionAndResultLinesAreWrittenAndReadAndMayBeMiss
     std::istringstream afterTheEnd("vorrald-round 1\nseed 12\nresult lost turns-survived 3\n5 reroll\n");
     EXPECT_THROW(readActionLog(afterTheEnd), ActionLogError);
 
+    // A round kept while its end is recorded says how, after its result.
+    log.recording = RoundRecording{std::chrono::sys_days(std::chrono::year(2026) / 12 / 16) + std::chrono::minutes(12),
+                                   5, "round-20261216T001200Z-12.txt"};
+    std::stringstream recording;
+    writeActionLog(recording, log);
+    EXPECT_TRUE(
+        recording.str().ends_with("result won turns-survived 24\nrecording ended 20261216T001200Z "
+                                  "rounds-played 5 kept-as round-20261216T001200Z-12.txt\n"));
+    EXPECT_EQ(readActionLog(recording), log);
+    const std::string result = "vorrald-round 1\nseed 12\nresult lost turns-survived 3\n";
+    std::istringstream withoutKeptLog(result + "recording ended 20261216T001200Z rounds-played 5\n");
+    ASSERT_TRUE(readActionLog(withoutKeptLog).recording);
+    for (const std::string& bad : std::vector<std::string>{
+             std::string("vorrald-round 1\nseed 12\nrecording ended 20261216T001200Z rounds-played 5\n"),
+             result + "recording ended 20261216T001200Z rounds-played 0\n",
+             result + "recording ended 20261216T0012Z rounds-played 5\n",
+             result + "recording ended 20261216T001200Z rounds-played 5 kept-as ../saves\n",
+             result + "recording ended 20261216T001200Z rounds-played 5\n0 reroll\n",
+         }) {
+        std::istringstream text(bad);
+        EXPECT_THROW(readActionLog(text), ActionLogError) << bad;
+    }
+
     std::istringstream older("vorrald-round 1\nseed 12\n0 reroll\n");
     EXPECT_EQ(readActionLog(older).gameVersion, "");
     std::istringstream bad("vorrald-round 1\ngame-version\nseed 12\n");
@@ -96,20 +158,25 @@ TEST(ActionLogVersionTest, TheVersionAndResultLinesAreWrittenAndReadAndMayBeMiss
 // Ends the process that plays `play` as a kill would: nothing more reaches the disk.
 void kill(KeptPlay& play) { play.round.game().keepWith(nullptr); }
 
+// How many turns the idle bot takes to lose seed 4242; 0 when it does not lose in 200.
+int idleTurnsToLose() {
+    StepLogger logger;
+    HeadlessWorld world(logger);
+    HeadlessRound round(world);
+    round.start(4242);
+    for (int turns = 1; turns <= 200; ++turns) {
+        round.playTurn();
+        if (round.meta().finished()) return turns;
+    }
+    return 0;
+}
+
 // The record at the round's end runs once, as the round ends, whichever way it ends: the best
 // round merged (the rows compare with the best before it), the round counted, its log kept among
 // the last rounds, and no round left in progress.
 TEST(KeptRoundTest, TheEndOfARoundIsRecordedOnceAsItEnds) {
-    // The idle bot loses seed 4242 in this many turns.
-    int turnsToLose = 0;
-    {
-        RecordingLogger logger;
-        HeadlessWorld world(logger);
-        HeadlessRound round(world);
-        round.start(4242);
-        while (!round.meta().finished() && turnsToLose < 200) round.playTurn(), ++turnsToLose;
-        ASSERT_TRUE(round.meta().finished());
-    }
+    const int turnsToLose = idleTurnsToLose();
+    ASSERT_GT(turnsToLose, 1);
     struct Case {
         const char* name;
         // Plays a round in `folder` to its end, through as many processes as it takes; returns the last.
@@ -177,6 +244,157 @@ TEST(KeptRoundTest, TheEndOfARoundIsRecordedOnceAsItEnds) {
         EXPECT_EQ(filesIn(folder.path() / "rounds").size(), 1u) << c.name;
         EXPECT_FALSE(std::filesystem::exists(w->kept.file())) << c.name;
         EXPECT_FALSE(w->kept.keptRound()) << c.name;
+    }
+}
+
+// Every file under a folder, by its path there, and its bytes.
+using Disk = std::map<std::string, std::string>;
+
+Disk diskIn(const std::filesystem::path& folder) {
+    Disk disk;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            disk[entry.path().lexically_relative(folder).generic_string()] = testing::readFile(entry.path());
+    return disk;
+}
+
+void restore(const Disk& disk, const std::filesystem::path& folder) {
+    for (const auto& [name, bytes] : disk) {
+        std::filesystem::create_directories((folder / name).parent_path());
+        testing::writeFile(folder / name, bytes);
+    }
+}
+
+// Where the end of a round stands on `disk`, `before` being the disk as the round's last step began.
+std::string endStage(const Disk& disk, const Disk& before) {
+    std::string stage = "no kept round";
+    if (const auto kept = disk.find(std::string(KeptRoundProvider::fileName)); kept != disk.end()) {
+        std::istringstream text(kept->second);
+        stage = readActionLog(text).recording ? "end kept" : "round in progress";
+    }
+    const auto logs = std::ranges::count_if(disk, [](const auto& file) { return file.first.starts_with("rounds/"); });
+    stage += ", " + std::to_string(logs) + " logs";
+    for (const auto& [name, bytes] : disk)
+        if (name.ends_with("save") && before.contains(name) && before.at(name) != bytes) stage += ", profile saved";
+    return stage;
+}
+
+// What the next starts on a disk find: the first as a kill left the disk, then one more on what
+// the first left.
+struct NextStarts {
+    bool continueOffered = false;
+    bool continueOfferedAfter = false;
+    bool keptAfter = false;
+    std::size_t logs = 0;
+    Statistics totals;
+    Statistics best;
+    Achievements achievements;
+    std::vector<std::string> troubles;
+};
+
+NextStarts startOn(const Disk& disk) {
+    TempDirectory folder;
+    restore(disk, folder.path());
+    NextStarts found;
+    {
+        KeptWorld next(folder.path(), true);
+        next.start();
+        found.continueOffered = next.kept.keptRound().has_value();
+        found.troubles = next.logger.troubles;
+    }
+    KeptWorld after(folder.path(), true);
+    after.start();
+    found.continueOfferedAfter = after.kept.keptRound().has_value();
+    found.keptAfter = std::filesystem::exists(after.kept.file());
+    found.logs = kept_round_logs::list(folder.path() / "rounds").size();
+    found.totals = after.world.statistics.cumulativeStatistics();
+    found.best = after.world.statistics.bestRoundStatistics();
+    found.achievements = after.world.achievements.achievements();
+    return found;
+}
+
+// A kill may stop the end of a round after any of its writes: the end written over the round in
+// progress, its log kept, the profile saved, the round in progress removed. The next start then
+// offers the round to continue (stopped before the first write), or leaves it counted once in the
+// profile and listed once in the history, with nothing to continue, as the end run through does.
+TEST(KeptRoundTest, AnEndStoppedAfterAnyOfItsWritesIsRecordedOnceAtTheNextStart) {
+    const int turnsToLose = idleTurnsToLose();
+    ASSERT_GT(turnsToLose, 1);
+    struct Case {
+        const char* name;
+        sim::Policy policy;
+        // Turns played before a kill, and then the end in the next run.
+        int turns;
+        std::function<void(KeptWorld&)> end;
+    };
+    const std::vector<Case> cases{
+        {"lost by play", sim::Policy::idle, turnsToLose - 1,
+         [](KeptWorld& w) {
+             KeptPlay play(w);
+             continueKept(w, play);
+             play.play(sim::Policy::idle, 1);
+             EXPECT_TRUE(play.round.meta().finished());
+         }},
+        {"abandoned", sim::Policy::greedy, 2,
+         [](KeptWorld& w) {
+             KeptPlay play(w);
+             continueKept(w, play);
+             play.round.game().abandon();
+         }},
+        {"abandoned from the main menu", sim::Policy::greedy, 2, [](KeptWorld& w) { w.kept.abandon(); }},
+    };
+    const std::vector<std::string> stages{"round in progress, 0 logs", "end kept, 0 logs", "end kept, 1 logs",
+                                          "end kept, 1 logs, profile saved", "no kept round, 1 logs, profile saved"};
+    for (const Case& c : cases) {
+        TempDirectory folder;
+        {
+            KeptWorld first(folder.path(), true);
+            first.start();
+            first.run(first.profile.createSave("Quarvel"));
+            KeptPlay play(first);
+            play.round.start(4242);
+            play.play(c.policy, c.turns);
+            kill(play);
+        }
+        // The disk after each step of the end.
+        std::vector<Disk> stops;
+        {
+            KeptWorld second(folder.path(), true);
+            second.start();
+            ASSERT_TRUE(second.kept.keptRound()) << c.name;
+            const auto stop = [&] {
+                Disk disk = diskIn(folder.path());
+                if (stops.empty() || disk != stops.back()) stops.push_back(std::move(disk));
+            };
+            stop();
+            second.logger.heard = stop;
+            c.end(second);
+            second.world.scheduler.runUntilIdle();
+            second.logger.heard = nullptr;
+            stop();
+            EXPECT_EQ(second.logger.troubles, std::vector<std::string>{}) << c.name;
+        }
+        std::vector<std::string> stagesSeen;
+        for (const Disk& disk : stops) stagesSeen.push_back(endStage(disk, stops.front()));
+        ASSERT_EQ(stagesSeen, stages) << c.name;
+
+        const NextStarts inProgress = startOn(stops.front());
+        EXPECT_TRUE(inProgress.continueOffered && inProgress.continueOfferedAfter) << c.name;
+        EXPECT_EQ(inProgress.totals.roundsPlayed, 0) << c.name;
+        EXPECT_EQ(inProgress.logs, 0u) << c.name;
+        const NextStarts throughout = startOn(stops.back());
+        EXPECT_EQ(throughout.totals.roundsPlayed, 1) << c.name;
+        for (std::size_t i = 1; i < stops.size(); ++i) {
+            const NextStarts next = startOn(stops[i]);
+            const std::string where = std::string(c.name) + ", stopped at: " + stages[i];
+            EXPECT_FALSE(next.continueOffered || next.continueOfferedAfter || next.keptAfter) << where;
+            EXPECT_EQ(next.logs, 1u) << where;
+            EXPECT_EQ(next.totals.roundsPlayed, 1) << where;
+            EXPECT_EQ(next.totals, throughout.totals) << where;
+            EXPECT_EQ(next.best, throughout.best) << where;
+            EXPECT_EQ(next.achievements, throughout.achievements) << where;
+            EXPECT_EQ(next.troubles, std::vector<std::string>{}) << where;
+        }
     }
 }
 
@@ -337,12 +555,16 @@ TEST(KeptRoundTest, AKeptRoundThatCannotBePlayedIsSetAsideAtStartUpAndNamedOnce)
          thisVersion +
              "2 place shop 1 at 0 -1\n13 begin-turn\n36 place shop 1 at 1 0\n41 begin-turn\n65 place shop 1 at 0 "
              "1\n70 begin-turn\n126 begin-turn\n167 begin-turn\n999 reroll\n"},
+        // Ended, it cannot say whether the profile counts it already.
+        {"one that ended without how its end is recorded", thisVersion + "2 abandon\nresult lost turns-survived 0\n"},
+        {"one whose end is not the one it says",
+         thisVersion + "2 abandon\nresult won turns-survived 0\nrecording ended 20261216T001200Z rounds-played 1\n"},
     };
     for (const Case& c : cases) {
         TempDirectory folder;
         testing::writeFile(folder.path() / KeptRoundProvider::fileName, c.text);
         KeptWorld w(folder.path());
-        w.kept.load();
+        w.start();
         EXPECT_FALSE(w.kept.keptRound()) << c.name;
         const auto notice = w.kept.takeSetAsideNotice();
         ASSERT_TRUE(notice) << c.name;

@@ -59,6 +59,12 @@ TEST(KeptRoundPromiseTest, EachKeptRoundIsSetAsideWholeOrKeptContinuedAndRecorde
     const std::vector<Case> cases{
         {"a round in progress", thisVersion + "2 place shop 1 at 0 -1\n13 begin-turn\n", KeptRoundOutcome::recorded},
         {"killed as it was given up", thisVersion + "2 abandon\n", KeptRoundOutcome::recorded},
+        {"killed as its end was recorded",
+         thisVersion + "2 abandon\nresult lost turns-survived 0\nrecording ended 20261216T001200Z rounds-played 4 "
+                       "kept-as round-20261216T001200Z-3.txt\n",
+         KeptRoundOutcome::endRecordedAtStart},
+        {"ended, without how its end is recorded", thisVersion + "2 abandon\nresult lost turns-survived 0\n",
+         KeptRoundOutcome::setAsideAtStart},
         {"another version", "vorrald-round 1\ngame-version 0.0.0-other\nseed 3\n", KeptRoundOutcome::setAsideAtStart},
         {"not a log", "\x01\x02 garbage", KeptRoundOutcome::setAsideAtStart},
         {"one the rules refuse", thisVersion + "0 move-king 40 40\n", KeptRoundOutcome::setAsideAtStart},

@@ -58,12 +58,36 @@ inline std::optional<std::string> setAsideFailure(KeptRoundRun& run, std::string
     return std::nullopt;
 }
 
+// An end that a kill cut short, found by `run` in `text` and recorded at start-up on records that
+// held nothing: counted once, its log kept (without how it was being recorded) when it names a kept
+// log, and nothing left in place. None when so, otherwise what went wrong.
+inline std::optional<std::string> endFoundFailure(KeptRoundRun& run, std::string_view text) {
+    if (!run.logger.troubles.empty()) return "recording an end found: " + run.logger.troubles.front();
+    if (std::filesystem::exists(run.kept.file())) return "neither kept nor set aside, and still in place";
+    ActionLog log;
+    try {
+        log = readActionLogText(text);
+    } catch (const ActionLogError& e) {
+        return std::string("neither kept nor set aside, and unreadable: ") + e.what();
+    }
+    if (!log.recording) return "neither kept nor set aside, and not an end";
+    const bool named = !log.recording->keptAs.empty();
+    log.recording.reset();
+    const auto logs = keptRoundFilesIn(run.kept.keptLogsFolder());
+    if (logs.size() != (named ? 1u : 0u)) return "an end found left " + std::to_string(logs.size()) + " round logs";
+    if (named && readFile(logs.front()) != writtenActionLog(log))
+        return "an end found was kept otherwise: " + readFile(logs.front()).substr(0, 400);
+    if (run.world.statistics.cumulativeStatistics().roundsPlayed != 1) return "an end found counted other than once";
+    return std::nullopt;
+}
+
 // What became of a text found as the round in progress at start-up.
-enum class KeptRoundOutcome { setAsideAtStart, setAsideWhenPlayed, recorded };
+enum class KeptRoundOutcome { setAsideAtStart, setAsideWhenPlayed, recorded, endRecordedAtStart };
 
 // What the round kept in progress promises, for any text found in its file at start-up, with two
 // runs of the game side by side in `scratch` (emptied first): the file is read, or moved aside
-// whole, named and logged with the reason. What is read is of this version; kept again (as after
+// whole, named and logged with the reason, or is an end cut short and recorded at once (see
+// `endFoundFailure`). What is read is of this version; kept again (as after
 // the next action) it reads back equal in the other run and is kept there to the same bytes. Then
 // the first run continues it as the game screen does and gives it up there (unless its last turn
 // already ended it), while the second gives it up from the main menu: either both set it aside,
@@ -80,7 +104,17 @@ inline std::optional<std::string> keptRoundFailure(std::string_view text, const 
     writeFile(continuedFolder / KeptRoundProvider::fileName, text);
     KeptRoundRun continued(continuedFolder);
     continued.kept.load();
+    // As the game does once the profile is loaded (none here: the records start empty).
+    continued.kept.recordEndFound();
     if (!continued.kept.keptRound()) {
+        const std::string setAsideName = std::string(KeptRoundProvider::fileName) + ".set-aside-";
+        if (std::ranges::none_of(keptRoundFilesIn(continuedFolder), [&](const std::filesystem::path& file) {
+                return file.filename().string().starts_with(setAsideName);
+            })) {
+            if (auto failure = endFoundFailure(continued, text)) return failure;
+            if (outcome) *outcome = KeptRoundOutcome::endRecordedAtStart;
+            return std::nullopt;
+        }
         if (auto failure = setAsideFailure(continued, text)) return failure;
         if (outcome) *outcome = KeptRoundOutcome::setAsideAtStart;
         return std::nullopt;

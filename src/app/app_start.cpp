@@ -35,7 +35,8 @@ constexpr double startupAspectRatio = 2.0;
 
 }  // namespace
 
-Task<void> startGame(AudioService& audio, AppRoot& root, QQmlApplicationEngine& engine) {
+Task<void> startGame(AudioService& audio, AppRoot& root, QQmlApplicationEngine& engine,
+                     std::function<void()> afterFirstFrame) {
     QQuickWindow* window = loadRootView(engine, root);
     if (!window) {
         // Queued: this may run before the event loop has started.
@@ -53,6 +54,7 @@ Task<void> startGame(AudioService& audio, AppRoot& root, QQmlApplicationEngine& 
     }
     // The sound's libraries load with its first player: after the first frame, not before it.
     co_await detail::FirstFrame{*window};
+    if (afterFirstFrame) afterFirstFrame();
     co_await audio.initialize();
 }
 

@@ -1,8 +1,6 @@
 // The start of the game: bind Qt, prepare the window, the audio and the shared holders, then show
 // the root view.
-#include <QDir>
 #include <QEventLoop>
-#include <QLockFile>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QQmlApplicationEngine>
@@ -14,6 +12,7 @@
 #include "async/detached.h"
 #include "audio/audio_service.h"
 #include "platform/command_line.h"
+#include "platform/one_copy.h"
 #include "platform/qt_logger.h"
 #include "platform/qt_scheduler.h"
 #include "platform/sound_module_players.h"
@@ -50,15 +49,22 @@ int main(int argc, char* argv[]) {
                      Qt::SingleShotConnection);
 
     QtLogger logger;
-    // One copy of the game per profile: a second would write the same files. A lock left by a
-    // copy that was killed names a process that is gone, and is taken over.
-    QLockFile oneCopy(QDir(applicationSupportDirectory()).filePath(QStringLiteral("vorrald.lock")));
-    oneCopy.setStaleLockTime(0);
-    QDir().mkpath(applicationSupportDirectory());
-    if (!oneCopy.tryLock(100)) {
-        logger.log(LogLevel::error, "Vorrald is already running with this profile: this copy quits", "main");
-        std::fputs("Vorrald is already running with this profile.\n", stderr);
-        return 1;
+    OneCopy oneCopy(applicationSupportDirectory());
+    switch (oneCopy.claim()) {
+        case ProfileClaim::taken: break;
+        case ProfileClaim::handedOver:
+            logger.log(LogLevel::info, "Vorrald is already running with this profile: it came to the front", "main");
+            return 0;
+        case ProfileClaim::heldSilently:
+        case ProfileClaim::folderUnusable: {
+            // Started from the applications menu, nobody reads the standard error: a window says it too.
+            const QString message = oneCopy.message();
+            logger.log(LogLevel::error, message.toStdString() + " This copy quits.", "main");
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+            const StartMessage shown(message, logger);
+            if (shown.window()) app.exec();
+            return 1;
+        }
     }
     QtScheduler scheduler;
     SoundModulePlayers players(logger, SoundModulePlayers::gameFolders());
@@ -66,7 +72,9 @@ int main(int argc, char* argv[]) {
     AppRoot root(audio, scheduler, logger, AppSetup{platformFormFactor(), applicationSupportDirectory(), true});
     QQmlApplicationEngine engine;
 
-    startDetached(startGame(audio, root, engine), logger, "main");
+    // Later starts are answered once the first frame is out: opening the socket never delays it.
+    startDetached(startGame(audio, root, engine, [&] { oneCopy.answerLaterStarts(root.desktopWindow(), logger); }),
+                  logger, "main");
     const int code = app.exec();
     finishPendingSave(root);
 

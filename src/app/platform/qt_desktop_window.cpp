@@ -3,11 +3,19 @@
 #include <QEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 #include "platform/window_aspect_ratio.h"
 
 namespace vorrald {
+
+namespace {
+
+// How long the window system gets to give the window the focus before the window asks for attention.
+constexpr int activationAnswerMs = 300;
+
+}  // namespace
 
 void QtDesktopWindow::attach(QWindow* window) {
     if (window_) window_->removeEventFilter(this);
@@ -51,6 +59,18 @@ Task<void> QtDesktopWindow::setSize(WindowSize size) {
 Task<void> QtDesktopWindow::setAspectRatio(double ratio) {
     aspectRatio_ = ratio;
     co_return;
+}
+
+Task<void> QtDesktopWindow::activate() {
+    if (!window_) co_return;
+    window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
+    window_->raise();
+    window_->requestActivate();
+    // Most window systems refuse the focus to a process the player is not using, and say nothing:
+    // a window still inactive a moment later marks itself as asking for attention instead.
+    QTimer::singleShot(activationAnswerMs, window_, [window = window_] {
+        if (window && !window->isActive()) window->alert(0);
+    });
 }
 
 bool QtDesktopWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,7 @@ public:
     Task<void> unmaximize() override;
     Task<void> setSize(WindowSize size) override;
     Task<void> setAspectRatio(double ratio) override;
+    Task<void> activate() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,6 +24,9 @@ public:
     virtual Task<void> setSize(WindowSize size) = 0;
     // Keeps width / height at `ratio` while the user resizes the window.
     virtual Task<void> setAspectRatio(double ratio) = 0;
+    // Brings the window to the front with the keyboard's focus; where the window system keeps
+    // the focus from a process the player is not using, the window asks for attention instead.
+    virtual Task<void> activate() = 0;
 };
 
 }  // namespace vorrald

@@ -69,6 +69,7 @@ public:
         co_await step("setSize(" + std::to_string(size.width) + "x" + std::to_string(size.height) + ")");
     }
     Task<void> setAspectRatio(double ratio) override { co_await step("setAspectRatio(" + std::to_string(ratio) + ")"); }
+    Task<void> activate() override { co_await step("activate"); }
 
 private:
     Task<void> step(std::string call) {

@@ -75,12 +75,22 @@ const AchievementsProvider& RoundSession::achievements() const {
 }
 
 RoundSession::~RoundSession() {
-    // Nothing may hear the round while it unwinds; then its waits end, then it goes.
+    stop();
+    // Before the records a watched round reports to.
+    round_.reset();
+    returnFreedMemorySoon();
+}
+
+void RoundSession::stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    // Nothing may hear the round while it unwinds; then its waits end.
     disconnect(dragConnection_);
     subscriptions_.clear();
     settingsSubscription_.reset();
     events_.stop();
     startTimer_.stop();
+    waitingActions_.clear();
     if (!round_) return;
     round_->game.keepWith(nullptr);
     round_->game.dispose();
@@ -88,12 +98,20 @@ RoundSession::~RoundSession() {
     round_->clock.catchUpClock().cancelWaits();
     // A round left unfinished is kept on disk: what it counted is counted again when it is continued.
     if (started_ && playing() && !round_->meta.finished()) services_->statistics.setRoundAside();
-    // Before the records a watched round reports to.
-    round_.reset();
-    returnFreedMemorySoon();
 }
 
-void RoundSession::startAfterFirstFrame(QQuickItem* view) {
+void RoundSession::leave() {
+    // Stopped before the route goes: the next visit may start while this one's page still fades.
+    stop();
+    Q_EMIT leaveRequested();
+}
+
+void RoundSession::startAfterFirstFrame(QQuickItem* view, double seed, bool continuing, const QString& watchedLog) {
+    if (started_ || stopped_ || view_) return;
+    seed_ = seed;
+    continuing_ = continuing;
+    watchedLog_ = watchedLog;
+    if (watching()) Q_EMIT watchingChanged();
     // A round continued was started long ago: it shows as soon as it can.
     view_ = view;
     if (continuing_ && !watching()) {
@@ -112,7 +130,7 @@ void RoundSession::startAfterFirstFrame(QQuickItem* view) {
 
 void RoundSession::startNow() {
     startTimer_.stop();
-    if (started_) return;
+    if (started_ || stopped_) return;
     started_ = true;
     if (watching()) {
         startWatching();
@@ -171,7 +189,6 @@ void RoundSession::startWatching() {
     }
     watchRecords_ = std::make_unique<WatchRecords>();
     makeRound(watchRecords_->statistics, watchRecords_->achievements);
-    Q_EMIT watchedLogChanged();
     start(watch(std::move(log)));
 }
 
@@ -207,12 +224,12 @@ Task<void> RoundSession::watch(ActionLog log) {
 }
 
 void RoundSession::stopWatching() {
-    if (watching()) Q_EMIT leaveRequested();
+    if (watching()) leave();
 }
 
 void RoundSession::leaveSoon() {
     // Not from inside the start: leaving destroys this session.
-    QMetaObject::invokeMethod(this, &RoundSession::leaveRequested, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &RoundSession::leave, Qt::QueuedConnection);
 }
 
 void RoundSession::start(Task<void> task) { startDetached(std::move(task), services_->logger, logSource); }
@@ -355,9 +372,10 @@ void RoundSession::exitPressed() {
 }
 
 void RoundSession::back() {
+    if (stopped_) return;
     services_->logger.log(LogLevel::debug, toString(round_->meta.state()), logSource);
     if (round_->meta.state() == GameMetaState::paused) round_->meta.unpause();
-    else if (round_->meta.finished()) Q_EMIT leaveRequested();
+    else if (round_->meta.finished()) leave();
     else round_->meta.pause();
 }
 
@@ -375,10 +393,8 @@ void RoundSession::saveAndQuit() {
     if (!playing() || round_->meta.state() != GameMetaState::paused) return;
     // Written once more now: a round that cannot be kept is not left (the failure says so).
     if (!services_->keptRound.keep(round_->game.actionLog())) return;
-    round_->game.keepWith(nullptr);
-    // At once rather than when the route is gone: the menu shows the records without it.
-    services_->statistics.setRoundAside();
-    Q_EMIT leaveRequested();
+    // Leaving sets the round's counts aside at once: the menu shows the records without it.
+    leave();
 }
 
 // --- What the views read -------------------------------------------------------------------------
@@ -406,7 +422,8 @@ void RoundSession::requestRefresh() {
     refreshPending_ = true;
     QMetaObject::invokeMethod(this, [this] {
         refreshPending_ = false;
-        refresh();
+        // A stopped round shows as it last stood while its page fades.
+        if (!stopped_) refresh();
     }, Qt::QueuedConnection);
 }
 
@@ -422,6 +439,7 @@ void RoundSession::makeForecastAfterFrame() {
     forecastPending_ = true;
     const auto make = [this] {
         forecastPending_ = false;
+        if (stopped_) return;
         // Made on a settled round only; kept meanwhile, so that a purchase does not blink it.
         if (round_->meta.state() == GameMetaState::idle || !forecastWanted())
             board_.syncForecast(round_->game, forecastWanted(), services_->logger);

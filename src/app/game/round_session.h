@@ -55,15 +55,8 @@ class RoundSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool canPause READ canPause NOTIFY planningChanged)
     // A piece is held over the screen: empty placements are drop targets, the King's are hidden.
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
-    // Seed of the round; -1 draws one from entropy. Read when the round starts. A number rather than
-    // a 64-bit integer, which QML's tooling cannot type: every 32-bit seed is exact in it.
-    Q_PROPERTY(double seed MEMBER seed_ NOTIFY seedChanged)
-    // Continue the round kept in progress rather than start a new one. Read when the round starts.
-    Q_PROPERTY(bool continuing MEMBER continuing_ NOTIFY continuingChanged)
-    // A kept round's log to watch rather than play: its actions are taken as they were, on records
-    // of its own, and nothing is counted or written. Read when the round starts.
-    Q_PROPERTY(QString watchedLog MEMBER watchedLog_ NOTIFY watchedLogChanged)
-    Q_PROPERTY(bool watching READ watching NOTIFY watchedLogChanged)
+    // The round is a kept round's log played again rather than played (see `startAfterFirstFrame`).
+    Q_PROPERTY(bool watching READ watching NOTIFY watchingChanged)
     // The seed the round plays, once it has started (-1 before): the same seed plays it again.
     Q_PROPERTY(double roundSeed READ roundSeed NOTIFY roundSeedChanged)
     // What the screen shows, one model per part of it. The namespace is spelled out: QML's
@@ -87,8 +80,12 @@ public:
     ~RoundSession() override;
 
     // Starts the round `startDelayMs` after `view`'s window has drawn its next frame; a round
-    // continued, at once.
-    Q_INVOKABLE void startAfterFirstFrame(QQuickItem* view);
+    // continued, at once. What the visit plays is given here, once, and never follows the menu
+    // afterwards: `seed` (-1 draws one from entropy; a number rather than a 64-bit integer, which
+    // QML's tooling cannot type: every 32-bit seed is exact in it), `continuing` the round kept in
+    // progress instead, or `watchedLog`, a kept round's log to watch rather than play: its actions
+    // are taken as they were, on records of its own, and nothing is counted or written.
+    Q_INVOKABLE void startAfterFirstFrame(QQuickItem* view, double seed, bool continuing, const QString& watchedLog);
 
     // The screen's actions. Each does nothing when its predicate does not hold.
     Q_INVOKABLE void selectCoord(int x, int y);
@@ -155,22 +152,25 @@ public:
 Q_SIGNALS:
     void metaStateChanged();
     void draggingChanged();
-    void seedChanged();
-    void continuingChanged();
-    void watchedLogChanged();
+    void watchingChanged();
     void roundSeedChanged();
     void runningChanged();
     void planningChanged();
     // After every refresh, whatever it changed.
     void refreshed();
     // The round is over and the player asked to go back, or it was saved to be continued, or the
-    // round kept could not be continued: the route returns to the menu.
+    // round kept could not be continued: the route returns to the menu. The session has stopped by
+    // then: the screen may fade out on what it last showed, but nothing of the round runs or writes.
     void leaveRequested();
 
 private:
     friend struct RoundSessionAccess;
 
     void startNow();
+    // Stops the round for good: nothing hears it any more, its waits end, it writes nothing.
+    void stop();
+    // Stops, then asks the route to leave.
+    void leave();
     // Rebuilds the kept round from its log, silently and at once, and plays on from there.
     void continueKeptRound();
     void leaveSoon();
@@ -222,6 +222,7 @@ private:
     };
     std::unique_ptr<WatchRecords> watchRecords_;
     bool started_ = false;
+    bool stopped_ = false;
     bool refreshPending_ = false;
     bool forecastPending_ = false;
     std::deque<std::function<void()>> waitingActions_;

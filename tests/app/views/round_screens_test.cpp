@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -116,6 +117,44 @@ bool waitForSavedProfile(AppInstance& app, const std::function<bool(const Player
 
 bool backToMainMenu(AppInstance& app) {
     return QTest::qWaitFor([&] { return app.pages() == QStringList{"menu"} && !app.page("screen"); }, appTimeoutMs);
+}
+
+// The round on the game route that is not `left`, once it waits for the player: a visit that
+// left may still fade out beside it.
+RoundSession* nextRoundShown(AppInstance& app, const QPointer<RoundSession>& left) {
+    RoundSession* session = nullptr;
+    QQuickItem* pause = nullptr;
+    const bool started = QTest::qWaitFor(
+        [&] {
+            session = nullptr;
+            walk(app.window()->contentItem(), [&](QQuickItem* item) {
+                if (item->objectName() != "gameRoute") return;
+                auto* found = qobject_cast<RoundSession*>(item->property("session").value<QObject*>());
+                // Gone, its address may serve the next one.
+                if (!found || found == left.data()) return;
+                session = found;
+                pause = app.item("pauseButton", item);
+            });
+            return session && RoundSessionAccess::meta(*session).state() == GameMetaState::idle && pause;
+        },
+        appTimeoutMs);
+    return started && app.waitUntilStill(pause) ? session : nullptr;
+}
+
+// Clicks the main menu's `button` as soon as it can be clicked, while the screen that left still
+// fades out over the menu: as a quick player would.
+bool clickWhileTheScreenFades(AppInstance& app, const QString& button) {
+    QQuickItem* leaving = app.item("page-screen") ? app.item("page-screen")->parentItem() : nullptr;
+    QQuickItem* control = nullptr;
+    const bool clickable = QTest::qWaitFor(
+        [&] {
+            control = app.item(button);
+            return control && control->isVisible() && control->property("isEnabled").toBool();
+        },
+        appTimeoutMs);
+    if (!clickable || !leaving || leaving->opacity() == 0) return false;
+    app.click(control);
+    return true;
 }
 
 }  // namespace
@@ -427,6 +466,74 @@ private Q_SLOTS:
         QCOMPARE(app.root().statisticsHolder().cumulativeStatistics(), totals);
         QCOMPARE(keptLogs(), 1);
         QVERIFY(!QFile::exists(QFileInfo(app.saveFilePath()).dir().filePath("round-in-progress.txt")));
+    }
+
+    // A screen asked for again while its page still fades out is made afresh from what the menu
+    // holds now, never the visit that left: "Continue Round" just after "Save and Quit", "New
+    // Round" just after the game-over dialog's "Continue", and after "Stop watching".
+    void aScreenAskedForAgainAsItLeavesIsMadeAfresh() {
+        AppInstance app({.savedPlayerName = "Tess"});
+        // Held weakly: a visit that left is gone before long.
+        QPointer<RoundSession> session = startRound(app);
+        QVERIFY(session);
+        const StatisticsProvider& statistics = app.root().statisticsHolder();
+        const std::filesystem::path rounds = app.root().keptRoundHolder().keptLogsFolder();
+        const auto keptLogs = [&] {
+            return std::filesystem::exists(rounds) ? std::distance(std::filesystem::directory_iterator(rounds), {}) : 0;
+        };
+        const auto abandonToMainMenu = [&](const QPointer<RoundSession>& round) {
+            if (!clickWhenStill(app, "pauseButton") || !waitForRoutePage(app, "Paused") ||
+                !clickWhenStill(app, "abandonButton") || !waitForRoutePage(app, "GameOver"))
+                return false;
+            return round && RoundSessionAccess::meta(*round).state() == GameMetaState::lost;
+        };
+
+        QVERIFY(clickWhenStill(app, "pauseButton"));
+        QVERIFY(waitForRoutePage(app, "Paused"));
+        QVERIFY(clickWhenStill(app, "saveAndQuitButton"));
+        QVERIFY(clickWhileTheScreenFades(app, "menuButton-continue"));
+        QPointer<RoundSession> continued = nextRoundShown(app, session);
+        QVERIFY(continued);
+        QVERIFY(!app.pages().contains("Paused"));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.page("Paused"), appTimeoutMs);
+        // The round continued is the one recorded: once, with nothing left to continue.
+        QVERIFY(abandonToMainMenu(continued));
+        QCOMPARE(statistics.cumulativeStatistics().roundsPlayed, 1);
+        QVERIFY(waitForSavedProfile(app, [](const PlayerSave& save) { return save.cumulativeStatistics.roundsPlayed == 1; }));
+        QTRY_COMPARE_WITH_TIMEOUT(keptLogs(), 1, appTimeoutMs);
+
+        QVERIFY(clickWhenStill(app, "continueButton"));
+        QVERIFY(clickWhileTheScreenFades(app, "menuButton-game"));
+        QVERIFY(!app.item("menuButton-continue"));
+        QPointer<RoundSession> next = nextRoundShown(app, continued);
+        QVERIFY(next);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.page("GameOver"), appTimeoutMs);
+        QVERIFY(!next->watching());
+
+        QVERIFY(abandonToMainMenu(next));
+        QVERIFY(clickWhenStill(app, "continueButton"));
+        QVERIFY(backToMainMenu(app));
+        QVERIFY(app.openMenuScreen("history"));
+        QVERIFY(clickWhenStill(app, "watch-0"));
+        QPointer<RoundSession> watched = nextRoundShown(app, next);
+        QVERIFY(watched && watched->watching());
+        // A watched round pauses between its turns only.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (RoundSessionAccess::meta(*watched).state() == GameMetaState::paused) return true;
+                if (watched->canPause()) app.click(app.item("pauseButton"));
+                return false;
+            },
+            appTimeoutMs));
+        QVERIFY(waitForRoutePage(app, "Paused"));
+        QVERIFY(clickWhenStill(app, "stopWatchingButton"));
+        QVERIFY(clickWhileTheScreenFades(app, "menuButton-game"));
+        QPointer<RoundSession> played = nextRoundShown(app, watched);
+        QVERIFY(played);
+        QVERIFY(!played->watching());
+        QVERIFY(!app.page("Paused"));
+        QCOMPARE(statistics.cumulativeStatistics().roundsPlayed, 2);
+        QCOMPARE(keptLogs(), 2);
     }
 
     void aSaveThatFailsIsToldAndTheRoundStillLeaves() {

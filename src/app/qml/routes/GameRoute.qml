@@ -24,12 +24,6 @@ FocusScope {
     RoundSession {
         id: roundSession
         objectName: "roundSession"
-        // A seed chosen on the main menu (or the history's "Play again") plays that round again.
-        seed: route.menu ? route.menu.nextRoundSeed : -1
-        // "Continue Round" rebuilds the round kept in progress instead.
-        continuing: route.menu ? route.menu.continuingRound : false
-        // The history's "Watch" plays a kept round's log instead.
-        watchedLog: route.menu ? route.menu.watchedLog : ""
         onLeaveRequested: if (route.menu) route.menu.back()
     }
 
@@ -57,5 +51,13 @@ FocusScope {
         page: Component { GameOverScreen { session: roundSession } }
     }
 
-    Component.onCompleted: roundSession.startAfterFirstFrame(route)
+    // What the menu holds as the visit is made, read once: a seed chosen on the main menu (or the
+    // history's "Play again") plays that round again, "Continue Round" rebuilds the round kept in
+    // progress, the history's "Watch" plays a kept round's log. The menu's later choices are the
+    // next visit's.
+    Component.onCompleted: {
+        const menu = route.menu
+        roundSession.startAfterFirstFrame(route, menu ? menu.nextRoundSeed : -1, menu ? menu.continuingRound : false,
+                                          menu ? menu.watchedLog : "")
+    }
 }

@@ -5,7 +5,7 @@ import Vorrald
 // once, opaque; one that comes later fades in with a decelerating curve, and one that goes fades
 // out in reverse before its view is released. A page's view is built when the page is first seen,
 // not while an opaque page above hides it, so that the view's entrances play in sight and read
-// the options in force by then.
+// the options in force by then. A page that left is never shown again.
 Item {
     id: appPage
 
@@ -71,6 +71,12 @@ Item {
     onSeenChanged: if (built && seen) loader.active = true
     onShownChanged: {
         if (!built) return
+        // Asked for again while it fades out: a new view, made from what holds now, never the one
+        // that left.
+        if (shown && loader.active) {
+            loader.active = false
+            loader.active = seen
+        }
         fade.stop()
         fade.to = shown ? 1 : 0
         fade.start()

@@ -1,6 +1,7 @@
 #include "screens/round_history.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include "round/kept_round_provider.h"
 #include "util/game_version.h"
@@ -8,34 +9,65 @@
 
 namespace vorrald {
 
-QVariantMap RoundHistory::rowOf(const kept_round_logs::Entry& entry) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(entry.endedAt.time_since_epoch()).count();
-    const QString when = QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    const QString seed = QString::number(entry.log.seed);
-    QString outcome;
-    qint64 turns = -1;
-    QString summary;
-    if (entry.log.result) {
-        outcome = entry.log.result->won ? QStringLiteral("You won!") : QStringLiteral("You lost!");
-        turns = entry.log.result->turnsSurvived;
-        summary = outcome + QStringLiteral(", Turns survived: ") + QString::number(turns) + QStringLiteral(", ");
-    }
-    return {{"name", QStringLiteral("Round of ") + when + QStringLiteral(": ") + summary + QStringLiteral("Seed: ") + seed},
-            {"when", when},
+namespace {
+
+const QString unreadable = QStringLiteral("This round's log cannot be read");
+
+// Why this version cannot play the log again to the end it recorded; empty when it can.
+QString whyNotWatchable(const kept_round_logs::Entry& entry) {
+    if (!entry.log) return unreadable;
+    // Another version's rules may play the log otherwise.
+    if (entry.log->gameVersion != gameVersion())
+        return entry.log->gameVersion.empty()
+                   ? QStringLiteral("Played with an earlier version of the game")
+                   : QStringLiteral("Played with version %1 of the game").arg(QString::fromStdString(entry.log->gameVersion));
+    if (!entry.log->result) return QStringLiteral("This round ended before results were kept");
+    return {};
+}
+
+}  // namespace
+
+QVariantList RoundHistory::rowsOf(const std::vector<kept_round_logs::Entry>& entries) {
+    QVariantList rows;
+    // Numbered from the oldest, so that the later of two rounds of one second is the one told apart.
+    QHash<QString, int> roundsOfSecond;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(entry->endedAt.time_since_epoch()).count();
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(seconds);
+        const QString toTheSecond = local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const int nth = ++roundsOfSecond[toTheSecond];
+        const QString apart = nth > 1 ? QStringLiteral(", ") + QString::number(nth) : QString();
+        const QString seed = QString::number(entry->seed);
+        QString outcome;
+        qint64 turns = -1;
+        QString summary;
+        if (!entry->log) {
+            summary = unreadable + QStringLiteral(", ");
+        } else if (entry->log->result) {
+            outcome = entry->log->result->won ? QStringLiteral("You won!") : QStringLiteral("You lost!");
+            turns = entry->log->result->turnsSurvived;
+            summary = outcome + QStringLiteral(", Turns survived: ") + QString::number(turns) + QStringLiteral(", ");
+        }
+        const QString whyNot = whyNotWatchable(*entry);
+        rows.prepend(QVariantMap{
+            {"name", QStringLiteral("Round of ") + toTheSecond + QStringLiteral(": ") + summary + QStringLiteral("Seed: ") + seed + apart},
+            {"when", local.toString(QStringLiteral("yyyy-MM-dd HH:mm"))},
             {"outcome", outcome},
             {"turns", turns},
-            {"seed", double(entry.log.seed)},
+            {"seed", double(entry->seed)},
+            {"readable", entry->log.has_value()},
             {"playAgainName", QStringLiteral("Play again: seed ") + seed},
-            {"watchName", QStringLiteral("Watch: round of ") + when},
-            {"file", QString::fromStdString(entry.file.string())},
-            // Another version's rules may play the log otherwise.
-            {"watchable", entry.log.gameVersion == gameVersion() && entry.log.result.has_value()}};
+            {"watchName", QStringLiteral("Watch: round of ") + toTheSecond + apart},
+            {"file", QString::fromStdString(entry->file.string())},
+            {"watchable", whyNot.isEmpty()},
+            {"whyNotWatchable", whyNot},
+            {"whyNotPlayable", entry->log ? QString() : unreadable}});
+    }
+    return rows;
 }
 
 void RoundHistory::classBegin() {
-    for (const kept_round_logs::Entry& entry :
-         kept_round_logs::list(viewServicesOf(*this).round.keptRound.keptLogsFolder()))
-        rounds_.push_back(rowOf(entry));
+    rounds_ = rowsOf(kept_round_logs::list(viewServicesOf(*this).round.keptRound.keptLogsFolder()));
 }
 
 }  // namespace vorrald

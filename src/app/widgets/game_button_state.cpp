@@ -13,7 +13,7 @@ GameButtonState::GameButtonState(QObject* parent) : QObject(parent) {
     heldPressTimer_.setSingleShot(true);
     heldPressTimer_.setInterval(heldPressMs);
     connect(&heldPressTimer_, &QTimer::timeout, this, [this] {
-        if (pressed_ && tooltip_) showTooltip();
+        if (QQmlComponent* content = currentTooltip(); pressed_ && content) showTooltip(content);
     });
 }
 
@@ -66,16 +66,23 @@ void GameButtonState::setHovered(bool hovered) {
     }
     if (enabled_ && hovered) {
         audio_->playClickAlt();
-        if (tooltip_) showTooltip();
-    } else if (tooltip_) {
+        if (tooltip_) showTooltip(tooltip_);
+    } else if (!enabled_ && hovered && disabledReason_) {
+        showTooltip(disabledReason_);
+    } else if (tooltip_ || disabledReason_) {
         hideTooltip();
     }
 }
 
-void GameButtonState::showTooltip() {
+QQmlComponent* GameButtonState::currentTooltip() const {
+    // A phone's held press has always shown the ordinary tooltip, enabled or not.
+    return !enabled_ && disabledReason_ ? disabledReason_.get() : tooltip_.get();
+}
+
+void GameButtonState::showTooltip(QQmlComponent* content) {
     if (!control_) return;
     const QPointF topLeft = control_->mapToScene({0, 0});
-    tooltips_->showTooltip(QRectF(topLeft, QSizeF(control_->width(), control_->height())), tooltip_, this);
+    tooltips_->showTooltip(QRectF(topLeft, QSizeF(control_->width(), control_->height())), content, this);
 }
 
 void GameButtonState::hideTooltip() { tooltips_->hideTooltipOf(this); }

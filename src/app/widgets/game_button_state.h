@@ -25,6 +25,9 @@ class GameButtonState : public QObject, public QQmlParserStatus {
     // The control reacts: sound on press, sound and tooltip on hover.
     Q_PROPERTY(bool enabled MEMBER enabled_ NOTIFY enabledChanged)
     Q_PROPERTY(QQmlComponent* tooltip MEMBER tooltip_ NOTIFY tooltipChanged)
+    // Why the control is disabled, for a reason the player sees nowhere else: shown on hover (or
+    // a held press) while disabled, where an ordinary tooltip is not.
+    Q_PROPERTY(QQmlComponent* disabledReason MEMBER disabledReason_ NOTIFY disabledReasonChanged)
     // The control's own item: the tooltip opens beside it.
     Q_PROPERTY(QQuickItem* control MEMBER control_ NOTIFY controlChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
@@ -55,6 +58,7 @@ public:
 Q_SIGNALS:
     void enabledChanged();
     void tooltipChanged();
+    void disabledReasonChanged();
     void controlChanged();
     void pressedChanged();
     void hoveredChanged();
@@ -65,7 +69,9 @@ Q_SIGNALS:
 
 private:
     void setPressed(bool pressed);
-    void showTooltip();
+    // The tooltip the control shows now, if any.
+    QQmlComponent* currentTooltip() const;
+    void showTooltip(QQmlComponent* content);
     void hideTooltip();
 
     AudioService* audio_ = nullptr;
@@ -73,6 +79,7 @@ private:
     bool isPhone_ = false;
     bool enabled_ = false;
     QPointer<QQmlComponent> tooltip_;
+    QPointer<QQmlComponent> disabledReason_;
     QPointer<QQuickItem> control_;
     bool pressed_ = false;
     bool hovered_ = false;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,10 +36,14 @@ std::filesystem::path freeName(const std::filesystem::path& folder, const Action
 struct Entry {
     std::filesystem::path file;
     std::chrono::system_clock::time_point endedAt;
-    ActionLog log;
+    // The log's seed; for a log that cannot be read, the one its file's name gives.
+    std::uint32_t seed = 0;
+    // None when this version cannot read the file as a log (another version's format, damage).
+    std::optional<ActionLog> log;
 };
 
-// The kept logs, newest first; a file that cannot be read as a log is left out.
+// The kept logs, newest first (of two in one second, the one written later first). A file whose
+// name is not one that `keep` writes is left out; one that cannot be read is listed without its log.
 std::vector<Entry> list(const std::filesystem::path& folder);
 }  // namespace kept_round_logs
 

@@ -50,7 +50,9 @@
 #include "round/kept_round_logs.h"
 #include "round/kept_round_provider.h"
 #include "round_setup.h"
+#include "util/file_io.h"
 #include "util/game_version.h"
+#include "util/utc_stamp.h"
 #include "widgets/game_button_state.h"
 
 using namespace vorrald;
@@ -288,6 +290,12 @@ bool shootKeptRound(AudioService& audio, Scheduler& scheduler, Logger& logger, c
     for (std::size_t i = 0; i < ended.size(); ++i)
         kept_round_logs::keep(rounds, ActionLog{ended[i].second, {}, std::string(gameVersion()), ended[i].first},
                               now - std::chrono::hours(5 * i + 1));
+    // Older rows that cannot be watched, each for its own reason, and one log that cannot be read.
+    const auto older = now - std::chrono::hours(30);
+    kept_round_logs::keep(rounds, ActionLog{15, {}, std::string(gameVersion()), RoundResult{false, 3}}, older);
+    kept_round_logs::keep(rounds, ActionLog{208, {}, "0.0.9", RoundResult{true, 31}}, older - std::chrono::hours(2));
+    kept_round_logs::keep(rounds, ActionLog{64, {}, std::string(gameVersion()), std::nullopt}, older - std::chrono::hours(4));
+    replaceFileContent(rounds / ("round-" + utcFileStamp(older - std::chrono::hours(6)) + "-5150.txt"), "vorrald-round 99\n");
     run.menu()->setScreen(QStringLiteral("history"));
     pause(900);
     ok = shoot(*run.window(), options, "history") && ok;

@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <memory>
 
@@ -7,6 +9,7 @@
 #include "providers/media_query.h"
 #include "widgets/game_button_state.h"
 #include "support/app_instance.h"
+#include "support/shown_items.h"
 #include "support/test_registry.h"
 
 using namespace vorrald;
@@ -24,7 +27,8 @@ QString effectWithChipsInItsTooltip() {
 }
 
 // Controls placed over the main menu, in render units: an effect chip in the top-left and one in
-// the bottom-right quarter, a button without an action and one with.
+// the bottom-right quarter, a button without an action, one with, and one that says why it is
+// disabled.
 QByteArray probeQml() {
     return QStringLiteral(R"(
 import QtQuick
@@ -35,6 +39,7 @@ Item {
     width: parent.width
     height: parent.height
     property int taps: 0
+    property bool reasonedOn: false
     readonly property var effect: KindCatalog.effect("%1")
 
     EffectChip { objectName: "topLeftChip"; x: 120; y: 140; effect: probe.effect; strength: 2; showName: true }
@@ -51,6 +56,14 @@ Item {
         text: "On"
         action: function() { probe.taps++ }
         tooltip: Component { GameTooltip { titleText: "On" } }
+    }
+    GameSurfaceButton {
+        objectName: "reasonedButton"
+        x: probe.width / 2 - 100; y: 700; width: 200
+        text: "Why"
+        action: probe.reasonedOn ? function() {} : null
+        tooltip: Component { GameTooltip { titleText: "Ordinary" } }
+        disabledReason: Component { GameTooltip { titleText: "Reason" } }
     }
 }
 )")
@@ -115,6 +128,51 @@ private Q_SLOTS:
         app.hover(QPoint(app.window()->width() / 2, app.window()->height() - 10));
         QVERIFY(!tooltips->isShown());
         QCOMPARE(app.played().size(), 2);
+    }
+
+    // A disabled control given a reason shows it on hover, silently, and its ordinary tooltip once
+    // enabled; on a phone a held press shows the reason.
+    void aDisabledControlWithAReasonSaysWhy() {
+        for (const FormFactor formFactor : {FormFactor::desktop, FormFactor::phone}) {
+            const bool phone = formFactor == FormFactor::phone;
+            AppInstance app({.formFactor = formFactor,
+                             .windowSize = phone ? QSize(540, 1170) : QSize(1920, 1080),
+                             .savedPlayerName = "Tess"});
+            const auto probe = placeProbe(app);
+            QVERIFY(probe);
+            QQuickItem* button = app.item("reasonedButton");
+            TooltipProvider* tooltips = app.root().tooltips();
+            const auto shownTitle = [&] {
+                QString title;
+                walkShown(app.item("tooltipLayer"), [&](QQuickItem* item) {
+                    if (title.isEmpty() && item->inherits("QQuickText")) title = item->property("text").toString();
+                });
+                return tooltips->isShown() ? title : QString();
+            };
+            const std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+            const auto showIt = [&] {
+                if (!phone) return app.hover(button);
+                QTest::touchEvent(app.window(), touchscreen.get()).press(0, app.centreOf(button));
+            };
+            const auto leaveIt = [&] {
+                if (!phone) return app.hover(QPoint(app.window()->width() / 2, app.window()->height() - 10));
+                QTest::touchEvent(app.window(), touchscreen.get()).release(0, app.centreOf(button));
+            };
+
+            app.played().clear();
+            showIt();
+            QTRY_COMPARE_WITH_TIMEOUT(shownTitle(), QStringLiteral("Reason"), appTimeoutMs);
+            QCOMPARE(app.played(), QStringList{});
+            leaveIt();
+            QVERIFY(!tooltips->isShown());
+
+            probe->setProperty("reasonedOn", true);
+            // A second touch this soon would be a double tap, which the button does not take as a press.
+            if (phone) QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+            showIt();
+            QTRY_COMPARE_WITH_TIMEOUT(shownTitle(), QStringLiteral("Ordinary"), appTimeoutMs);
+            leaveIt();
+        }
     }
 
     // Qt may tell the control under the pointer that it entered before telling the previous one

@@ -4,11 +4,15 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "events/turn_events.h"
 #include "round/kept_round_logs.h"
 #include "round/kept_round_provider.h"
+#include "providers/tooltip_provider.h"
+#include "util/game_version.h"
+#include "util/utc_stamp.h"
 #include "profile/player_save.h"
 #include "support/app_instance.h"
 #include "support/shown_items.h"
@@ -268,6 +272,8 @@ Row {
     }
 
     // The kept rounds, newest first, each as it ended, and "Play again" starts a round on its seed.
+    // A row that cannot be watched (or played again) says why on hover of its disabled button, and
+    // rows of one second keep names of their own.
     void theHistoryListsTheKeptRoundsAndPlaysOneAgain() {
         {
             AppInstance empty({.savedPlayerName = "Tess"});
@@ -281,23 +287,79 @@ Row {
         const std::filesystem::path folder = app.root().keptRoundHolder().keptLogsFolder();
         using namespace std::chrono;
         const sys_days day = year(2026) / December / 16;
-        kept_round_logs::keep(folder, ActionLog{4242, {}, "0.1.0", RoundResult{false, 4}}, day + hours(8) + minutes(12));
-        kept_round_logs::keep(folder, ActionLog{77, {}, "0.1.0", RoundResult{true, 24}}, day + hours(9));
-        // An older log that names neither a version nor an end.
+        const sys_seconds lostAt = day + hours(8) + minutes(12) + seconds(5);
+        const std::string version(gameVersion());
+        kept_round_logs::keep(folder, ActionLog{4242, {}, version, RoundResult{false, 4}}, lostAt);
+        kept_round_logs::keep(folder, ActionLog{4242, {}, version, RoundResult{false, 6}}, lostAt);
+        kept_round_logs::keep(folder, ActionLog{77, {}, version, RoundResult{true, 24}}, day + hours(9));
+        // An older log that names neither a version nor an end, one of another version, one of
+        // this version without its end, and one this version cannot read.
         kept_round_logs::keep(folder, ActionLog{5, {}, "", std::nullopt}, day + hours(7));
-        const auto local = [](sys_seconds time) {
-            return QDateTime::fromSecsSinceEpoch(time.time_since_epoch().count()).toString("yyyy-MM-dd HH:mm");
+        kept_round_logs::keep(folder, ActionLog{6, {}, "0.0.9", RoundResult{true, 30}}, day + hours(6));
+        kept_round_logs::keep(folder, ActionLog{8, {}, version, std::nullopt}, day + hours(5) + minutes(30));
+        {
+            std::ofstream future(folder / ("round-" + utcFileStamp(day + hours(5)) + "-31.txt"));
+            future << "vorrald-round 99\n";
+        }
+        const auto local = [](sys_seconds time, const char* format = "yyyy-MM-dd HH:mm:ss") {
+            return QDateTime::fromSecsSinceEpoch(time.time_since_epoch().count()).toString(format);
         };
         QVERIFY(app.openMenuScreen("history"));
         QQuickItem* screen = app.page("screen");
         const QStringList names = shownNames(screen);
-        const QString won = "Round of " + local(day + hours(9)) + ": You won!, Turns survived: 24, Seed: 77";
-        const QString lost = "Round of " + local(day + hours(8) + minutes(12)) + ": You lost!, Turns survived: 4, Seed: 4242";
-        const QString older = "Round of " + local(day + hours(7)) + ": Seed: 5";
-        QVERIFY2(names.indexOf(won) >= 0 && names.indexOf(won) < names.indexOf(lost) && names.indexOf(lost) < names.indexOf(older),
-                 qPrintable(names.join(" | ")));
-        QVERIFY(names.contains("Play again: seed 4242"));
+        const QString lost = "Round of " + local(lostAt) + ": You lost!, Turns survived: ";
+        const QStringList rows{
+            "Round of " + local(day + hours(9)) + ": You won!, Turns survived: 24, Seed: 77",
+            lost + "6, Seed: 4242, 2",
+            lost + "4, Seed: 4242",
+            "Round of " + local(day + hours(7)) + ": Seed: 5",
+            "Round of " + local(day + hours(6)) + ": You won!, Turns survived: 30, Seed: 6",
+            "Round of " + local(day + hours(5) + minutes(30)) + ": Seed: 8",
+            "Round of " + local(day + hours(5)) + ": This round's log cannot be read, Seed: 31",
+        };
+        qsizetype at = -1;
+        for (const QString& row : rows) {
+            QVERIFY2(names.indexOf(row) > at, qPrintable(row + " in " + names.join(" | ")));
+            at = names.indexOf(row);
+        }
+        QCOMPARE(accessibleNameOf(app.item("watch-1", screen)), "Watch: round of " + local(lostAt) + ", 2");
+        QCOMPARE(accessibleNameOf(app.item("watch-2", screen)), "Watch: round of " + local(lostAt));
+        QCOMPARE(names.count("Play again: seed 4242"), 2);
         QVERIFY(!names.contains("No rounds yet"));
+        // The unreadable row shows when and its seed, and why there is nothing more.
+        QStringList texts;
+        const QList<QQuickItem*> historyRows = shownItems(screen, "historyRow");
+        QCOMPARE(historyRows.size(), rows.size());
+        walkShown(historyRows[6], [&](QQuickItem* item) { texts << item->property("text").toString(); });
+        QVERIFY2(texts.contains("This round's log cannot be read"), qPrintable(texts.join(" | ")));
+        QVERIFY2(texts.contains(local(day + hours(5), "yyyy-MM-dd HH:mm") + "  ·  Seed: 31"), qPrintable(texts.join(" | ")));
+
+        // Each disabled button says why on hover, without the enabled buttons' sound.
+        TooltipProvider* tooltips = app.root().tooltips();
+        const auto tooltipOn = [&](const QString& button) {
+            QQuickItem* item = app.item(button, screen);
+            if (!item || !app.waitUntilStill(item)) return QStringLiteral("(not still)");
+            app.hover(item);
+            QStringList shown;
+            walkShown(app.item("tooltipLayer"), [&](QQuickItem* text) {
+                if (text->inherits("QQuickText") && !text->property("text").toString().isEmpty()) shown << text->property("text").toString();
+            });
+            return tooltips->isShown() ? shown.join(" | ") : QString();
+        };
+        app.played().clear();
+        const QList<std::pair<QString, QString>> reasons{
+            {"watch-3", "Cannot be watched | Played with an earlier version of the game"},
+            {"watch-4", "Cannot be watched | Played with version 0.0.9 of the game"},
+            {"watch-5", "Cannot be watched | This round ended before results were kept"},
+            {"watch-6", "Cannot be watched | This round's log cannot be read"},
+            {"playAgain-6", "Cannot be played again | This round's log cannot be read"},
+        };
+        for (const auto& [button, reason] : reasons) {
+            QVERIFY(!app.item(button, screen)->property("isEnabled").toBool());
+            QCOMPARE(tooltipOn(button), reason);
+        }
+        QCOMPARE(app.played(), QStringList{});
+        QCOMPARE(tooltipOn("watch-0"), QString());
 
         QQuickItem* again = app.item("playAgain-1", screen);
         QVERIFY(again && app.waitUntilStill(again));

@@ -273,6 +273,9 @@ private Q_SLOTS:
         app.click(app.item("beginTurnButton"));
         QTRY_VERIFY_WITH_TIMEOUT(session->running(), appTimeoutMs);
         QVERIFY(!isEnabledButton(app.item("beginTurnButton")));
+        // Its tooltip is an ordinary one: a disabled control does not show it.
+        app.hover(app.item("beginTurnButton"));
+        QVERIFY(!app.root().tooltips()->isShown());
         QVERIFY(!isEnabledButton(app.item("pauseButton")));
         QVERIFY(!app.item("queueItems")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!session->running(), appTimeoutMs);

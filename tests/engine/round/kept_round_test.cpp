@@ -418,15 +418,18 @@ TEST(KeptRoundTest, TheHistoryListsTheKeptLogsNewestFirstAsTheyEnded) {
     }
     testing::writeFile(folder.path() / "rounds" / "round-20991231T000000Z-1.txt", "not a log");
     const std::vector<kept_round_logs::Entry> entries = kept_round_logs::list(folder.path() / "rounds");
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].log.seed, 7u);
-    EXPECT_EQ(entries[1].log.seed, 4242u);
-    EXPECT_GE(entries[0].endedAt, entries[1].endedAt);
-    EXPECT_LE(entries[0].endedAt, std::chrono::system_clock::now());
-    ASSERT_TRUE(entries[1].log.result);
-    EXPECT_FALSE(entries[1].log.result->won);
-    EXPECT_GT(entries[1].log.result->turnsSurvived, 0);
-    EXPECT_EQ(entries[1].log.gameVersion, gameVersion());
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].seed, 1u);
+    EXPECT_FALSE(entries[0].log);
+    ASSERT_TRUE(entries[1].log && entries[2].log);
+    EXPECT_EQ(entries[1].seed, 7u);
+    EXPECT_EQ(entries[2].log->seed, 4242u);
+    EXPECT_GE(entries[1].endedAt, entries[2].endedAt);
+    EXPECT_LE(entries[1].endedAt, std::chrono::system_clock::now());
+    ASSERT_TRUE(entries[2].log->result);
+    EXPECT_FALSE(entries[2].log->result->won);
+    EXPECT_GT(entries[2].log->result->turnsSurvived, 0);
+    EXPECT_EQ(entries[2].log->gameVersion, gameVersion());
 }
 
 TEST(KeptRoundTest, TheGameOverRowsCompareWithTheBestRoundBeforeTheMerge) {

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vorrald
 
@@ -11,14 +10,6 @@ GameMenuScaffold {
 
     RoundHistory {
         id: history
-    }
-
-    Component {
-        id: notWatchable
-        GameTooltip {
-            titleText: "Cannot be watched"
-            GameText { width: parent.width; wrapMode: Text.Wrap; text: "Another version of the game played this round." }
-        }
     }
 
     GameText {
@@ -46,6 +37,20 @@ GameMenuScaffold {
                 objectName: "historyRow"
                 alignment: Qt.point(-1, 0)
                 width: rows.width
+                Component {
+                    id: cannotWatch
+                    GameTooltip {
+                        titleText: "Cannot be watched"
+                        GameText { width: parent.width; wrapMode: Text.Wrap; text: row.modelData.whyNotWatchable }
+                    }
+                }
+                Component {
+                    id: cannotPlayAgain
+                    GameTooltip {
+                        titleText: "Cannot be played again"
+                        GameText { width: parent.width; wrapMode: Text.Wrap; text: row.modelData.whyNotPlayable }
+                    }
+                }
                 Surface {
                     width: parent.width
                     padding: screen.desktop ? 14 : 10
@@ -64,7 +69,8 @@ GameMenuScaffold {
                             GameText {
                                 width: parent.width
                                 elide: Text.ElideRight
-                                text: row.modelData.outcome !== ""
+                                text: !row.modelData.readable ? row.modelData.whyNotPlayable
+                                      : row.modelData.outcome !== ""
                                       ? row.modelData.outcome + "  ·  Turns survived: " + row.modelData.turns
                                       : "Seed " + row.modelData.seed
                                 font.pixelSize: screen.desktop ? 24 : 18
@@ -73,7 +79,8 @@ GameMenuScaffold {
                             GameText {
                                 width: parent.width
                                 elide: Text.ElideRight
-                                text: row.modelData.when + (row.modelData.outcome !== "" ? "  ·  Seed: " + row.modelData.seed : "")
+                                text: row.modelData.when + (row.modelData.outcome !== "" || !row.modelData.readable
+                                                            ? "  ·  Seed: " + row.modelData.seed : "")
                                 color: Theme.dim
                                 font.pixelSize: screen.desktop ? 18 : 14
                             }
@@ -87,9 +94,9 @@ GameMenuScaffold {
                             width: screen.desktop ? 140 : 90
                             text: "Watch"
                             accessibleName: row.modelData.watchName
-                            // Disabled but hoverable, so that its tooltip says why.
                             action: row.modelData.watchable ? () => screen.menu.watch(row.modelData.file) : null
-                            tooltip: row.modelData.watchable ? null : notWatchable
+                            disabledReason: row.modelData.watchable ? null : cannotWatch
+                            Accessible.description: row.modelData.whyNotWatchable
                         }
                         GameSurfaceButton {
                             id: playAgain
@@ -99,7 +106,9 @@ GameMenuScaffold {
                             width: screen.desktop ? 180 : 120
                             text: "Play again"
                             accessibleName: row.modelData.playAgainName
-                            action: () => screen.menu.playAgain(row.modelData.seed)
+                            action: row.modelData.whyNotPlayable === "" ? () => screen.menu.playAgain(row.modelData.seed) : null
+                            disabledReason: row.modelData.whyNotPlayable === "" ? null : cannotPlayAgain
+                            Accessible.description: row.modelData.whyNotPlayable
                         }
                     }
                 }

@@ -14,6 +14,9 @@ Item {
     property bool selected: false
     property bool focused: false
     property Component tooltip: null
+    // Why the button is disabled, where nothing else on screen says so: shown while disabled,
+    // in place of `tooltip` (which a disabled button does not show on hover).
+    property Component disabledReason: null
     // What a screen reader says, and what the automated drive finds the control by.
     property string accessibleName: ""
     readonly property bool pressed: buttonState.pressed
@@ -40,6 +43,7 @@ Item {
         id: buttonState
         enabled: button.isEnabled
         tooltip: button.tooltip
+        disabledReason: button.disabledReason
         control: button
         onTapped: if (button.action) button.action.call(button)
         onHoverChanged: (entered) => button.hover(entered)

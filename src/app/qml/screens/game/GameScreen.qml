@@ -5,7 +5,9 @@ import Vorrald
 // The game screen: the board behind everything; on a desktop the turn bar, the piece queue and the
 // selected piece's detail along the top, the pawns and the shop over the inventory along the
 // bottom; on a phone the queue and the detail at the top and a two-page carousel at the bottom
-// (the turn bar; the pawns, shop and inventory).
+// (the turn bar; the pawns, shop and inventory). On a phone the board fills the screen behind the
+// bands, except while the detail shows: then it fits between the detail and the carousel, so that
+// the detail covers no tile.
 GameScaffold {
     id: screen
     objectName: "gameScreen"
@@ -15,9 +17,16 @@ GameScaffold {
     readonly property bool showDetail: session.selection.pieceId !== "" && !session.running
     property bool showSwipeHint: !Environment.isDesktop
 
+    // The phone's room for the board while the detail shows: below the top band, above the carousel.
+    readonly property bool boardMakesRoom: !desktop && showDetail
+
     BoardPanel {
         id: boardPanel
         anchors.fill: parent
+        anchors.topMargin: screen.boardMakesRoom ? topBand.y + topBand.height : 0
+        anchors.bottomMargin: screen.boardMakesRoom && phoneBottomBand.item ? screen.height - phoneBottomBand.y : 0
+        Behavior on anchors.topMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        Behavior on anchors.bottomMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         session: screen.session
     }
     // The keys of keyboard play, Space (begin the turn) among them.
@@ -85,6 +94,7 @@ GameScaffold {
                 sourceComponent: TurnQueueBar { session: screen.session; width: parent ? parent.width : 0 }
             }
             DetailPanel {
+                objectName: "phoneDetailPanel"
                 width: parent.width
                 selection: screen.session.selection
                 shown: screen.showDetail
@@ -135,6 +145,7 @@ GameScaffold {
 
     // The bottom band, phone: the carousel.
     Loader {
+        id: phoneBottomBand
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -15,6 +15,13 @@ GameButtonState::GameButtonState(QObject* parent) : QObject(parent) {
     connect(&heldPressTimer_, &QTimer::timeout, this, [this] {
         if (QQmlComponent* content = currentTooltip(); pressed_ && content) showTooltip(content);
     });
+    // A control turned off under the pointer no longer shows its tooltip; its reason, if it has
+    // one, takes the tooltip's place (and leaves once the control is back on).
+    connect(this, &GameButtonState::enabledChanged, this, [this] {
+        if (!hovered_ || isPhone_ || !tooltips_) return;
+        if (!enabled_ && disabledReason_) showTooltip(disabledReason_);
+        else hideTooltip();
+    });
 }
 
 GameButtonState::~GameButtonState() {

@@ -175,11 +175,11 @@ void RoundBoard::syncForecast(const GameProvider& game, bool wanted, Logger& log
     for (const EnemyForecast& enemy : forecastEnemies(game.actionLog(), state, logger)) {
         Coord from = enemy.from;
         for (const Coord to : enemy.walk) {
-            rows.push_back({"walk:" + coordKey(from) + ">" + coordKey(to), QStringLiteral("walk"), from.x, from.y, to.x, to.y});
+            rows.push_back({"walk:" + coordKey(from) + ">" + coordKey(to), Step::Walk, from.x, from.y, to.x, to.y});
             from = to;
         }
         for (const Coord target : enemy.strikes)
-            rows.push_back({"strike:" + coordKey(enemy.from) + ">" + coordKey(target), QStringLiteral("strike"), from.x,
+            rows.push_back({"strike:" + coordKey(enemy.from) + ">" + coordKey(target), Step::Strike, from.x,
                             from.y, target.x, target.y});
     }
     forecast_.sync(std::move(rows));

@@ -52,13 +52,6 @@ struct ChainArrowRow {
     QColor color;
 };
 
-// What an enemy will do in the coming turn: a "walk" from one tile to the next, or a "strike".
-struct ForecastRow {
-    QString key;
-    QString kind;
-    int fromX = 0, fromY = 0, toX = 0, toY = 0;
-};
-
 // The board as the game screen draws it: the visible square around its center, its tiles, the
 // pieces on it, the chain arrows of the piece under the player's attention and the enemies'
 // forecast. Each part notifies only when it changed.
@@ -82,6 +75,17 @@ class RoundBoard : public QObject {
     Q_PROPERTY(vorrald::KeyedListModel* forecast READ forecast CONSTANT)
 
 public:
+    // A step of an enemy's coming turn: a walk from one tile to the next, or a strike.
+    enum class Step { Walk, Strike };
+    Q_ENUM(Step)
+
+    // What an enemy will do in the coming turn, one step a row.
+    struct ForecastRow {
+        QString key;
+        Step kind = Step::Walk;
+        int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    };
+
     // A tile's key and the start of its name, made once per tile.
     struct TileLabels {
         QString key;

@@ -17,17 +17,17 @@ void RoundEventSignals::listen(Broadcast<EventPtr>& stream, Logger& logger) {
 }
 
 Task<void> RoundEventSignals::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> event) {
-    Q_EMIT pieceFlashed(idOf(event->target), QStringLiteral("damage"));
+    Q_EMIT pieceFlashed(idOf(event->target), Flash::Damage);
     return {};
 }
 
 Task<void> RoundEventSignals::handleHealPieceEvent(std::shared_ptr<HealPieceEvent> event) {
-    Q_EMIT pieceFlashed(idOf(event->piece), QStringLiteral("heal"));
+    Q_EMIT pieceFlashed(idOf(event->piece), Flash::Heal);
     return {};
 }
 
 Task<void> RoundEventSignals::handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent> event) {
-    Q_EMIT pieceFlashed(idOf(event->piece), QStringLiteral("shield"));
+    Q_EMIT pieceFlashed(idOf(event->piece), Flash::Shield);
     return {};
 }
 

@@ -20,14 +20,17 @@ class RoundEventSignals : public QObject, private EventHandler<> {
     QML_UNCREATABLE("A round's signals come from its round.")
 
 public:
+    // How a piece's tile flashes (`RoundEventSignals.Damage`, ...).
+    enum class Flash { Damage, Heal, Shield };
+    Q_ENUM(Flash)
+
     explicit RoundEventSignals(QObject* parent = nullptr) : QObject(parent) {}
     // Listens to `stream` until `stop` or destruction; a handler's failure goes to `logger`.
     void listen(Broadcast<EventPtr>& stream, Logger& logger);
     void stop() { subscription_.reset(); }
 
 Q_SIGNALS:
-    // `kind` is "damage", "heal" or "shield".
-    void pieceFlashed(const QString& pieceId, const QString& kind);
+    void pieceFlashed(const QString& pieceId, vorrald::RoundEventSignals::Flash kind);
     // An effect added to a piece or strengthened on it: the effect as the catalogue gives it.
     void pieceEffectRaised(const QString& pieceId, const QVariantMap& effect);
     // Pawns gained (positive) or spent (negative).

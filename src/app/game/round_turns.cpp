@@ -10,14 +10,14 @@ namespace vorrald {
 
 namespace {
 
-QString turnKind(const TurnData& turn) {
+RoundTurns::Kind turnKind(const TurnData& turn) {
     switch (turn.kind()) {
-        case TurnKind::wave: return QStringLiteral("wave");
-        case TurnKind::boss: return QStringLiteral("boss");
-        case TurnKind::final: return QStringLiteral("final");
+        case TurnKind::wave: return RoundTurns::Kind::Wave;
+        case TurnKind::boss: return RoundTurns::Kind::Boss;
+        case TurnKind::final: return RoundTurns::Kind::Final;
         case TurnKind::simple: break;
     }
-    return QStringLiteral("simple");
+    return RoundTurns::Kind::Simple;
 }
 
 int wavePointsOf(const TurnData& turn) {

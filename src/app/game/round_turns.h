@@ -21,21 +21,6 @@ struct QueueRow {
     QString name;
 };
 
-// One of the current turn and the three after it.
-struct TurnChipRow {
-    QString key;
-    int index = 0;
-    bool current = false;
-    QString name;
-    // "simple", "wave", "boss" or "final".
-    QString kind;
-    QColor color;
-    bool expandsBoard = false;
-    // The enemies' points of a wave or boss turn, else -1.
-    int wavePoints = -1;
-    QVariant description;
-};
-
 // The round's time as the game screen shows it: the turn, whether the player is planning, the
 // queue of the pieces and the chips of the coming turns.
 class RoundTurns : public QObject {
@@ -48,6 +33,24 @@ class RoundTurns : public QObject {
     Q_PROPERTY(vorrald::KeyedListModel* chips READ chips CONSTANT)
 
 public:
+    // A turn's kind, as the chips draw it (`RoundTurns.Wave`, ...).
+    enum class Kind { Simple, Wave, Boss, Final };
+    Q_ENUM(Kind)
+
+    // One of the current turn and the three after it.
+    struct TurnChipRow {
+        QString key;
+        int index = 0;
+        bool current = false;
+        QString name;
+        Kind kind = Kind::Simple;
+        QColor color;
+        bool expandsBoard = false;
+        // The enemies' points of a wave or boss turn, else -1.
+        int wavePoints = -1;
+        QVariant description;
+    };
+
     explicit RoundTurns(QObject* parent = nullptr);
 
     void sync(const GameState& state, const GameFocusProvider& focus, PieceViews& views);

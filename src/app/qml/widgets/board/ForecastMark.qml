@@ -6,7 +6,7 @@ import Vorrald
 // the piece standing there leaves visible.
 Item {
     id: mark
-    required property string kind
+    required property int kind
     required property int fromX
     required property int fromY
     required property int toX
@@ -18,7 +18,7 @@ Item {
     readonly property real dx: (toX - fromX) * tileSize
     readonly property real dy: (toY - fromY) * tileSize
     readonly property real length: Math.sqrt(dx * dx + dy * dy)
-    readonly property bool strike: kind === "strike"
+    readonly property bool strike: kind === RoundBoard.Strike
 
     // The origin sits on the centre of the tile the step starts from.
     x: (fromX - centerX + 0.5) * tileSize

@@ -39,9 +39,9 @@ GameButton {
     property real flashAmount: 0
     property var lastEffect: null
 
-    // `kind` is "damage", "heal" or "shield".
+    // `kind` is a RoundEventSignals.Flash.
     function flash(kind) {
-        tile.overlayColor = kind === "damage" ? "#C63333" : kind === "heal" ? "#29A23A" : "#27A1DE"
+        tile.overlayColor = kind === RoundEventSignals.Damage ? "#C63333" : kind === RoundEventSignals.Heal ? "#29A23A" : "#27A1DE"
         flashAnimation.restart()
     }
     // An effect gained or strengthened, as the catalogue gives it.

@@ -134,7 +134,7 @@ Surface {
                         required property string key
                         required property bool current
                         required property string name
-                        required property string kind
+                        required property int kind
                         required property color color
                         required property bool expandsBoard
                         required property int wavePoints

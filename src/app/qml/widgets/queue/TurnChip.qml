@@ -6,10 +6,10 @@ import Vorrald
 // up-arrow badge. It has no action: it exists for its hover sound and its tooltip.
 GameButton {
     id: chip
-    // The turn: its name, kind ("simple", "wave", "boss" or "final"), colour, whether the board
+    // The turn: its name, kind (a RoundTurns.Kind), colour, whether the board
     // expands when it begins, its wave points (-1 when it brings no wave) and its description.
     property string turnName
-    property string kind: "simple"
+    property int kind: RoundTurns.Simple
     property color turnColor: Theme.ink
     property bool expandsBoard: false
     property int wavePoints: -1
@@ -127,10 +127,10 @@ GameButton {
     // skull for the boss, a crown for the end.
     component TurnIcon: Item {
         id: turnIcon
-        property string kind
+        property int kind: RoundTurns.Simple
         property real size: Theme.textSize
         property color color: Theme.ink
-        readonly property bool wave: kind === "wave"
+        readonly property bool wave: kind === RoundTurns.Wave
         implicitWidth: wave ? pyramid.implicitWidth : single.implicitWidth
         implicitHeight: wave ? pyramid.implicitHeight : single.implicitHeight
         width: implicitWidth
@@ -140,8 +140,8 @@ GameButton {
             id: single
             visible: !turnIcon.wave
             anchors.centerIn: parent
-            glyph: turnIcon.kind === "boss" ? "\uf54c" : turnIcon.kind === "final" ? "\uf521" : "\uf111"
-            size: turnIcon.kind === "simple" ? turnIcon.size * 0.4 : turnIcon.size
+            glyph: turnIcon.kind === RoundTurns.Boss ? "\uf54c" : turnIcon.kind === RoundTurns.Final ? "\uf521" : "\uf111"
+            size: turnIcon.kind === RoundTurns.Simple ? turnIcon.size * 0.4 : turnIcon.size
             color: turnIcon.color
             // A dot keeps the line's height, so that every chip's title lines up.
             height: turnIcon.size

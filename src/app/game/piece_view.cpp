@@ -58,14 +58,30 @@ const PieceViews::View& PieceViews::of(const Piece& piece) {
         entry.face = faceOf(piece);
         entry.view = {pieceView(piece), QString::fromStdString(piece.id()), pieceHealthText(piece)};
     }
+    // A new piece may stand at the address of one gone and show alike: the entry follows it.
+    if (entry.piece.expired()) entry.piece = piece.weak_from_this();
     entry.used = true;
+    byId_.insert(entry.view.id, &piece);
     return entry.view;
+}
+
+PiecePtr PieceViews::find(const QString& id) const {
+    const auto known = byId_.constFind(id);
+    if (known == byId_.cend()) return nullptr;
+    const auto entry = entries_.find(known.value());
+    if (entry == entries_.end()) return nullptr;
+    return std::const_pointer_cast<Piece>(entry->second.piece.lock());
 }
 
 void PieceViews::sweep() {
     for (auto at = entries_.begin(); at != entries_.end();) {
-        if (std::exchange(at->second.used, false)) ++at;
-        else at = entries_.erase(at);
+        if (std::exchange(at->second.used, false)) {
+            ++at;
+            continue;
+        }
+        const auto named = byId_.find(at->second.view.id);
+        if (named != byId_.end() && named.value() == at->first) byId_.erase(named);
+        at = entries_.erase(at);
     }
 }
 

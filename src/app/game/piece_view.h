@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariantMap>
 #include <string>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,6 +33,9 @@ public:
         QString health;
     };
     const View& of(const Piece& piece);
+    // The piece shown with this id (as of the views last asked for), or null: what the player acts
+    // on is what the screen shows.
+    PiecePtr find(const QString& id) const;
     // Forgets the pieces not asked for since the last sweep.
     void sweep();
 
@@ -46,12 +51,14 @@ private:
     struct Entry {
         Face face;
         View view;
+        std::weak_ptr<const Piece> piece;
         bool used = false;
     };
     static bool shows(const Face& face, const Piece& piece);
     static Face faceOf(const Piece& piece);
 
     std::unordered_map<const Piece*, Entry> entries_;
+    QHash<QString, const Piece*> byId_;
 };
 
 }  // namespace vorrald

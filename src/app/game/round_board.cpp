@@ -8,6 +8,8 @@
 #include "game/changed_value.h"
 #include "game/game_focus_provider.h"
 #include "game/piece_view.h"
+#include "game/round_play.h"
+#include "game/round_selection.h"
 #include "kinds/effect_data.h"
 #include "round/enemy_forecast.h"
 #include "round/game_provider.h"
@@ -50,10 +52,44 @@ RoundBoard::RoundBoard(QObject* parent)
 
 void RoundBoard::sync(const GameProvider& game, const GameFocusProvider& focus, bool dragging, PieceViews& views) {
     if (assignChanged(kingCanMove_, game.state().kingCanMove)) Q_EMIT kingCanMoveChanged();
+    if (assignChanged(dragging_, dragging)) Q_EMIT draggingChanged();
     syncTiles(game, focus, dragging, views);
     syncPieces(game, focus, views);
     syncArrows(focus);
     if (assignChanged(cursorName_, cursorNameNow())) Q_EMIT cursorChanged();
+}
+
+void RoundBoard::selectTile(int x, int y) {
+    if (!play_) return;
+    const Coord coord{x, y};
+    GameProvider& game = play_->game();
+    BoardPiece* standing = game.state().board.pieceAt(coord);
+    if (play_->planningOpen() && game.canMoveKing(coord))
+        play_->takePlanningAction([&game, coord] {
+            if (game.canMoveKing(coord)) game.moveKing(coord);
+        });
+    play_->selectionModel().toggle(standing ? standing->shared_from_this() : nullptr);
+}
+
+bool RoundBoard::canPlace(int x, int y, const QString& pieceId) const {
+    if (!play_) return false;
+    const PiecePtr piece = play_->piece(pieceId);
+    return piece && play_->planningOpen() && play_->game().canPlacePiece({x, y}, piece);
+}
+
+void RoundBoard::place(int x, int y, const QString& pieceId) {
+    if (!canPlace(x, y, pieceId)) return;
+    play_->takePlanningAction([&game = play_->game(), coord = Coord{x, y}, piece = play_->piece(pieceId)] {
+        if (game.canPlacePiece(coord, piece)) game.placePiece(coord, piece);
+    });
+}
+
+void RoundBoard::previewFrom(int x, int y) {
+    if (play_) play_->focus().setFocusedPieceCoord(Coord{x, y});
+}
+
+void RoundBoard::endPreview() {
+    if (play_) play_->focus().setFocusedPieceCoord(std::nullopt);
 }
 
 void RoundBoard::setCursorTile(QPoint tile) {

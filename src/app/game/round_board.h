@@ -21,6 +21,7 @@ class GameFocusProvider;
 class GameProvider;
 class Logger;
 class PieceViews;
+class RoundPlay;
 
 // A visible tile: its square, what may be done on it (a drop target while a piece is dragged, a
 // King movement target), the piece standing on it and the moves of the piece under the player's
@@ -54,7 +55,8 @@ struct ChainArrowRow {
 
 // The board as the game screen draws it: the visible square around its center, its tiles, the
 // pieces on it, the chain arrows of the piece under the player's attention and the enemies'
-// forecast. Each part notifies only when it changed.
+// forecast. Each part notifies only when it changed. A tap on a tile moves the King there or
+// selects what stands there; a piece dropped on a tile is placed there.
 class RoundBoard : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -65,6 +67,8 @@ class RoundBoard : public QObject {
     // How many tiles the visible square reaches from its center.
     Q_PROPERTY(int extent READ extent NOTIFY layoutChanged)
     Q_PROPERTY(bool kingCanMove READ kingCanMove NOTIFY kingCanMoveChanged)
+    // A piece is held over the screen: empty placements are drop targets, the King's are hidden.
+    Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     // The keyboard's cursor: the tile it stands on, and that tile's name as a screen reader hears
     // it (kept up as the round changes what stands there).
     Q_PROPERTY(QPoint cursorTile READ cursorTile WRITE setCursorTile NOTIFY cursorChanged)
@@ -94,6 +98,19 @@ public:
 
     explicit RoundBoard(QObject* parent = nullptr);
 
+    void setPlay(RoundPlay& play) { play_ = &play; }
+
+    // A tap on a tile: the King moves there when it may (between turns), and the piece standing
+    // there is selected, or let go when it was.
+    Q_INVOKABLE void selectTile(int x, int y);
+    // Whether the piece of that id may be placed on the tile now, and placing it (nothing when it
+    // may not, by then).
+    Q_INVOKABLE bool canPlace(int x, int y, const QString& pieceId) const;
+    Q_INVOKABLE void place(int x, int y, const QString& pieceId);
+    // A dragged piece held over a tile previews its moves from there, until `endPreview`.
+    Q_INVOKABLE void previewFrom(int x, int y);
+    Q_INVOKABLE void endPreview();
+
     // `dragging`: a piece is held over the screen, so empty placements are drop targets and the
     // King's targets are hidden.
     void sync(const GameProvider& game, const GameFocusProvider& focus, bool dragging, PieceViews& views);
@@ -109,6 +126,7 @@ public:
     int size() const { return size_; }
     int extent() const { return extent_; }
     bool kingCanMove() const { return kingCanMove_; }
+    bool dragging() const { return dragging_; }
     QPoint cursorTile() const { return cursorTile_; }
     void setCursorTile(QPoint tile);
     QString cursorName() const { return cursorName_; }
@@ -120,6 +138,7 @@ public:
 Q_SIGNALS:
     void layoutChanged();
     void kingCanMoveChanged();
+    void draggingChanged();
     void cursorChanged();
 
 private:
@@ -130,8 +149,10 @@ private:
     // The round a forecast is made for: how many actions and events it had seen.
     static std::pair<std::size_t, std::uint64_t> forecastKey(const GameProvider& game);
 
+    RoundPlay* play_ = nullptr;
     int centerX_ = 0, centerY_ = 0, size_ = 7, extent_ = 3;
     bool kingCanMove_ = false;
+    bool dragging_ = false;
     std::unordered_map<Coord, TileLabels, CoordIndexHash> tileLabels_;
     QPoint cursorTile_;
     QString cursorName_;

@@ -2,15 +2,18 @@
 
 #include <QObject>
 #include <QVariant>
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 #include "game/keyed_list_model.h"
 #include "game/store_level.h"
+#include "model/piece.h"
 
 namespace vorrald {
 
 class GameProvider;
 class PieceViews;
+class RoundPlay;
 
 struct InventorySlotRow {
     QString key;
@@ -19,11 +22,14 @@ struct InventorySlotRow {
     QString pieceId{};
     // The piece's view, or nothing for an empty slot.
     QVariant piece{};
+    // The piece being dragged may go here (to be stored, or merged with the piece here).
+    bool accepts = false;
     QString name{};
 };
 
 // The inventory as the game screen shows it: its level, whether it may be upgraded now, and its
-// slots.
+// slots; it upgrades, and stores a piece dropped on a slot (bought from the shop, or moved from
+// another slot).
 class RoundInventory : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,8 +44,16 @@ class RoundInventory : public QObject {
 public:
     explicit RoundInventory(QObject* parent = nullptr);
 
+    void setPlay(RoundPlay& play) { play_ = &play; }
     // `usable`: the round is neither paused nor over (the inventory stays usable during a turn).
-    void sync(const GameProvider& game, bool usable, PieceViews& views);
+    // `dragged`: the piece being dragged, if any.
+    void sync(const GameProvider& game, bool usable, const PiecePtr& dragged, PieceViews& views);
+
+    // Whether the piece of that id may go to the slot now, and putting it there (nothing when it
+    // may not, by then).
+    Q_INVOKABLE bool canStore(int slot, const QString& pieceId) const;
+    Q_INVOKABLE void store(int slot, const QString& pieceId);
+    Q_INVOKABLE void upgrade();
 
     int level() const { return level_.level; }
     int openSlots() const { return level_.openSlots; }
@@ -52,6 +66,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // During a turn the inventory is the player's at once; between turns it waits its turn.
+    void take(std::function<void()> action);
+
+    RoundPlay* play_ = nullptr;
     StoreLevel level_;
     KeyedRows<InventorySlotRow> slots_;
 };

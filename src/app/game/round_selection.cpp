@@ -1,8 +1,10 @@
 #include "game/round_selection.h"
 
+#include "audio/audio_service.h"
 #include "game/changed_value.h"
 #include "game/game_focus_provider.h"
 #include "game/piece_view.h"
+#include "game/round_play.h"
 #include "widgets/kind_catalog.h"
 
 namespace vorrald {
@@ -19,6 +21,33 @@ void RoundSelection::sync(const GameFocusProvider& focus, PieceViews& views) {
         changed = true;
     }
     if (changed) Q_EMIT this->changed();
+}
+
+void RoundSelection::toggle(const PiecePtr& piece) {
+    if (!play_) return;
+    picked_ = piece && picked_ && *piece == *picked_ ? nullptr : piece;
+    play_->focus().setSelectedPiece(picked_);
+}
+
+void RoundSelection::select(const QString& pieceId) {
+    if (play_) toggle(play_->piece(pieceId));
+}
+
+void RoundSelection::hover(const QString& pieceId) {
+    if (!play_) return;
+    const PiecePtr piece = play_->piece(pieceId);
+    const bool same = piece ? (hovered_ && *piece == *hovered_) : !hovered_;
+    if (same) return;
+    hovered_ = piece;
+    play_->focus().setFocusedPiece(piece);
+}
+
+void RoundSelection::playClick() {
+    if (play_) play_->audio().playClick();
+}
+
+void RoundSelection::playClickAlt() {
+    if (play_) play_->audio().playClickAlt();
 }
 
 }  // namespace vorrald

@@ -33,6 +33,11 @@ RoundSession::Round::Round(const RoundServices& services, StatisticsProvider& st
       focus(services.logger, meta, game) {}
 
 RoundSession::RoundSession(QObject* parent) : QObject(parent) {
+    board_.setPlay(*this);
+    shop_.setPlay(*this);
+    inventory_.setPlay(*this);
+    turns_.setPlay(*this);
+    selection_.setPlay(*this);
     startTimer_.setSingleShot(true);
     startTimer_.setInterval(startDelayMs);
     connect(&startTimer_, &QTimer::timeout, this, &RoundSession::startNow);
@@ -236,112 +241,6 @@ void RoundSession::start(Task<void> task) { startDetached(std::move(task), servi
 
 // --- Actions -------------------------------------------------------------------------------------
 
-PiecePtr RoundSession::findPiece(const QVariant& view) const {
-    const std::string id = view.toMap().value(QStringLiteral("id")).toString().toStdString();
-    if (id.empty()) return nullptr;
-    const GameState& state = round_->game.state();
-    for (const BoardPiecePtr& piece : state.board.pieces())
-        if (piece->id() == id) return piece;
-    for (const ShopPiecePtr& piece : state.shop.slots)
-        if (piece && piece->id() == id) return piece;
-    for (const InventoryPiecePtr& piece : state.inventory.slots)
-        if (piece && piece->id() == id) return piece;
-    return nullptr;
-}
-
-void RoundSession::selectCoord(int x, int y) {
-    const Coord coord{x, y};
-    const GameState& state = round_->game.state();
-    BoardPiece* standing = state.board.pieceAt(coord);
-    if (planningNow() && round_->game.canMoveKing(coord))
-        takePlanningAction([this, coord] {
-            if (round_->game.canMoveKing(coord)) round_->game.moveKing(coord);
-        });
-    const PiecePtr piece = standing ? standing->shared_from_this() : nullptr;
-    screenSelection_ = piece && screenSelection_ && *piece == *screenSelection_ ? nullptr : piece;
-    round_->focus.setSelectedPiece(screenSelection_);
-}
-
-void RoundSession::selectPiece(const QVariant& view) {
-    const PiecePtr piece = findPiece(view);
-    screenSelection_ = piece && screenSelection_ && *piece == *screenSelection_ ? nullptr : piece;
-    round_->focus.setSelectedPiece(screenSelection_);
-}
-
-void RoundSession::hoverPiece(const QVariant& view) {
-    const PiecePtr piece = findPiece(view);
-    const bool same = piece ? (screenHover_ && *piece == *screenHover_) : !screenHover_;
-    if (same) return;
-    screenHover_ = piece;
-    round_->focus.setFocusedPiece(piece);
-}
-
-void RoundSession::focusCoord(const QVariant& coord) {
-    const QVariantMap map = coord.toMap();
-    if (map.isEmpty()) round_->focus.setFocusedPieceCoord(std::nullopt);
-    else round_->focus.setFocusedPieceCoord(Coord{map.value("x").toInt(), map.value("y").toInt()});
-}
-
-bool RoundSession::canPlacePiece(int x, int y, const QVariant& view) const {
-    const PiecePtr piece = findPiece(view);
-    return piece && planningNow() && round_->game.canPlacePiece({x, y}, piece);
-}
-
-void RoundSession::placePiece(int x, int y, const QVariant& view) {
-    if (!canPlacePiece(x, y, view)) return;
-    takePlanningAction([this, coord = Coord{x, y}, piece = findPiece(view)] {
-        if (round_->game.canPlacePiece(coord, piece)) round_->game.placePiece(coord, piece);
-    });
-}
-
-bool RoundSession::canAddPieceToInventory(int slot, const QVariant& view) const {
-    const PiecePtr piece = findPiece(view);
-    return piece && playing() && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused &&
-           round_->game.canAddPieceToInventory(slot, piece);
-}
-
-void RoundSession::addPieceToInventory(int slot, const QVariant& view) {
-    if (!canAddPieceToInventory(slot, view)) return;
-    const auto add = [this, slot, piece = findPiece(view)] {
-        if (round_->game.canAddPieceToInventory(slot, piece)) round_->game.addPieceToInventory(slot, piece);
-    };
-    // During a turn the inventory is the player's at once.
-    if (planningNow()) takePlanningAction(add);
-    else add();
-}
-
-void RoundSession::upgradeShop() {
-    if (planningNow() && round_->game.canUpgradeShop())
-        takePlanningAction([this] {
-            if (round_->game.canUpgradeShop()) round_->game.upgradeShop();
-        });
-}
-
-void RoundSession::upgradeInventory() {
-    if (!playing() || round_->meta.finished() || round_->meta.state() == GameMetaState::paused ||
-        !round_->game.canUpgradeInventory())
-        return;
-    const auto upgrade = [this] {
-        if (round_->game.canUpgradeInventory()) round_->game.upgradeInventory();
-    };
-    if (planningNow()) takePlanningAction(upgrade);
-    else upgrade();
-}
-
-void RoundSession::rerollShop() {
-    if (planningNow() && round_->game.canRerollShop())
-        takePlanningAction([this] {
-            if (round_->game.canRerollShop()) round_->game.rerollShop();
-        });
-}
-
-void RoundSession::beginTurn() {
-    if (planningNow() && round_->game.canBeginTurn())
-        takePlanningAction([this] {
-            if (round_->game.canBeginTurn()) round_->game.beginTurn();
-        });
-}
-
 void RoundSession::takePlanningAction(std::function<void()> action) {
     if (round_->meta.state() == GameMetaState::idle && waitingActions_.empty()) {
         action();
@@ -360,12 +259,9 @@ void RoundSession::takeWaitingActions() {
     requestRefresh();
 }
 
-void RoundSession::playClick() { services_->audio.playClick(); }
-void RoundSession::playClickAlt() { services_->audio.playClickAlt(); }
-
-void RoundSession::exitPressed() {
+void RoundSession::pause() {
     if (watching() && round_->meta.state() == GameMetaState::idle) round_->meta.pause();
-    if (!planningNow()) return;
+    if (!planningOpen()) return;
     takePlanningAction([this] {
         if (round_->meta.state() == GameMetaState::idle) round_->meta.pause();
     });
@@ -411,8 +307,9 @@ RoundSession::MetaState RoundSession::metaStateNow() const {
     return MetaState::Initializing;
 }
 
-bool RoundSession::draggingNow() const {
-    return services_->dragDrop.isDragging() && services_->dragDrop.draggedObject().isValid();
+PiecePtr RoundSession::draggedPiece() const {
+    const DragDropProvider& drag = services_->dragDrop;
+    return drag.isDragging() ? piece(drag.draggedObject().toMap().value(QStringLiteral("id")).toString()) : nullptr;
 }
 
 void RoundSession::requestRefresh() {
@@ -427,12 +324,16 @@ void RoundSession::requestRefresh() {
     }, Qt::QueuedConnection);
 }
 
-bool RoundSession::planningNow() const {
+bool RoundSession::planningOpen() const {
     const GameMetaState meta = round_->meta.state();
     return playing() && round_->game.planningOpen() && (meta == GameMetaState::idle || meta == GameMetaState::running);
 }
 
-bool RoundSession::forecastWanted() const { return planning_ && services_->settings.settings().enemyForecast; }
+bool RoundSession::inventoryOpen() const {
+    return playing() && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused;
+}
+
+bool RoundSession::forecastWanted() const { return planningOpen() && services_->settings.settings().enemyForecast; }
 
 void RoundSession::makeForecastAfterFrame() {
     if (forecastPending_) return;
@@ -457,18 +358,19 @@ void RoundSession::makeForecastAfterFrame() {
 
 void RoundSession::refresh() {
     const GameState& state = round_->game.state();
-    if (assignChanged(dragging_, draggingNow())) Q_EMIT draggingChanged();
-    bool planningChange = assignChanged(planning_, planningNow());
-    planningChange = assignChanged(canPause_, planning_ || (watching() && round_->meta.state() == GameMetaState::idle)) ||
-                     planningChange;
-    const bool runningChange =
-        assignChanged(running_, round_->meta.state() == GameMetaState::running && !round_->game.planningOpen());
-    board_.sync(round_->game, round_->focus, dragging_, pieceViews_);
+    const bool planning = planningOpen();
+    const PiecePtr dragged = draggedPiece();
+    const bool pauseChange =
+        assignChanged(canPause_, planning || (watching() && round_->meta.state() == GameMetaState::idle));
+    const bool running = round_->meta.state() == GameMetaState::running && !round_->game.planningOpen();
+    const bool runningChange = running != turns_.running();
+    board_.sync(round_->game, round_->focus, dragged != nullptr, pieceViews_);
     if (!forecastWanted()) board_.syncForecast(round_->game, false, services_->logger);
     else if (round_->meta.state() == GameMetaState::idle && board_.forecastOutdated(round_->game)) makeForecastAfterFrame();
-    shop_.sync(round_->game, planning_, pieceViews_);
-    inventory_.sync(round_->game,
-                    playing() && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused, pieceViews_);
+    const PiecePtr selected = round_->focus.selectedPiece();
+    shop_.sync(round_->game, planning, selected && !dragged ? QString::fromStdString(selected->id()) : QString(),
+               pieceViews_);
+    inventory_.sync(round_->game, inventoryOpen(), dragged, pieceViews_);
     turns_.sync(state, round_->focus, pieceViews_);
     currency_.sync(state.pawns);
     selection_.sync(round_->focus, pieceViews_);
@@ -476,7 +378,8 @@ void RoundSession::refresh() {
     if (assignChanged(roundSeed_, started_ && state.hasRandomStreams() ? double(round_->game.actionLog().seed) : -1.0))
         Q_EMIT roundSeedChanged();
     // Last, so that a view that follows the meta state finds the models already as it stands.
-    if (planningChange) Q_EMIT planningChanged();
+    turns_.syncPhase(planning, running);
+    if (pauseChange) Q_EMIT canPauseChanged();
     if (runningChange) Q_EMIT runningChanged();
     if (assignChanged(metaState_, metaStateNow())) Q_EMIT metaStateChanged();
     Q_EMIT refreshed();

@@ -26,6 +26,7 @@
 #include "game/round_event_signals.h"
 #include "game/round_services.h"
 #include "game/round_inventory.h"
+#include "game/round_play.h"
 #include "game/round_selection.h"
 #include "game/round_shop.h"
 #include "game/round_turns.h"
@@ -35,12 +36,12 @@
 namespace vorrald {
 
 // One visit of the game route: owns the round (its meta state, controller and focus holder, on a
-// scheduler of its own), turns the players' gestures into the controller's actions when their
-// predicates hold, and shows the round to the views through one model per part of the screen
-// (board, shop, inventory, turns, pawns, selection) and event signals. Views never get the
-// mutable round. Destroying the session cancels the round's pending waits first, so that no timer
+// scheduler of its own) and its life (start, pause, resume, abandon, save and quit, watch,
+// continue), and shows the round to the views through one model per part of the screen (board,
+// shop, inventory, turns, pawns, selection) and event signals. Each model takes the gestures of its
+// part of the screen (`RoundPlay`). Views never get the mutable round. Destroying the session cancels the round's pending waits first, so that no timer
 // resumes a round that is gone.
-class RoundSession : public QObject, public QQmlParserStatus {
+class RoundSession : public QObject, public QQmlParserStatus, private RoundPlay {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
@@ -48,13 +49,8 @@ class RoundSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(MetaState metaState READ metaState NOTIFY metaStateChanged)
     // A turn is under way (the round's events dispatch outside the planning phase).
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
-    // Between turns, open to the player's planning actions, even while the last one's own events
-    // still dispatch (an action asked for meanwhile is taken right after them).
-    Q_PROPERTY(bool planning READ planning NOTIFY planningChanged)
     // The pause button answers: between turns (while watching, whenever the round waits).
-    Q_PROPERTY(bool canPause READ canPause NOTIFY planningChanged)
-    // A piece is held over the screen: empty placements are drop targets, the King's are hidden.
-    Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
+    Q_PROPERTY(bool canPause READ canPause NOTIFY canPauseChanged)
     // The round is a kept round's log played again rather than played (see `startAfterFirstFrame`).
     Q_PROPERTY(bool watching READ watching NOTIFY watchingChanged)
     // The seed the round plays, once it has started (-1 before): the same seed plays it again.
@@ -87,24 +83,9 @@ public:
     // are taken as they were, on records of its own, and nothing is counted or written.
     Q_INVOKABLE void startAfterFirstFrame(QQuickItem* view, double seed, bool continuing, const QString& watchedLog);
 
-    // The screen's actions. Each does nothing when its predicate does not hold.
-    Q_INVOKABLE void selectCoord(int x, int y);
-    Q_INVOKABLE void selectPiece(const QVariant& piece);
-    Q_INVOKABLE void hoverPiece(const QVariant& piece);
-    Q_INVOKABLE void focusCoord(const QVariant& coord);
-    Q_INVOKABLE bool canPlacePiece(int x, int y, const QVariant& piece) const;
-    Q_INVOKABLE void placePiece(int x, int y, const QVariant& piece);
-    Q_INVOKABLE bool canAddPieceToInventory(int slot, const QVariant& piece) const;
-    Q_INVOKABLE void addPieceToInventory(int slot, const QVariant& piece);
-    Q_INVOKABLE void upgradeShop();
-    Q_INVOKABLE void upgradeInventory();
-    Q_INVOKABLE void rerollShop();
-    Q_INVOKABLE void beginTurn();
-    Q_INVOKABLE void exitPressed();
-    // A tap on the board that no tile answers.
-    Q_INVOKABLE void playClick();
-    // A pointer entering a shop or inventory piece.
-    Q_INVOKABLE void playClickAlt();
+    // The pause button: pauses between turns (while watching, whenever the round waits); a pause
+    // asked for while the last planning action's events dispatch waits for them.
+    Q_INVOKABLE void pause();
     // The back request: resumes while paused, leaves after the round ended (`leaveRequested`),
     // otherwise pauses (which only takes while idle).
     Q_INVOKABLE void back();
@@ -119,10 +100,8 @@ public:
 
     MetaState metaState() const { return metaState_; }
     bool watching() const { return !watchedLog_.isEmpty(); }
-    bool running() const { return running_; }
-    bool planning() const { return planning_; }
+    bool running() const { return turns_.running(); }
     bool canPause() const { return canPause_; }
-    bool dragging() const { return dragging_; }
     double roundSeed() const { return roundSeed_; }
     RoundBoard* board() { return &board_; }
     RoundShop* shop() { return &shop_; }
@@ -151,11 +130,10 @@ public:
 
 Q_SIGNALS:
     void metaStateChanged();
-    void draggingChanged();
     void watchingChanged();
     void roundSeedChanged();
     void runningChanged();
-    void planningChanged();
+    void canPauseChanged();
     // After every refresh, whatever it changed.
     void refreshed();
     // The round is over and the player asked to go back, or it was saved to be continued, or the
@@ -182,16 +160,24 @@ private:
     void startWatching();
     // The player's own actions are taken only in a round played, not in one watched.
     bool playing() const { return !watching(); }
-    PiecePtr findPiece(const QVariant& view) const;
     void start(Task<void> task);
 
-    MetaState metaStateNow() const;
-    bool draggingNow() const;
-    bool planningNow() const;
+    // What the models act on.
+    GameProvider& game() override { return round_->game; }
+    GameFocusProvider& focus() override { return round_->focus; }
+    RoundSelection& selectionModel() override { return selection_; }
+    AudioService& audio() override { return services_->audio; }
+    bool planningOpen() const override;
+    bool inventoryOpen() const override;
     // A planning action is taken at once when the round is idle; while the last one's events
     // dispatch it waits for them, and so does every action asked for after it, in order. Each
     // checks again when taken, so one the round no longer allows (the pawns ran out) is dropped.
-    void takePlanningAction(std::function<void()> action);
+    void takePlanningAction(std::function<void()> action) override;
+    PiecePtr piece(const QString& id) const override { return pieceViews_.find(id); }
+
+    MetaState metaStateNow() const;
+    // The piece held over the screen, if any.
+    PiecePtr draggedPiece() const;
     void takeWaitingActions();
     bool forecastWanted() const;
     // The forecast replays the whole round: it is made after the frame that shows what the player
@@ -229,14 +215,9 @@ private:
     // The view the round shows in, whose frames the forecast waits for.
     QPointer<QQuickItem> view_;
     QTimer startTimer_;
-    PiecePtr screenSelection_;
-    PiecePtr screenHover_;
 
     MetaState metaState_ = MetaState::Initializing;
-    bool running_ = false;
-    bool planning_ = false;
     bool canPause_ = false;
-    bool dragging_ = false;
     double roundSeed_ = -1;
     PieceViews pieceViews_;
     RoundBoard board_;

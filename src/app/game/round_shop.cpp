@@ -2,6 +2,7 @@
 
 #include "game/changed_value.h"
 #include "game/piece_view.h"
+#include "game/round_play.h"
 #include "round/game_provider.h"
 #include "rules/game_event_resolver_service.h"
 
@@ -12,11 +13,25 @@ RoundShop::RoundShop(QObject* parent)
       slots_({role<&ShopSlotRow::slot>("slot"), role<&ShopSlotRow::open>("open"),
               role<&ShopSlotRow::pieceId>("pieceId"), role<&ShopSlotRow::piece>("piece"),
               role<&ShopSlotRow::price>("price"), role<&ShopSlotRow::affordable>("affordable"),
-              role<&ShopSlotRow::name>("name")}) {}
+              role<&ShopSlotRow::selected>("selected"), role<&ShopSlotRow::name>("name")}) {}
 
 int RoundShop::rerollPrice() const { return Shop::rerollCost; }
 
-void RoundShop::sync(const GameProvider& game, bool open, PieceViews& views) {
+void RoundShop::reroll() {
+    if (!play_ || !play_->planningOpen() || !play_->game().canRerollShop()) return;
+    play_->takePlanningAction([&game = play_->game()] {
+        if (game.canRerollShop()) game.rerollShop();
+    });
+}
+
+void RoundShop::upgrade() {
+    if (!play_ || !play_->planningOpen() || !play_->game().canUpgradeShop()) return;
+    play_->takePlanningAction([&game = play_->game()] {
+        if (game.canUpgradeShop()) game.upgradeShop();
+    });
+}
+
+void RoundShop::sync(const GameProvider& game, bool open, const QString& selectedId, PieceViews& views) {
     const Shop& shop = game.state().shop;
     bool changed = assignChanged(level_, StoreLevel{.level = shop.level,
                                                      .openSlots = shop.openSlots,
@@ -41,6 +56,7 @@ void RoundShop::sync(const GameProvider& game, bool open, PieceViews& views) {
             row.pieceId = QString::fromStdString(piece->id());
             row.piece = views.of(*piece).map;
             row.affordable = open && game.canBuyPiece(slot);
+            row.selected = row.pieceId == selectedId;
         }
         rows.push_back(std::move(row));
     }

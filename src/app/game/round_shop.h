@@ -11,6 +11,7 @@ namespace vorrald {
 
 class GameProvider;
 class PieceViews;
+class RoundPlay;
 
 struct ShopSlotRow {
     QString key;
@@ -21,11 +22,13 @@ struct ShopSlotRow {
     QVariant piece{};
     int price = 0;
     bool affordable = false;
+    // The piece is the one selected (and not being dragged).
+    bool selected = false;
     QString name{};
 };
 
 // The shop as the game screen shows it: its level and prices, what may be bought or done now, and
-// its slots.
+// its slots; it rerolls and upgrades (a piece is bought where it is dropped).
 class RoundShop : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,9 +45,14 @@ class RoundShop : public QObject {
 public:
     explicit RoundShop(QObject* parent = nullptr);
 
+    void setPlay(RoundPlay& play) { play_ = &play; }
     // `open`: the round waits for the player's planning, so buying, upgrading and rerolling may be
-    // offered.
-    void sync(const GameProvider& game, bool open, PieceViews& views);
+    // offered. `selectedId`: the piece shown selected ("" for none).
+    void sync(const GameProvider& game, bool open, const QString& selectedId, PieceViews& views);
+
+    // Each does nothing when it may not be done (by the time it is taken).
+    Q_INVOKABLE void reroll();
+    Q_INVOKABLE void upgrade();
 
     int level() const { return level_.level; }
     int openSlots() const { return level_.openSlots; }
@@ -59,6 +67,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    RoundPlay* play_ = nullptr;
     StoreLevel level_;
     bool canReroll_ = false;
     KeyedRows<ShopSlotRow> slots_;

@@ -3,8 +3,10 @@
 #include "game/changed_value.h"
 #include "game/game_focus_provider.h"
 #include "game/piece_view.h"
+#include "game/round_play.h"
 #include "kinds/turn_data.h"
 #include "model/game_state.h"
+#include "round/game_provider.h"
 
 namespace vorrald {
 
@@ -47,6 +49,18 @@ void RoundTurns::sync(const GameState& state, const GameFocusProvider& focus, Pi
     if (assignChanged(isPlanning_, state.isPlanning)) Q_EMIT isPlanningChanged();
     syncQueue(state, focus, views);
     syncChips(state);
+}
+
+void RoundTurns::syncPhase(bool canBegin, bool running) {
+    if (assignChanged(canBegin_, canBegin)) Q_EMIT canBeginChanged();
+    if (assignChanged(running_, running)) Q_EMIT runningChanged();
+}
+
+void RoundTurns::begin() {
+    if (!play_ || !play_->planningOpen() || !play_->game().canBeginTurn()) return;
+    play_->takePlanningAction([&game = play_->game()] {
+        if (game.canBeginTurn()) game.beginTurn();
+    });
 }
 
 void RoundTurns::syncQueue(const GameState& state, const GameFocusProvider& focus, PieceViews& views) {

@@ -499,7 +499,7 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
 
     // The first turn brings the first wave; the second is played with it on the board.
     for (int turn = 0; turn < 2; ++turn) {
-        session->beginTurn();
+        session->turns()->begin();
         if (!waitUntil([&] { return session->running(); })) return false;
         if (turn == 0 && !waitUntil([&] { return RoundSessionAccess::meta(*session).state() == GameMetaState::idle; }, 30000)) return false;
     }
@@ -511,7 +511,7 @@ bool shootRound(AudioService& audio, Scheduler& scheduler, Logger& logger, const
     std::printf("forecast: %d marks\n", session->board()->forecast()->rowCount());
     ok = shoot(*run.window(), options, "round-forecast") && ok;
 
-    session->exitPressed();
+    session->pause();
     pause(700);
     ok = shoot(*run.window(), options, "pause") && ok;
     session->resume();
@@ -612,10 +612,10 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
 
     if (!dispatchAll(*session, shots::skirmishEvents(), logger)) return false;
     pause(400);
-    session->selectCoord(1, 0);
+    session->board()->selectTile(1, 0);
     pause(700);
     ok = shoot(window, options, "round-selected") && ok;
-    session->selectCoord(1, 0);
+    session->board()->selectTile(1, 0);
 
     // A drag from the shop held over a placement tile, then dropped there.
     if (phone) showCarouselPage(window, 1);
@@ -676,7 +676,7 @@ bool shootGame(AudioService& audio, Scheduler& scheduler, Logger& logger, const 
     qint64 lastFlash = -10000, lastFloat = -10000;
     const auto flashed = QObject::connect(session->events(), &RoundEventSignals::pieceFlashed, [&] { lastFlash = clock.elapsed(); });
     const auto floated = QObject::connect(session->events(), &RoundEventSignals::pieceEffectRaised, [&] { lastFloat = clock.elapsed(); });
-    session->beginTurn();
+    session->turns()->begin();
     // The tint rises over 100 ms and the float lasts 500 ms: caught late in the one, early in the other.
     const auto flashing = [&] { return clock.elapsed() - lastFlash >= 50 && clock.elapsed() - lastFlash < 90; };
     bool caught = waitUntil([&] { return flashing() && clock.elapsed() - lastFloat < 350; }, 20000) ||
@@ -935,7 +935,7 @@ bool runBench(AudioService& audio, Scheduler& scheduler, Logger& logger, const S
         meter.setRecording(true);
         RenderLoopLog::recording = true;
         TimedApplication::recording = true;
-        session->beginTurn();
+        session->turns()->begin();
         if (!waitUntil([&] { return session->running(); }, 5000) || !settle(*session, 180000, 50)) {
             std::fprintf(stderr, "turn %d did not end\n", turn + 1);
             break;

@@ -139,10 +139,10 @@ private Q_SLOTS:
         }
         QCOMPARE(bought, 4);
         QTRY_COMPARE(round.session->inventory()->slotModel()->get(0).value("piece").toMap().value("rank").toInt(), 1);
-        const QVariantMap piece = round.session->inventory()->slotModel()->get(0).value("piece").toMap();
+        const QString stored = round.session->inventory()->slotModel()->get(0).value("pieceId").toString();
         QVERIFY(round.accessibleName(round.item("inventorySlot-0")).startsWith("Inventory slot 1: "));
         // Dragging the stored piece onto its own slot is not acceptable there.
-        QVERIFY(!round.session->canAddPieceToInventory(0, piece));
+        QVERIFY(!round.session->inventory()->canStore(0, stored));
     }
 
     void theKingMovesOncePerPlanningPhase() {
@@ -287,24 +287,26 @@ private Q_SLOTS:
     void planningActionsAskedForDuringADispatchWaitForIt() {
         RoundOnScreen round;
         QVERIFY(round.open());
-        round.session->beginTurn();
+        round.session->turns()->begin();
         QTRY_VERIFY(round.session->running());
         QVERIFY(round.settle());
         QCOMPARE(round.session->currency()->pawns(), 6);
         const GameProvider& game = RoundSessionAccess::round(*round.session);
-        const auto shopPiece = [&](int slot) { return round.session->shop()->slotModel()->get(slot).value("piece"); };
+        const auto shopPiece = [&](int slot) {
+            return round.session->shop()->slotModel()->get(slot).value("pieceId").toString();
+        };
         const auto kindIn = [](const auto& slot) { return slot ? slot->data->name : std::string(); };
         const std::string firstKind = kindIn(game.state().shop.slots[0]), secondKind = kindIn(game.state().shop.slots[1]);
-        const QVariant first = shopPiece(0), second = shopPiece(1);
+        const QString first = shopPiece(0), second = shopPiece(1);
         const std::size_t actionsBefore = game.actionLog().actions.size();
 
         // Both bought, the second while the first one's events dispatch.
-        round.session->addPieceToInventory(0, first);
+        round.session->inventory()->store(0, first);
         round.session->refresh();
         QCOMPARE(round.session->metaState(), RoundSession::MetaState::Running);
-        QVERIFY(round.session->planning());
+        QVERIFY(round.session->turns()->canBegin());
         QVERIFY(!round.session->running());
-        round.session->addPieceToInventory(1, second);
+        round.session->inventory()->store(1, second);
         QVERIFY(round.settle());
         QTRY_VERIFY(game.actionLog().actions.size() == actionsBefore + 2);
         QVERIFY(round.settle());
@@ -327,13 +329,13 @@ private Q_SLOTS:
         // A reroll asked for while the King moves goes first; the purchase asked for after it
         // finds its piece gone, and is dropped.
         round.stockShop(kind<PlayerRook1PieceData>(), 6);
-        const QVariant stale = shopPiece(1);
+        const QString stale = shopPiece(1);
         const Coord kingTo = game.kingTargets().front(), placement = game.getPiecePlacementCoords().front();
-        round.session->selectCoord(kingTo.x, kingTo.y);
+        round.session->board()->selectTile(kingTo.x, kingTo.y);
         QVERIFY(RoundSessionAccess::meta(*round.session).state() == GameMetaState::running);
-        round.session->rerollShop();
-        QVERIFY(round.session->canPlacePiece(placement.x, placement.y, stale));
-        round.session->placePiece(placement.x, placement.y, stale);
+        round.session->shop()->reroll();
+        QVERIFY(round.session->board()->canPlace(placement.x, placement.y, stale));
+        round.session->board()->place(placement.x, placement.y, stale);
         QTRY_VERIFY(game.state().pawns == 3 && round.session->metaState() == RoundSession::MetaState::Idle);
         QTest::qWait(100);
         QCOMPARE(game.state().pawns, 3);
@@ -367,7 +369,7 @@ private Q_SLOTS:
         QTest::keyClick(round.app.window(), Qt::Key_Escape);
         QTRY_COMPARE(round.session->metaState(), RoundSession::MetaState::Idle);
         // During a turn the request only notifies: pausing takes only while idle.
-        round.session->beginTurn();
+        round.session->turns()->begin();
         QTRY_VERIFY(round.session->running());
         QTest::keyClick(round.app.window(), Qt::Key_Escape);
         QCOMPARE(round.session->metaState(), RoundSession::MetaState::Running);
@@ -379,14 +381,14 @@ private Q_SLOTS:
         {
             RoundOnScreen round;
             QVERIFY(round.open());
-            round.session->beginTurn();
+            round.session->turns()->begin();
             QTRY_VERIFY(round.session->running());
             QTest::qWait(150);
         }
         // The round ended while its last waits are pending; leaving then disposes of it.
         RoundOnScreen round;
         QVERIFY(round.open());
-        round.session->beginTurn();
+        round.session->turns()->begin();
         QTRY_VERIFY(round.session->running());
         RoundSessionAccess::meta(*round.session).lose();
         round.session->back();

@@ -128,7 +128,7 @@ private Q_SLOTS:
         press(round, Qt::Key(Qt::Key_1 + slot));
         QCOMPARE(round.session->selection()->pieceId(), QString());
 
-        round.session->addPieceToInventory(0, QVariantMap{{"id", idOf(state.shop.slots[std::size_t(slot)])}});
+        round.session->inventory()->store(0, idOf(state.shop.slots[std::size_t(slot)]));
         QVERIFY(round.settle());
         const QString stored = idOf(state.inventory.slots[0]);
         QVERIFY(!stored.isEmpty());

@@ -41,12 +41,13 @@ private Q_SLOTS:
         // A Rook placed beside the King: its detail, with traits, promotion and moves, is a tall one.
         round.stockShop(kind<PlayerRook1PieceData>(), 3);
         const Coord placed = RoundSessionAccess::round(*round.session).getPiecePlacementCoords().front();
-        round.session->placePiece(placed.x, placed.y, round.session->shop()->slotModel()->get(0).value("piece"));
+        round.session->board()->place(placed.x, placed.y,
+                                      round.session->shop()->slotModel()->get(0).value("pieceId").toString());
         QVERIFY(round.settle());
         QVERIFY(round.app.waitUntilStill(round.tile(0, 0)));
         const double fullTile = sceneRect(round.tile(0, 0)).width();
 
-        round.session->selectCoord(placed.x, placed.y);
+        round.session->board()->selectTile(placed.x, placed.y);
         QTRY_VERIFY(round.item(QStringLiteral("pieceDetail")));
         QQuickItem* panel = round.item(QStringLiteral("phoneDetailPanel"));
         QVERIFY(round.app.waitUntilStill(panel) && round.app.waitUntilStill(round.tile(0, 0)));
@@ -64,7 +65,7 @@ private Q_SLOTS:
         }
 
         // Without the detail the board fills the width again.
-        round.session->selectCoord(placed.x, placed.y);
+        round.session->board()->selectTile(placed.x, placed.y);
         QTRY_VERIFY(!round.item(QStringLiteral("pieceDetail")));
         QVERIFY(round.app.waitUntilStill(round.tile(0, 0)));
         QCOMPARE(sceneRect(round.tile(0, 0)).width(), fullTile);

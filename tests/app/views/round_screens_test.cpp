@@ -371,7 +371,7 @@ private Q_SLOTS:
         QVERIFY(session);
         GameProvider& game = RoundSessionAccess::round(*session);
         QVERIFY(game.canRerollShop());
-        session->rerollShop();
+        session->shop()->reroll();
         QTRY_VERIFY_WITH_TIMEOUT(RoundSessionAccess::meta(*session).state() == GameMetaState::idle, appTimeoutMs);
         const int pawns = game.state().pawns;
         const std::string offer = game.state().shop.slots[0] ? game.state().shop.slots[0]->data->name : "";
@@ -429,9 +429,9 @@ private Q_SLOTS:
         RoundSession* session = startRound(app);
         QVERIFY(session);
         QVERIFY(RoundSessionAccess::round(*session).canRerollShop());
-        session->rerollShop();
+        session->shop()->reroll();
         QTRY_VERIFY_WITH_TIMEOUT(RoundSessionAccess::meta(*session).state() == GameMetaState::idle, appTimeoutMs);
-        session->beginTurn();
+        session->turns()->begin();
         QTRY_VERIFY_WITH_TIMEOUT(RoundSessionAccess::meta(*session).state() == GameMetaState::idle, appTimeoutMs);
         QVERIFY(clickWhenStill(app, "pauseButton"));
         QVERIFY(waitForRoutePage(app, "Paused"));

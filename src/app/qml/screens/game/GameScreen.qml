@@ -27,7 +27,10 @@ GameScaffold {
         anchors.bottomMargin: screen.boardMakesRoom && phoneBottomBand.item ? screen.height - phoneBottomBand.y : 0
         Behavior on anchors.topMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         Behavior on anchors.bottomMargin { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
-        session: screen.session
+        board: screen.session.board
+        turns: screen.session.turns
+        selection: screen.session.selection
+        events: screen.session.events
     }
     // The keys of keyboard play, Space (begin the turn) among them.
     GameKeys { session: screen.session; cursor: boardPanel.cursor; panArea: boardPanel.panArea }
@@ -68,7 +71,11 @@ GameScaffold {
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
                 active: screen.desktop
-                sourceComponent: TurnQueueBar { session: screen.session; width: parent ? parent.width : 0 }
+                sourceComponent: TurnQueueBar {
+                    turns: screen.session.turns
+                    selection: screen.session.selection
+                    width: parent ? parent.width : 0
+                }
             }
             Item {
                 Layout.alignment: Qt.AlignTop
@@ -91,7 +98,11 @@ GameScaffold {
             Loader {
                 width: parent.width
                 active: !screen.desktop
-                sourceComponent: TurnQueueBar { session: screen.session; width: parent ? parent.width : 0 }
+                sourceComponent: TurnQueueBar {
+                    turns: screen.session.turns
+                    selection: screen.session.selection
+                    width: parent ? parent.width : 0
+                }
             }
             DetailPanel {
                 objectName: "phoneDetailPanel"
@@ -130,7 +141,10 @@ GameScaffold {
                     id: bottomBar
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
-                    session: screen.session
+                    shop: screen.session.shop
+                    inventory: screen.session.inventory
+                    turns: screen.session.turns
+                    selection: screen.session.selection
                 }
                 CurrencyBar {
                     anchors.right: bottomBar.left
@@ -180,7 +194,12 @@ GameScaffold {
                                 currency: screen.session.currency
                                 events: screen.session.events
                             }
-                            BottomBar { session: screen.session }
+                            BottomBar {
+                                shop: screen.session.shop
+                                inventory: screen.session.inventory
+                                turns: screen.session.turns
+                                selection: screen.session.selection
+                            }
                         }
                     }
                 ]

@@ -4,21 +4,23 @@ import Vorrald
 // The round's board, full screen behind the bars: tile backgrounds, what stands on each tile (a
 // piece, a drop target while a piece is dragged, a King movement target), the targets of the
 // piece under the player's attention and its chain arrows, the enemies' forecast, in a pan-and-zoom
-// area. The layout (visible tiles, extent, targets) comes from the round session; this view only
+// area. The layout (visible tiles, extent, targets) comes from the round's board; this view only
 // places it.
 Item {
     id: panel
     objectName: "boardPanel"
 
-    required property RoundSession session
-    readonly property RoundBoard board: session.board
+    required property RoundBoard board
+    required property RoundTurns turns
+    required property RoundSelection selection
+    required property RoundEventSignals events
     readonly property int extent: board.extent
     readonly property int span: 2 * extent + 1
     readonly property real tileSize: 72
     readonly property int centerX: board.centerX
     readonly property int centerY: board.centerY
-    readonly property bool dragging: session.dragging
-    readonly property bool running: session.running
+    readonly property bool dragging: board.dragging
+    readonly property bool running: turns.running
     // The piece last reported as hovered, by its tile.
     property string hoveredKey: ""
     readonly property alias cursor: tileCursor
@@ -32,17 +34,17 @@ Item {
         value: Environment.isDesktop ? 72 : panel.shownTileSize
     }
 
-    function hoverPiece(entered, piece, key) {
+    function hoverPiece(entered: bool, key: string) {
         const next = entered ? key : ""
         if (next === hoveredKey) return
         hoveredKey = next
-        session.hoverPiece(entered ? piece : null)
+        selection.hover(next)
     }
 
     // The board hears the round's flashes and effects once and hands each to its piece: one
     // listener per piece would convert every signal's arguments once per piece on the board.
     Connections {
-        target: panel.session.events
+        target: panel.events
         function onPieceFlashed(id, kind) {
             const piece = panel.pieceItem(id)
             if (piece) piece.flash(kind)
@@ -65,7 +67,7 @@ Item {
         sideShare: Environment.isDesktop ? 0.5 : 1
         sideMargin: Environment.isDesktop ? 0 : 12
         contentSide: panel.span * panel.tileSize
-        onTapped: panel.session.playClick()
+        onTapped: panel.selection.playClick()
 
         Item {
             id: origin
@@ -96,7 +98,7 @@ Item {
 
                     Accessible.role: Accessible.Button
                     Accessible.name: name
-                    Accessible.onPressAction: panel.session.selectCoord(coordX, coordY)
+                    Accessible.onPressAction: panel.board.selectTile(coordX, coordY)
 
                     TileBackground {
                         anchors.fill: parent
@@ -112,7 +114,7 @@ Item {
                         Component {
                             id: dropTarget
                             TileContentDragTarget {
-                                session: panel.session
+                                board: panel.board
                                 coordX: tileCell.coordX
                                 coordY: tileCell.coordY
                             }
@@ -121,7 +123,7 @@ Item {
                             id: movementTarget
                             TileContentMovement {
                                 objectName: "kingTarget-" + tileCell.key
-                                action: () => panel.session.selectCoord(tileCell.coordX, tileCell.coordY)
+                                action: () => panel.board.selectTile(tileCell.coordX, tileCell.coordY)
                             }
                         }
                     }
@@ -160,8 +162,8 @@ Item {
                     tileSelected: isSelected
                     tileFocused: isFocused
                     enabled: !panel.running
-                    action: () => panel.session.selectCoord(coordX, coordY)
-                    onHover: (entered) => panel.hoverPiece(entered, piece, key)
+                    action: () => panel.board.selectTile(coordX, coordY)
+                    onHover: (entered) => panel.hoverPiece(entered, key)
                 }
             }
 

@@ -5,7 +5,7 @@ import Vorrald
 // piece at half opacity while an accepted piece is held over it. Dropping it there places it.
 DropArea {
     id: target
-    required property RoundSession session
+    required property RoundBoard board
     required property int coordX
     required property int coordY
     keys: ["piece"]
@@ -15,21 +15,21 @@ DropArea {
     onEntered: (drag) => {
         const piece = drag.source ? drag.source.piece : null
         if (!piece) { drag.accepted = false; return }
-        session.focusCoord({ x: coordX, y: coordY })
-        const accepted = session.canPlacePiece(coordX, coordY, piece)
+        board.previewFrom(coordX, coordY)
+        const accepted = board.canPlace(coordX, coordY, piece.id)
         drag.accepted = accepted
         acceptedPiece = accepted ? piece : null
     }
     onExited: {
         acceptedPiece = null
-        session.focusCoord(null)
+        board.endPreview()
     }
     onDropped: (drop) => {
         const piece = acceptedPiece
         acceptedPiece = null
-        session.focusCoord(null)
+        board.endPreview()
         if (piece) {
-            session.placePiece(coordX, coordY, piece)
+            board.place(coordX, coordY, piece.id)
             drop.accept()
         }
     }

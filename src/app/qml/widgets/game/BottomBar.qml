@@ -5,17 +5,21 @@ import Vorrald
 // inventory; while a turn is played it sinks behind it and fades out.
 Item {
     id: bottom
-    required property RoundSession session
-    readonly property bool shopShown: session.turns.isPlanning
+    required property RoundShop shop
+    required property RoundInventory inventory
+    required property RoundTurns turns
+    required property RoundSelection selection
+    readonly property bool shopShown: turns.isPlanning
 
-    implicitWidth: Math.max(shop.implicitWidth, inventory.implicitWidth)
-    implicitHeight: inventory.implicitHeight + shop.implicitHeight + 12
+    implicitWidth: Math.max(shopBar.implicitWidth, inventoryBar.implicitWidth)
+    implicitHeight: inventoryBar.implicitHeight + shopBar.implicitHeight + 12
     width: implicitWidth
     height: implicitHeight
 
     ShopBar {
-        id: shop
-        session: bottom.session
+        id: shopBar
+        shop: bottom.shop
+        selection: bottom.selection
         anchors.horizontalCenter: parent.horizontalCenter
         y: bottom.shopShown ? 0 : bottom.height - height
         opacity: bottom.shopShown ? 1 : 0
@@ -24,8 +28,9 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 200; easing.type: bottom.shopShown ? Easing.OutBack : Easing.InBack } }
     }
     InventoryBar {
-        id: inventory
-        session: bottom.session
+        id: inventoryBar
+        inventory: bottom.inventory
+        selection: bottom.selection
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
     }

@@ -20,11 +20,12 @@ Item {
         if (!dragging) return
         dragged = true
         DragDropProvider.setDraggedObject(piece, mapToItem(null, 0, 0))
-        select(piece)
+        select(piece.id)
     }
 
-    signal select(var piece)
-    signal hover(var piece)
+    // The piece of that id is tapped or dragged ("": let go), or the pointer is over it ("": left).
+    signal select(string pieceId)
+    signal hover(string pieceId)
     // A sound for a press or a hover (the slot's owner plays it).
     signal sound(bool press)
 
@@ -75,14 +76,14 @@ Item {
         }
         onEntered: {
             if (!Environment.isDesktop) return
-            draggable.hover(draggable.piece)
+            draggable.hover(draggable.piece.id)
             draggable.sound(false)
         }
-        onExited: if (Environment.isDesktop) draggable.hover(null)
+        onExited: if (Environment.isDesktop) draggable.hover("")
         onClicked: {
             if (draggable.dragged) return
             tapFlash.restart()
-            draggable.select(draggable.piece)
+            draggable.select(draggable.piece.id)
         }
         onPositionChanged: (mouse) => {
             if (drag.active) DragDropProvider.updateDraggedObject(mapToItem(null, mouse.x, mouse.y))
@@ -91,13 +92,13 @@ Item {
             if (!drag.active) return
             proxy.Drag.drop()
             DragDropProvider.clearDraggedObject()
-            draggable.select(null)
+            draggable.select("")
         }
         onCanceled: {
             if (!proxy.Drag.active) return
             proxy.Drag.cancel()
             DragDropProvider.clearDraggedObject()
-            draggable.select(null)
+            draggable.select("")
         }
     }
 }

@@ -10,6 +10,11 @@ import Vorrald
 Item {
     id: keys
     required property RoundSession session
+    readonly property RoundBoard board: session.board
+    readonly property RoundShop shop: session.shop
+    readonly property RoundInventory inventory: session.inventory
+    readonly property RoundTurns turns: session.turns
+    readonly property RoundSelection selection: session.selection
     required property TileCursor cursor
     // The board's pan-and-zoom area, which + and - zoom.
     required property PanArea panArea
@@ -19,11 +24,11 @@ Item {
     Component.onCompleted: if (inFront) forceActiveFocus()
 
     // The piece of that slot, as a click on it selects it: a shop piece only when affordable.
-    function pick(model, slot, shop) {
+    function pick(model: KeyedListModel, slot: int, fromShop: bool) {
         const row = model.get(slot)
-        if (!row.piece || shop && !row.affordable) return
-        session.playClick()
-        session.selectPiece(row.piece)
+        if (!row.pieceId || fromShop && !row.affordable) return
+        selection.playClick()
+        selection.select(row.pieceId)
     }
     // A tap on the cursor's tile; the tiles are deaf to the pointer while a turn is played.
     function tapCursor() {
@@ -31,12 +36,12 @@ Item {
             cursor.show()
             return
         }
-        if (session.running) return
+        if (turns.running) return
         const x = cursor.tile.x, y = cursor.tile.y
-        const piece = session.selection.piece
-        session.playClick()
-        if (piece && session.canPlacePiece(x, y, piece)) session.placePiece(x, y, piece)
-        else session.selectCoord(x, y)
+        const pieceId = selection.pieceId
+        selection.playClick()
+        if (pieceId !== "" && board.canPlace(x, y, pieceId)) board.place(x, y, pieceId)
+        else board.selectTile(x, y)
     }
 
     Keys.onPressed: (event) => {
@@ -44,12 +49,12 @@ Item {
         switch (action.kind) {
         case KeyboardPlay.MoveCursor: cursor.move(action.dx, action.dy); break
         case KeyboardPlay.TapCursor: tapCursor(); break
-        case KeyboardPlay.PickShopSlot: pick(session.shop.slots, action.slot, true); break
-        case KeyboardPlay.PickInventorySlot: pick(session.inventory.slots, action.slot, false); break
-        case KeyboardPlay.Reroll: if (session.shop.canReroll) session.rerollShop(); break
-        case KeyboardPlay.UpgradeShop: if (session.shop.canUpgrade) session.upgradeShop(); break
-        case KeyboardPlay.UpgradeInventory: if (session.inventory.canUpgrade) session.upgradeInventory(); break
-        case KeyboardPlay.BeginTurn: if (session.planning) session.beginTurn(); break
+        case KeyboardPlay.PickShopSlot: pick(shop.slots, action.slot, true); break
+        case KeyboardPlay.PickInventorySlot: pick(inventory.slots, action.slot, false); break
+        case KeyboardPlay.Reroll: if (shop.canReroll) shop.reroll(); break
+        case KeyboardPlay.UpgradeShop: if (shop.canUpgrade) shop.upgrade(); break
+        case KeyboardPlay.UpgradeInventory: if (inventory.canUpgrade) inventory.upgrade(); break
+        case KeyboardPlay.BeginTurn: if (turns.canBegin) turns.begin(); break
         case KeyboardPlay.Zoom: panArea.zoomBy(action.zoom > 0 ? 1.1 : 1 / 1.1); break
         default: event.accepted = false; return
         }

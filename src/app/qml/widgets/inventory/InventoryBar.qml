@@ -6,8 +6,8 @@ import Vorrald
 LabeledSurface {
     id: bar
     objectName: "inventoryBar"
-    required property RoundSession session
-    readonly property RoundInventory inventory: session.inventory
+    required property RoundInventory inventory
+    required property RoundSelection selection
     readonly property real slotSize: Environment.isDesktop ? 64 : 56
 
     label: "Inventory (Lv. " + inventory.level + ")"
@@ -23,7 +23,7 @@ LabeledSurface {
         }
     }
     actionContents: inventory.maxed ? [] : [upgradeTab]
-    actions: inventory.maxed ? [] : [inventory.canUpgrade ? () => bar.session.upgradeInventory() : null]
+    actions: inventory.maxed ? [] : [inventory.canUpgrade ? () => bar.inventory.upgrade() : null]
     actionAccessibleNames: inventory.maxed ? [] : ["Upgrade inventory, " + inventory.upgradePrice + " pawns"]
     // The key is told on a desktop only: a phone has no keyboard play.
     actionTooltips: inventory.maxed || !Environment.isDesktop ? [] : [upgradeTooltip]
@@ -48,6 +48,7 @@ LabeledSurface {
                 required property bool open
                 required property string pieceId
                 required property var piece
+                required property bool accepts
                 required property string name
                 width: bar.slotSize
                 height: bar.slotSize
@@ -55,10 +56,12 @@ LabeledSurface {
                     anchors.fill: parent
                     active: cell.open
                     sourceComponent: InventorySlot {
-                        session: bar.session
+                        inventory: bar.inventory
+                        selection: bar.selection
                         slot: cell.slot
                         pieceId: cell.pieceId
                         piece: cell.piece
+                        acceptable: cell.accepts
                         name: cell.name
                     }
                 }

@@ -6,24 +6,25 @@ import Vorrald
 // an empty slot previews the piece faintly. A stored piece can be dragged on like a shop piece.
 DropArea {
     id: inventorySlot
-    required property RoundSession session
+    required property RoundInventory inventory
+    required property RoundSelection selection
     required property int slot
     required property string pieceId
     required property var piece
     required property string name
+    // The piece being dragged may go here.
+    required property bool acceptable
 
     objectName: "inventorySlot-" + slot
     keys: ["piece"]
     Accessible.role: Accessible.Button
     Accessible.name: name
 
-    readonly property var draggedPiece: session.dragging ? DragDropProvider.draggedObject : null
-    readonly property bool acceptable: draggedPiece !== null && session.canAddPieceToInventory(slot, draggedPiece)
     property var hoveringPiece: null
 
     onEntered: (drag) => {
         const piece = drag.source ? drag.source.piece : null
-        const accepted = piece !== null && piece !== undefined && session.canAddPieceToInventory(slot, piece)
+        const accepted = !!piece && inventory.canStore(slot, piece.id)
         drag.accepted = accepted
         hoveringPiece = accepted ? piece : null
     }
@@ -31,8 +32,8 @@ DropArea {
     onDropped: (drop) => {
         const piece = hoveringPiece
         hoveringPiece = null
-        if (piece && session.canAddPieceToInventory(slot, piece)) {
-            session.addPieceToInventory(slot, piece)
+        if (piece && inventory.canStore(slot, piece.id)) {
+            inventory.store(slot, piece.id)
             drop.accept()
         }
     }
@@ -78,8 +79,8 @@ DropArea {
         anchors.fill: parent
         visible: !!inventorySlot.piece
         piece: inventorySlot.piece
-        onSelect: (piece) => inventorySlot.session.selectPiece(piece)
-        onHover: (piece) => inventorySlot.session.hoverPiece(piece)
-        onSound: (press) => press ? inventorySlot.session.playClick() : inventorySlot.session.playClickAlt()
+        onSelect: (pieceId) => inventorySlot.selection.select(pieceId)
+        onHover: (pieceId) => inventorySlot.selection.hover(pieceId)
+        onSound: (press) => press ? inventorySlot.selection.playClick() : inventorySlot.selection.playClickAlt()
     }
 }

@@ -8,6 +8,7 @@ Surface {
     id: bar
     objectName: "turnBar"
     required property RoundSession session
+    readonly property RoundTurns turns: session.turns
 
     padding: 12
 
@@ -29,13 +30,13 @@ Surface {
                     anchors.verticalCenter: parent.verticalCenter
                     size: 24
                     accessibleName: "Pause"
-                    action: bar.session.canPause ? () => bar.session.exitPressed() : null
+                    action: bar.session.canPause ? () => bar.session.pause() : null
                     tooltip: Component { GameTooltip { titleText: "Pause (Esc)" } }
                 }
                 GameText {
                     objectName: "turnLabel"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Turn " + bar.session.turns.turnIndex
+                    text: "Turn " + bar.turns.turnIndex
                     font.pixelSize: 32
                     font.weight: Font.Bold
                     Accessible.role: Accessible.StaticText
@@ -58,7 +59,7 @@ Surface {
                     glyph: "\uf04b"   // play
                     size: 24
                     accessibleName: "Begin turn"
-                    action: bar.session.planning ? () => bar.session.beginTurn() : null
+                    action: bar.turns.canBegin ? () => bar.turns.begin() : null
                     tooltip: Component { GameTooltip { titleText: "Begin turn (Space)" } }
                 }
                 GameVerticalDivider { height: 32; anchors.verticalCenter: parent.verticalCenter }
@@ -126,7 +127,7 @@ Surface {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 6
                 Repeater {
-                    model: bar.session.turns.chips
+                    model: bar.turns.chips
                     // The current turn's chip is followed by the caret.
                     Row {
                         id: entry

@@ -7,7 +7,8 @@ import Vorrald
 LabeledSurface {
     id: bar
     objectName: "turnQueueBar"
-    required property RoundSession session
+    required property RoundTurns turns
+    required property RoundSelection selection
     readonly property real itemHeight: Environment.isDesktop ? 60 : 54
 
     label: "Piece Queue"
@@ -48,7 +49,7 @@ LabeledSurface {
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: contentWidth > width
-            interactive: contentWidth > width && !bar.session.running
+            interactive: contentWidth > width && !bar.turns.running
 
             Grid {
                 id: queueItems
@@ -57,10 +58,10 @@ LabeledSurface {
                                            Math.floor((queueView.width + bar.spacing) / (bar.itemWidth + bar.spacing)),
                                            bar.maxRows)
                 spacing: bar.spacing
-                enabled: !bar.session.running
+                enabled: !bar.turns.running
                 Repeater {
                     id: queueRepeater
-                    model: bar.session.turns.queue
+                    model: bar.turns.queue
                     Item {
                         id: cell
                         required property string key
@@ -75,7 +76,8 @@ LabeledSurface {
                             id: queueItem
                             objectName: "queueItem-" + cell.key
                             anchors.fill: parent
-                            session: bar.session
+                            selection: bar.selection
+                            pieceId: cell.key
                             piece: cell.piece
                             isStatic: cell.isStatic
                             selected: cell.isSelected
@@ -84,7 +86,7 @@ LabeledSurface {
                         }
                         // The acting piece is kept in view.
                         onIsSelectedChanged: {
-                            if (!isSelected || !bar.session.running) return
+                            if (!isSelected || !bar.turns.running) return
                             queueView.contentX = QueueRows.scrollToShow(x, width, queueView.contentX, queueView.width,
                                                                         queueView.contentWidth)
                         }

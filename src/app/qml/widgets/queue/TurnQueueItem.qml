@@ -6,7 +6,8 @@ import Vorrald
 // selects or deselects its piece; hovering focuses it, which shows its moves on the board.
 GameButton {
     id: item
-    required property RoundSession session
+    required property RoundSelection selection
+    required property string pieceId
     // The piece view.
     property var piece: null
     property bool isStatic: false
@@ -14,8 +15,8 @@ GameButton {
     isEnabled: true
     implicitWidth: Environment.isDesktop ? 44 : 40
     implicitHeight: Environment.isDesktop ? 60 : 54
-    action: () => session.selectPiece(piece)
-    onHover: (entered) => session.hoverPiece(entered ? piece : null)
+    action: () => selection.select(pieceId)
+    onHover: (entered) => selection.hover(entered ? pieceId : "")
 
     // It enters from below once; the queue keeps an item as long as its piece stays in it.
     AnimatedEntry {

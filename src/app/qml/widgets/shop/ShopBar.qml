@@ -6,8 +6,8 @@ import Vorrald
 LabeledSurface {
     id: bar
     objectName: "shopBar"
-    required property RoundSession session
-    readonly property RoundShop shop: session.shop
+    required property RoundShop shop
+    required property RoundSelection selection
     readonly property real slotSize: Environment.isDesktop ? 64 : 56
 
     label: "Shop (Lv. " + (shop.level + 1) + ")"
@@ -23,7 +23,7 @@ LabeledSurface {
         }
     }
     actionContents: shop.maxed ? [] : [upgradeTab]
-    actions: shop.maxed ? [] : [shop.canUpgrade ? () => bar.session.upgradeShop() : null]
+    actions: shop.maxed ? [] : [shop.canUpgrade ? () => bar.shop.upgrade() : null]
     actionAccessibleNames: shop.maxed ? [] : ["Upgrade shop, " + shop.upgradePrice + " pawns"]
     // The key is told on a desktop only: a phone has no keyboard play.
     actionTooltips: shop.maxed || !Environment.isDesktop ? [] : [upgradeTooltip]
@@ -52,6 +52,7 @@ LabeledSurface {
                 required property var piece
                 required property int price
                 required property bool affordable
+                required property bool selected
                 required property string name
                 width: bar.slotSize
                 height: bar.slotSize
@@ -59,14 +60,14 @@ LabeledSurface {
                     anchors.fill: parent
                     active: cell.open
                     sourceComponent: ShopSlot {
-                        session: bar.session
+                        selection: bar.selection
                         slot: cell.slot
                         pieceId: cell.pieceId
                         piece: cell.piece
                         price: cell.price
                         affordable: cell.affordable
                         name: cell.name
-                        selected: bar.session.selection.pieceId === cell.pieceId && cell.pieceId !== "" && !bar.session.dragging
+                        selected: cell.selected
                     }
                 }
                 LockedSlot {
@@ -88,7 +89,7 @@ LabeledSurface {
                     glyph: "\uf522"   // dice
                     size: 26
                     accessibleName: "Reroll, " + bar.shop.rerollPrice + " pawns"
-                    action: bar.shop.canReroll ? () => bar.session.rerollShop() : null
+                    action: bar.shop.canReroll ? () => bar.shop.reroll() : null
                     tooltip: Environment.isDesktop ? rerollTooltip : null
                 }
             }

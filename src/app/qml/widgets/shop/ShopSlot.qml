@@ -5,7 +5,7 @@ import Vorrald
 // opacity and deaf to the pointer when the player cannot afford it. A new piece drops in.
 Item {
     id: shopSlot
-    required property RoundSession session
+    required property RoundSelection selection
     required property int slot
     required property string pieceId
     required property var piece
@@ -54,9 +54,9 @@ Item {
                     piece: shopSlot.piece
                     selected: shopSlot.selected
                     reacts: shopSlot.affordable
-                    onSelect: (piece) => shopSlot.session.selectPiece(piece)
-                    onHover: (piece) => shopSlot.session.hoverPiece(piece)
-                    onSound: (press) => press ? shopSlot.session.playClick() : shopSlot.session.playClickAlt()
+                    onSelect: (pieceId) => shopSlot.selection.select(pieceId)
+                    onHover: (pieceId) => shopSlot.selection.hover(pieceId)
+                    onSound: (press) => press ? shopSlot.selection.playClick() : shopSlot.selection.playClickAlt()
                 }
             }
         }

@@ -327,7 +327,8 @@ void settle(QQuickWindow* window, const std::function<QQuickItem*()>& find) {
     double last = qQNaN();
     for (int frame = 1; frame <= 60; ++frame) {
         window->update();
-        QTest::qWaitFor([&] { return frames >= frame; }, 1000);
+        // A frame that does not come leaves the layout as it was, which the loop below sees.
+        static_cast<void>(QTest::qWaitFor([&] { return frames >= frame; }, 1000));
         QQuickItem* page = find();
         const double now = page ? layoutSignature(page) : qQNaN();
         if (frame >= 2 && now == last) break;
@@ -342,7 +343,8 @@ void setScale(AppInstance& app, double scale) {
     Options changed = options.options();
     changed.uiScaling = scale;
     startDetached(options.updateOptions(changed), app.root().logger(), "screen walker");
-    QTest::qWaitFor([&] { return options.options().uiScaling == scale; }, appTimeoutMs);
+    // The walk that follows reports a page laid out at the wrong scale.
+    static_cast<void>(QTest::qWaitFor([&] { return options.options().uiScaling == scale; }, appTimeoutMs));
 }
 
 class Walker {
@@ -383,14 +385,14 @@ QQuickItem* menuScreen(AppInstance& app, const QString& key) {
 // The round on the game route, once it is waiting for the player.
 RoundSession* roundWaiting(AppInstance& app) {
     RoundSession* session = nullptr;
-    QTest::qWaitFor(
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             QQuickItem* route = app.item(QStringLiteral("gameRoute"));
             session = route ? qobject_cast<RoundSession*>(route->property("session").value<QObject*>()) : nullptr;
             return session && session->metaState() == RoundSession::MetaState::Idle &&
                    !app.page(QStringLiteral("Loading"));
         },
-        appTimeoutMs);
+        appTimeoutMs));
     return session && session->metaState() == RoundSession::MetaState::Idle ? session : nullptr;
 }
 

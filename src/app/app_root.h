@@ -27,7 +27,7 @@
 #include "providers/tooltip_provider.h"
 #include "round/kept_round_provider.h"
 #include "startup/startup_provider.h"
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 namespace vorrald {
 

@@ -15,7 +15,7 @@
 #include "providers/game_media_query_provider.h"
 #include "providers/global_animation_provider.h"
 #include "providers/tooltip_provider.h"
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 namespace vorrald {
 

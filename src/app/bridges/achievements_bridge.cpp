@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 namespace vorrald {
 

@@ -1,4 +1,4 @@
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 #include <QColor>
 #include <QPointF>
@@ -18,9 +18,6 @@ namespace vorrald {
 namespace {
 
 QColor colorOf(Argb argb) { return QColor::fromRgba(argb.value); }
-
-// The names QML knows the icon sets by, in the order of IconSet.
-constexpr const char* iconSetNames[] = {"solid", "regular", "brands", "rolePlaying"};
 
 const EffectData* findEffect(const QString& name) {
     for (const EffectData* effect : EffectDataService::instance().effects)
@@ -69,88 +66,97 @@ SpanData spanFromMap(const QVariantMap& map) {
 
 }  // namespace
 
-QVariantMap KindCatalog::icon(Glyph glyph) {
+KindIcon KindCatalog::iconOf(Glyph glyph) {
     const char32_t codePoint = glyph.codePoint;
-    return {{"text", QString::fromUcs4(&codePoint, 1)}, {"set", QString::fromLatin1(iconSetNames[int(glyph.set)])}};
+    return {QString::fromUcs4(&codePoint, 1), IconSet(int(glyph.set))};
 }
 
-bool KindCatalog::drawsIconNatively(const QString& set, const QString& text) const {
-    const auto named = std::find_if(std::begin(iconSetNames), std::end(iconSetNames),
-                                    [&](const char* name) { return set == QLatin1String(name); });
+QVariant KindCatalog::icon(Glyph glyph) { return QVariant::fromValue(iconOf(glyph)); }
+
+bool KindCatalog::drawsIconNatively(IconSet set, const QString& text) const {
     const QList<uint> codePoints = text.toUcs4();
-    if (named == std::end(iconSetNames) || codePoints.size() != 1) return false;
-    return vorrald::drawsIconNatively(
-        Glyph{IconSet(named - std::begin(iconSetNames)), char32_t(codePoints.front())});
+    if (codePoints.size() != 1) return false;
+    return vorrald::drawsIconNatively(Glyph{vorrald::IconSet(int(set)), char32_t(codePoints.front())});
 }
 
-QVariantMap KindCatalog::effectView(const EffectData& effect) {
-    return {{"name", QString::fromStdString(effect.name)},
-            {"color", colorOf(effect.color)},
-            {"icon", icon(effect.icon)},
-            {"targetsAllies", effect.targetsAllies},
-            {"targetsEnemies", effect.targetsEnemies},
-            {"description", QVariant::fromValue(effect.description)},
-            {"hasStrength", mentionsStrength(effect.description)},
-            {"isPersistent", effect.isPersistent},
-            {"doesNotStack", effect.isPersistent && effect.mergeType != EffectMergeType::stack}};
+EffectKind KindCatalog::effectOf(const EffectData& effect) {
+    return {.valid = true,
+            .name = QString::fromStdString(effect.name),
+            .color = colorOf(effect.color),
+            .icon = iconOf(effect.icon),
+            .targetsAllies = effect.targetsAllies,
+            .targetsEnemies = effect.targetsEnemies,
+            .description = effect.description,
+            .hasStrength = mentionsStrength(effect.description),
+            .isPersistent = effect.isPersistent,
+            .doesNotStack = effect.isPersistent && effect.mergeType != EffectMergeType::stack};
 }
 
-QVariantMap KindCatalog::pieceView(const PlayerPieceData& piece) {
-    const PieceGraphic graphic = piece.buildGraphic();
-    return {{"name", QString::fromStdString(piece.name)},
-            {"summary", QString::fromStdString(piece.summary)},
-            {"color", colorOf(graphic.color)},
-            {"icon", icon(graphic.glyph)},
-            {"description", QVariant::fromValue(piece.description)},
-            {"hasDescription", !piece.description.empty()}};
+QVariant KindCatalog::effectView(const EffectData& effect) { return QVariant::fromValue(effectOf(effect)); }
+
+namespace {
+
+std::optional<KindBadge> badgeOf(const PieceGraphic& graphic) {
+    const auto& badge = graphic.badge;
+    if (!badge) return std::nullopt;
+    return KindBadge{KindCatalog::iconOf(badge->glyph), colorOf(badge->color), badge->size,
+                     colorOf(badge->shadowColor), QPointF(badge->shadowOffset.x, badge->shadowOffset.y), badge->top};
 }
+
+}  // namespace
 
 QVariantMap KindCatalog::graphicView(const PieceGraphic& graphic) {
     QVariantMap view{{"color", colorOf(graphic.color)}, {"icon", icon(graphic.glyph)}};
-    if (const auto& badge = graphic.badge)
-        view.insert("badge", QVariantMap{{"icon", icon(badge->glyph)},
-                                         {"color", colorOf(badge->color)},
-                                         {"size", badge->size},
-                                         {"shadowColor", colorOf(badge->shadowColor)},
-                                         {"shadowOffset", QPointF(badge->shadowOffset.x, badge->shadowOffset.y)},
-                                         {"top", badge->top}});
+    if (const std::optional<KindBadge> badge = badgeOf(graphic)) view.insert("badge", QVariant::fromValue(*badge));
     return view;
 }
 
-QVariantMap KindCatalog::pieceKindView(const PieceData& kind) {
+PieceKind KindCatalog::pieceKindOf(const PieceData& kind) {
     const PlayerPieceData* player = kind.asPlayerKind();
     const EnemyPieceData* enemy = kind.asEnemyKind();
-    QVariantList moveEffects;
-    for (const MoveEffect* move : kind.uniqueMoves()) moveEffects.push_back(effectView(*move->effect));
-    QVariantMap view = graphicView(kind.buildGraphic());
-    view.insert({{"name", QString::fromStdString(kind.name)},
-                 {"isPlayer", kind.isPlayerKind()},
-                 {"isStatic", kind.isStatic},
-                 {"summary", QString::fromStdString(kind.summary)},
-                 {"quote", QString::fromStdString(kind.quote.value_or(std::string{}))},
-                 {"description", QVariant::fromValue(kind.description)},
-                 {"hasDescription", !kind.description.empty()},
-                 {"maxHp", kind.maxHp},
-                 {"rank", player ? player->rank : -1},
-                 {"cost", player ? player->cost : -1},
-                 {"bounty", enemy ? enemy->bounty : -1},
-                 {"promotion", player && player->promotion ? QVariant(pieceView(*player->promotion))
-                                                           : QVariant::fromValue(nullptr)},
-                 {"moveEffects", moveEffects}});
+    const PieceGraphic graphic = kind.buildGraphic();
+    PieceKind view;
+    view.valid = true;
+    view.name = QString::fromStdString(kind.name);
+    view.color = colorOf(graphic.color);
+    view.icon = iconOf(graphic.glyph);
+    view.badge = badgeOf(graphic);
+    view.isPlayer = kind.isPlayerKind();
+    view.isStatic = kind.isStatic;
+    view.rank = player ? player->rank : -1;
+    view.hp = view.maxHp = kind.maxHp;
+    view.summary = QString::fromStdString(kind.summary);
+    view.quote = QString::fromStdString(kind.quote.value_or(std::string{}));
+    view.description = kind.description;
+    view.hasDescription = !kind.description.empty();
+    view.cost = player ? player->cost : -1;
+    view.bounty = enemy ? enemy->bounty : -1;
+    view.promotion = player ? player->promotion : nullptr;
+    for (const MoveEffect* move : kind.uniqueMoves()) view.moveEffects.push_back(effectView(*move->effect));
     return view;
 }
 
-QVariantMap KindCatalog::rankView(int rank) {
+QVariant KindCatalog::pieceKindView(const PieceData& kind) { return QVariant::fromValue(pieceKindOf(kind)); }
+
+QVariant PieceKind::badgeValue() const { return badge ? QVariant::fromValue(*badge) : QVariant::fromValue(nullptr); }
+
+QVariant PieceKind::promotionValue() const {
+    return promotion ? QVariant::fromValue(KindCatalog::pieceKindOf(*promotion)) : QVariant::fromValue(nullptr);
+}
+
+KindRank KindCatalog::rankView(int rank) {
     static const char* const letters[] = {"C", "B", "A", "S"};
     static const QRgb colors[] = {0xFF5BF56D, 0xFF6EAEF1, 0xFFF3BA42, 0xFFF85E4A};
     if (rank < 0 || rank > 3) return {};
-    return {{"letter", QString::fromLatin1(letters[rank])}, {"color", QColor::fromRgba(colors[rank])}};
+    return {QString::fromLatin1(letters[rank]), QColor::fromRgba(colors[rank])};
 }
 
-QStringList KindCatalog::hpPipsOf(int hp, int maxHp, int shield) {
-    QStringList pips;
+KindRank KindCatalog::rank(int rank) const { return rankView(rank); }
+
+QVariantList KindCatalog::hpPipsOf(int hp, int maxHp, int shield) {
+    QVariantList pips;
     for (int i = 1; i <= maxHp + shield; ++i)
-        pips.push_back(i <= hp ? QStringLiteral("normal") : i <= maxHp ? QStringLiteral("empty") : QStringLiteral("shield"));
+        pips.push_back(int(i <= hp ? Pip::NormalPip : i <= maxHp ? Pip::EmptyPip : Pip::ShieldPip));
     return pips;
 }
 
@@ -204,19 +210,19 @@ QVariantMap KindCatalog::movePattern(const QString& name) const {
     return {{"radius", board.radius}, {"tiles", tiles}};
 }
 
-QVariantMap KindCatalog::effect(const QString& name) const {
+EffectKind KindCatalog::effect(const QString& name) const {
     const EffectData* effect = findEffect(name);
-    return effect ? effectView(*effect) : QVariantMap{};
+    return effect ? effectOf(*effect) : EffectKind{};
 }
 
-QVariantMap KindCatalog::piece(const QString& name) const {
+PieceKind KindCatalog::piece(const QString& name) const {
     const PlayerPieceData* piece = findPiece(name);
-    return piece ? pieceView(*piece) : QVariantMap{};
+    return piece ? pieceKindOf(*piece) : PieceKind{};
 }
 
-QVariantMap KindCatalog::pieceKind(const QString& name) const {
+PieceKind KindCatalog::pieceKind(const QString& name) const {
     const PieceData* kind = findAnyPiece(name);
-    return kind ? pieceKindView(*kind) : QVariantMap{};
+    return kind ? pieceKindOf(*kind) : PieceKind{};
 }
 
 Description KindCatalog::spansFrom(const QVariant& spans) {
@@ -227,17 +233,17 @@ Description KindCatalog::spansFrom(const QVariant& spans) {
 }
 
 QVariantList KindCatalog::descriptionParts(const QVariant& spans) const {
-    static const char* const kinds[] = {"word", "effect", "piece", "lineBreak", "newLine"};
     QVariantList list;
     for (const DescriptionPart& part : assembleDescription(spansFrom(spans))) {
-        QVariantMap map{{"kind", QString::fromLatin1(kinds[int(part.kind)])},
-                        {"text", part.text},
-                        {"heavy", part.heavy},
-                        {"spaceBefore", part.spaceBefore}};
-        if (part.effect) map.insert("effect", effectView(*part.effect));
-        if (part.strength) map.insert("strength", *part.strength);
-        if (part.piece) map.insert("piece", pieceView(*part.piece));
-        list.push_back(map);
+        DescriptionPartView view;
+        view.kind = Part(int(part.kind));
+        view.text = part.text;
+        view.heavy = part.heavy;
+        view.spaceBefore = part.spaceBefore;
+        if (part.effect) view.effect = effectOf(*part.effect);
+        if (part.strength) view.strength = *part.strength;
+        if (part.piece) view.piece = pieceKindOf(*part.piece);
+        list.push_back(QVariant::fromValue(view));
     }
     return list;
 }

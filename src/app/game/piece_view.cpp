@@ -6,7 +6,7 @@
 
 #include "kinds/piece_data.h"
 #include "model/applied_effect.h"
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 namespace vorrald {
 

@@ -13,7 +13,7 @@
 #include "kinds/effect_data.h"
 #include "round/enemy_forecast.h"
 #include "round/game_provider.h"
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 namespace vorrald {
 

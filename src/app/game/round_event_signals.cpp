@@ -4,7 +4,7 @@
 #include "events/events.h"
 #include "model/applied_effect.h"
 #include "model/piece.h"
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 namespace vorrald {
 
@@ -32,12 +32,12 @@ Task<void> RoundEventSignals::handleShieldPieceEvent(std::shared_ptr<ShieldPiece
 }
 
 Task<void> RoundEventSignals::handleAddEffectEvent(std::shared_ptr<AddEffectEvent> event) {
-    Q_EMIT pieceEffectRaised(idOf(event->target), KindCatalog::effectView(*event->effectData));
+    Q_EMIT pieceEffectRaised(idOf(event->target), KindCatalog::effectOf(*event->effectData));
     return {};
 }
 
 Task<void> RoundEventSignals::handleIncrementEffectStrengthEvent(std::shared_ptr<IncrementEffectStrengthEvent> event) {
-    Q_EMIT pieceEffectRaised(idOf(event->effect->target()), KindCatalog::effectView(*event->effect->data));
+    Q_EMIT pieceEffectRaised(idOf(event->effect->target()), KindCatalog::effectOf(*event->effect->data));
     return {};
 }
 

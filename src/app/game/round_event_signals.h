@@ -2,9 +2,9 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "catalog/kind_catalog.h"
 #include "events/event_handler.h"
 #include "util/listeners.h"
 #include "util/logger.h"
@@ -32,7 +32,7 @@ public:
 Q_SIGNALS:
     void pieceFlashed(const QString& pieceId, vorrald::RoundEventSignals::Flash kind);
     // An effect added to a piece or strengthened on it: the effect as the catalogue gives it.
-    void pieceEffectRaised(const QString& pieceId, const QVariantMap& effect);
+    void pieceEffectRaised(const QString& pieceId, const vorrald::EffectKind& effect);
     // Pawns gained (positive) or spent (negative).
     void pawnsChanged(int amount);
 

@@ -5,7 +5,7 @@
 #include "game/game_focus_provider.h"
 #include "game/piece_view.h"
 #include "game/round_play.h"
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 namespace vorrald {
 

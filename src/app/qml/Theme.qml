@@ -23,14 +23,14 @@ QtObject {
     // Page fades: the standard transition length.
     readonly property int pageTransitionMs: 300
 
-    // The font of an icon set ("solid", "regular", "brands", "rolePlaying").
+    // The font of an icon set (a KindCatalog.IconSet).
     function iconFamily(set) {
-        return set === "brands" ? "Font Awesome 6 Brands"
-             : set === "rolePlaying" ? "rpg-awesome"
+        return set === KindCatalog.Brands ? "Font Awesome 6 Brands"
+             : set === KindCatalog.RolePlaying ? "rpg-awesome"
              : "Font Awesome 6 Free"
     }
     function iconWeight(set) {
-        return set === "solid" ? Font.Black : Font.Normal
+        return set === KindCatalog.Solid ? Font.Black : Font.Normal
     }
     // A colour with another alpha.
     function alpha(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }

@@ -10,7 +10,7 @@
 #include "content/piece_data_service.h"
 #include "kinds/effect_data.h"
 #include "kinds/piece_data.h"
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 namespace vorrald {
 

@@ -2,15 +2,15 @@
 #include <QTest>
 
 #include "support/test_registry.h"
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 using namespace vorrald;
 
 namespace {
 
-QStringList namesOf(const QVariantList& views) {
+QStringList namesOf(const QVariantList& effects) {
     QStringList names;
-    for (const QVariant& view : views) names << view.toMap().value("name").toString();
+    for (const QVariant& effect : effects) names << effect.value<EffectKind>().name;
     return names;
 }
 
@@ -48,29 +48,45 @@ private Q_SLOTS:
         QFETCH(QString, promotion);
         QFETCH(QStringList, moveEffects);
 
-        const QVariantMap kind = KindCatalog().pieceKind(name);
-        QCOMPARE(kind.value("name").toString(), name);
-        QCOMPARE(kind.value("isPlayer").toBool(), isPlayer);
-        QCOMPARE(kind.value("rank").toInt(), rank);
-        QCOMPARE(kind.value("cost").toInt(), cost);
-        QCOMPARE(kind.value("bounty").toInt(), bounty);
-        QCOMPARE(kind.value("promotion").toMap().value("name").toString(), promotion);
-        QCOMPARE(kind.value("promotion").isNull(), promotion.isEmpty());
-        QCOMPARE(namesOf(kind.value("moveEffects").toList()), moveEffects);
-        QCOMPARE(kind.value("color").value<QColor>(), QColor(isPlayer ? 0xFF2A2A2A : 0xFFFF4F4F));
+        const PieceKind kind = KindCatalog().pieceKind(name);
+        QVERIFY(kind.valid);
+        QCOMPARE(kind.name, name);
+        QCOMPARE(kind.isPlayer, isPlayer);
+        QCOMPARE(kind.rank, rank);
+        QCOMPARE(kind.cost, cost);
+        QCOMPARE(kind.bounty, bounty);
+        QCOMPARE(kind.promotionValue().value<PieceKind>().name, promotion);
+        QCOMPARE(kind.promotionValue().isNull(), promotion.isEmpty());
+        QCOMPARE(namesOf(kind.moveEffects), moveEffects);
+        QCOMPARE(kind.color, QColor(isPlayer ? 0xFF2A2A2A : 0xFFFF4F4F));
+        // Shown as a fresh piece of its kind.
+        QCOMPARE(kind.hp, kind.maxHp);
+        QCOMPARE(kind.shield, 0);
     }
 
     void onlyTheBossWearsABadge() {
         KindCatalog catalog;
-        const QVariantMap boss = catalog.pieceKind("False King").value("badge").toMap();
-        QCOMPARE(boss.value("size").toInt(), 10);
-        QCOMPARE(boss.value("top").toInt(), 6);
-        QVERIFY(!boss.value("icon").toMap().value("text").toString().isEmpty());
-        QVERIFY(!catalog.pieceKind("Frog").contains("badge"));
-        QVERIFY(!catalog.pieceKind("King").contains("badge"));
+        const KindBadge boss = catalog.pieceKind("False King").badgeValue().value<KindBadge>();
+        QCOMPARE(boss.size, 10);
+        QCOMPARE(boss.top, 6);
+        QVERIFY(!boss.icon.text.isEmpty());
+        QVERIFY(catalog.pieceKind("Frog").badgeValue().isNull());
+        QVERIFY(catalog.pieceKind("King").badgeValue().isNull());
     }
 
-    void unknownKindIsEmpty() { QVERIFY(KindCatalog().pieceKind("Nobody").isEmpty()); }
+    void unknownNamesAreInvalid() {
+        KindCatalog catalog;
+        QVERIFY(!catalog.pieceKind("Nobody").valid);
+        QVERIFY(!catalog.piece("Frog").valid);  // an enemy is no player's piece
+        QVERIFY(!catalog.effect("Nothing").valid);
+    }
+
+    // The QML sets name the engine's, one for one: a shifted enum would draw icons in the wrong font.
+    void iconsKeepTheirSet() {
+        QCOMPARE(KindCatalog::iconOf(Glyph{IconSet::brands, 0xf09b}),
+                 (KindIcon{QString::fromUcs4(U"\uf09b", 1), KindCatalog::IconSet::Brands}));
+        QCOMPARE(KindCatalog::iconOf(Glyph{IconSet::rolePlaying, 0xe900}).set, KindCatalog::IconSet::RolePlaying);
+    }
 
     void hitPointPips_data() {
         QTest::addColumn<int>("hp");
@@ -78,10 +94,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("shield");
         QTest::addColumn<QString>("pips");
 
-        QTest::newRow("hurt, with a shield") << 3 << 5 << 2 << "normal normal normal empty empty shield shield";
-        QTest::newRow("unhurt") << 2 << 2 << 0 << "normal normal";
-        QTest::newRow("dead") << 0 << 2 << 0 << "empty empty";
-        QTest::newRow("shield alone beyond the maximum") << 1 << 1 << 1 << "normal shield";
+        // N a point left, E a point lost, S a shield point.
+        QTest::newRow("hurt, with a shield") << 3 << 5 << 2 << "NNNEESS";
+        QTest::newRow("unhurt") << 2 << 2 << 0 << "NN";
+        QTest::newRow("dead") << 0 << 2 << 0 << "EE";
+        QTest::newRow("shield alone beyond the maximum") << 1 << 1 << 1 << "NS";
     }
 
     void hitPointPips() {
@@ -89,14 +106,20 @@ private Q_SLOTS:
         QFETCH(int, maxHp);
         QFETCH(int, shield);
         QFETCH(QString, pips);
-        QCOMPARE(KindCatalog::hpPipsOf(hp, maxHp, shield).join(' '), pips);
+        QString shown;
+        for (const QVariant& pip : KindCatalog::hpPipsOf(hp, maxHp, shield))
+            shown += KindCatalog::Pip(pip.toInt()) == KindCatalog::Pip::NormalPip ? 'N'
+                     : KindCatalog::Pip(pip.toInt()) == KindCatalog::Pip::EmptyPip ? 'E'
+                                                                                    : 'S';
+        QCOMPARE(shown, pips);
     }
 
     void ranksHaveALetterAndAColour() {
-        QCOMPARE(KindCatalog::rankView(0).value("letter").toString(), "C");
-        QCOMPARE(KindCatalog::rankView(3).value("letter").toString(), "S");
-        QCOMPARE(KindCatalog::rankView(3).value("color").value<QColor>(), QColor(0xFFF85E4A));
-        QVERIFY(KindCatalog::rankView(-1).isEmpty());
+        QCOMPARE(KindCatalog::rankView(0).letter, "C");
+        QCOMPARE(KindCatalog::rankView(3).letter, "S");
+        QCOMPARE(KindCatalog::rankView(3).color, QColor(0xFFF85E4A));
+        QVERIFY(KindCatalog::rankView(-1).letter.isEmpty());
+        QVERIFY(KindCatalog::rankView(4).letter.isEmpty());
     }
 };
 

@@ -5,7 +5,7 @@
 #include "kinds/effect_data.h"
 #include "kinds/piece_data.h"
 #include "support/test_registry.h"
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 #include "widgets/rich_description.h"
 
 using namespace vorrald;

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "catalog/kind_catalog.h"
 #include "support/test_registry.h"
 #include "widgets/usage_graph.h"
 
@@ -83,7 +84,7 @@ private Q_SLOTS:
         const QVariantMap first = graph.segments()[0].toMap();
         QCOMPARE(first.value("name").toString(), QStringLiteral("Scout"));
         QCOMPARE(first.value("value").toLongLong(), 50);
-        QVERIFY(first.value("icon").toMap().contains("text"));
+        QVERIFY(!first.value("icon").value<KindIcon>().text.isEmpty());
         const QVariantMap last = graph.segments()[2].toMap();
         QVERIFY(last.value("isRest").toBool());
         QCOMPARE(last.value("value").toLongLong(), 2);

@@ -8,10 +8,11 @@
 #include <QtGui/private/qdistancefield_p.h>
 #include <QtMath>
 #include <memory>
+#include <optional>
 
 #include "support/app_instance.h"
 #include "support/test_registry.h"
-#include "widgets/kind_catalog.h"
+#include "catalog/kind_catalog.h"
 
 using namespace vorrald;
 using namespace vorrald::testing;
@@ -57,31 +58,34 @@ class IconRenderingTest : public QObject {
 private Q_SLOTS:
     void everyGlyphThatOverrunsItsSlotIsAnIconDrawnNatively_data() {
         QTest::addColumn<QString>("file");
-        // The icon set QML names the font by; empty for the text font, which must have no such glyph.
-        QTest::addColumn<QString>("set");
-        QTest::newRow("solid") << "fa-solid-900.ttf" << "solid";
-        QTest::newRow("regular") << "fa-regular-400.ttf" << "regular";
-        QTest::newRow("brands") << "fa-brands-400.ttf" << "brands";
-        QTest::newRow("role playing") << "rpgawesome-webfont.ttf" << "rolePlaying";
+        // The icon set QML names the font by; none for the text font, which must have no such glyph.
+        QTest::addColumn<std::optional<KindCatalog::IconSet>>("set");
+        using Set = KindCatalog::IconSet;
+        QTest::newRow("solid") << "fa-solid-900.ttf" << std::optional(Set::Solid);
+        QTest::newRow("regular") << "fa-regular-400.ttf" << std::optional(Set::Regular);
+        QTest::newRow("brands") << "fa-brands-400.ttf" << std::optional(Set::Brands);
+        QTest::newRow("role playing") << "rpgawesome-webfont.ttf" << std::optional(Set::RolePlaying);
         for (const char* weight : {"400Regular", "600SemiBold", "700Bold", "800ExtraBold", "900Black"})
-            QTest::newRow(weight) << QStringLiteral("Lexend_%1.ttf").arg(QLatin1String(weight)) << "";
+            QTest::newRow(weight) << QStringLiteral("Lexend_%1.ttf").arg(QLatin1String(weight))
+                                  << std::optional<Set>();
     }
     void everyGlyphThatOverrunsItsSlotIsAnIconDrawnNatively() {
         QFETCH(QString, file);
-        QFETCH(QString, set);
+        using OptionalSet = std::optional<KindCatalog::IconSet>;
+        QFETCH(OptionalSet, set);
         const QRawFont font(QStringLiteral(":/assets/fonts/") + file, outlineSize);
         QVERIFY(font.isValid());
         int measured = 0;
         const QList<char32_t> overrunning = overrunningCodePoints(font, measured);
         QVERIFY(measured > 100);  // the smallest, Font Awesome Regular, has 212
-        if (set.isEmpty()) {
+        if (!set) {
             QVERIFY(overrunning.isEmpty());
             return;
         }
         KindCatalog catalog;
         for (char32_t c = 0x20; c <= 0x10FFFF; ++c) {
             if (!font.supportsCharacter(c)) continue;
-            const bool native = catalog.drawsIconNatively(set, QString::fromUcs4(&c, 1));
+            const bool native = catalog.drawsIconNatively(*set, QString::fromUcs4(&c, 1));
             QVERIFY2(native == overrunning.contains(c), qPrintable(QString::number(uint(c), 16)));
         }
     }

@@ -63,7 +63,7 @@ QStringList chipsIn(QQuickItem* scope) {
     QStringList chips;
     for (QQuickItem* chip : all) {
         const QVariant strength = chip->property("strength");
-        const QString name = chip->property("effect").toMap().value("name").toString();
+        const QString name = chip->property("effect").value<vorrald::EffectKind>().name;
         chips << (strength.isValid() && !strength.isNull() ? QString::number(strength.toInt()) + ' ' + name : name);
     }
     return chips;
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QQuickItem* name = app.item("pieceName", detail.get());
         QCOMPARE(accessibleNameOf(name), kind);
         QCOMPARE(name->property("color").value<QColor>(), nameColor);
-        const int maxHp = app.root().catalog()->pieceKind(kind).value("maxHp").toInt();
+        const int maxHp = app.root().catalog()->pieceKind(kind).maxHp;
         QCOMPARE(accessibleNameOf(app.item("pieceHp", detail.get())), QStringLiteral("%1 of %1 hit points").arg(maxHp));
         QCOMPARE(pipCount(detail.get(), "normal"), maxHp);
 
@@ -129,7 +129,7 @@ private Q_SLOTS:
         if (bounty >= 0) QCOMPARE(app.item("bountyFact", detail.get())->childItems().at(1)->property("pawns").toInt(), bounty);
         QCOMPARE(isShown(detail.get(), "promotionFact"), !promotion.isEmpty());
         if (!promotion.isEmpty())
-            QCOMPARE(app.item("promotionFact", detail.get())->childItems().at(1)->property("piece").toMap().value("name").toString(),
+            QCOMPARE(app.item("promotionFact", detail.get())->childItems().at(1)->property("piece").value<vorrald::PieceKind>().name,
                      promotion);
         // Move effects are named and without a strength.
         QVERIFY(!chipsIn(app.item("pieceFacts", detail.get())).isEmpty());

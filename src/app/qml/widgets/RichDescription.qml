@@ -31,16 +31,16 @@ ParagraphLayout {
         delegate: Loader {
             required property var modelData
             readonly property bool spaceBefore: modelData.spaceBefore
-            readonly property bool lineBreak: modelData.kind === "lineBreak" || modelData.kind === "newLine"
+            readonly property bool lineBreak: modelData.kind === KindCatalog.LineBreakPart || modelData.kind === KindCatalog.NewLinePart
             Component.onCompleted: {
-                if (modelData.kind === "effect")
+                if (modelData.kind === KindCatalog.EffectPart)
                     setSource(Qt.resolvedUrl("chips/EffectChip.qml"), { effect: modelData.effect, strength: modelData.strength,
                               showName: true, fontSize: paragraph.fontSize, fontWeight: paragraph.fontWeight })
-                else if (modelData.kind === "piece")
+                else if (modelData.kind === KindCatalog.PiecePart)
                     setSource(Qt.resolvedUrl("chips/PieceChip.qml"), { piece: modelData.piece, fontSize: paragraph.fontSize,
                               fontWeight: paragraph.fontWeight })
                 else
-                    sourceComponent = modelData.kind === "lineBreak" ? gapPart : modelData.kind === "newLine" ? newLinePart : wordPart
+                    sourceComponent = modelData.kind === KindCatalog.LineBreakPart ? gapPart : modelData.kind === KindCatalog.NewLinePart ? newLinePart : wordPart
             }
             onLoaded: if (item.hasOwnProperty("part")) item.part = modelData
         }

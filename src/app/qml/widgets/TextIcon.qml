@@ -2,11 +2,11 @@ import QtQuick
 import Vorrald
 
 // An icon as a one-character text in its icon font, so it sits in a line of text and takes text
-// styles. `icon` is {text, set}, as the catalogue gives it, or set `glyph` and `set` directly.
+// styles. `icon` is a kindIcon, as the catalogue gives it, or set `glyph` and `set` directly.
 Text {
     property var icon: null
     property string glyph: icon ? icon.text : ""
-    property string set: icon ? icon.set : "solid"
+    property int set: icon ? icon.set : KindCatalog.Solid
     property real size: Theme.textSize
 
     text: glyph

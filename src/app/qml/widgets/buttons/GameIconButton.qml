@@ -6,7 +6,7 @@ import Vorrald
 GameButton {
     id: button
     property string glyph
-    property string set: "solid"
+    property int set: KindCatalog.Solid
     property real size: 36
     // The glyph shown while hovered, when it differs (the exit door opens).
     property string hoverGlyph: glyph

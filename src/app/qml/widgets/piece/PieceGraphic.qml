@@ -19,7 +19,7 @@ Item {
     // The outline at a reference size of 100 gives the size at which the glyph fills the item.
     // Read from the view, not from the drawn glyph: the glyph's font changes size with the
     // outline, and reading it back would loop.
-    readonly property string iconSet: view && view.icon ? view.icon.set : "solid"
+    readonly property int iconSet: view && view.icon ? view.icon.set : KindCatalog.Solid
     TextMetrics {
         id: outline
         font.family: Theme.iconFamily(graphic.iconSet)

@@ -27,17 +27,17 @@ Item {
             Rectangle {
                 id: pip
                 required property int index
-                readonly property string look: bar.pips[index] ?? "empty"
-                readonly property bool thin: look === "empty"
-                objectName: "pip-" + look
+                readonly property int look: bar.pips[index] ?? KindCatalog.EmptyPip
+                readonly property bool thin: look === KindCatalog.EmptyPip
+                objectName: look === KindCatalog.NormalPip ? "pip-normal" : thin ? "pip-empty" : "pip-shield"
                 width: bar.pips.length > 0 ? (bar.width - row.spacing * (bar.pips.length - 1)) / bar.pips.length : 0
                 // A lost point is a thin bar on the row's middle line; the row keeps its height.
                 height: thin ? Math.max(1, Math.round(bar.height * 0.4)) : bar.height
                 y: (bar.height - height) / 2
                 radius: height * 0.4
-                color: look === "normal" ? Theme.ink : look === "empty" ? "#ABABAB" : Theme.alpha(bar.shieldBlue, 0.5)
+                color: look === KindCatalog.NormalPip ? Theme.ink : thin ? "#ABABAB" : Theme.alpha(bar.shieldBlue, 0.5)
                 border.color: bar.shieldBlue
-                border.width: look === "shield" ? 1 : 0
+                border.width: look === KindCatalog.ShieldPip ? 1 : 0
             }
         }
     }

@@ -9,12 +9,11 @@
 namespace vorrald {
 
 namespace {
-QVariantMap viewOf(const MenuScreenEntry& entry) {
-    return {{"key", entry.key},
-            {"label", entry.label},
-            {"page", entry.page},
-            {"hasTitle", entry.hasTitle},
-            {"title", entry.title.isEmpty() ? entry.label : entry.title}};
+static_assert(int(MenuProvider::Screen::Credits) == int(MenuOption::credits), "the screens name MenuOption's, in order");
+
+MenuScreenView viewOf(const MenuScreenEntry& entry) {
+    return {MenuProvider::Screen(int(entry.option)), entry.key, entry.label, entry.page, entry.hasTitle,
+            entry.title.isEmpty() ? entry.label : entry.title};
 }
 }  // namespace
 
@@ -29,13 +28,13 @@ void MenuProvider::classBegin() {
 
 QVariantList MenuProvider::screens() {
     QVariantList list;
-    for (const MenuScreenEntry& entry : menuScreens()) list.push_back(viewOf(entry));
+    for (const MenuScreenEntry& entry : menuScreens()) list.push_back(QVariant::fromValue(viewOf(entry)));
     return list;
 }
 
-QVariantMap MenuProvider::screenEntry(const QString& screenKey) {
+MenuScreenView MenuProvider::screenEntry(const QString& screenKey) {
     const MenuScreenEntry* entry = menuScreen(screenKey);
-    return entry ? viewOf(*entry) : QVariantMap{};
+    return entry ? viewOf(*entry) : MenuScreenView{};
 }
 
 void MenuProvider::setScreen(const QString& screenKey) {

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,18 +11,22 @@
 namespace vorrald {
 
 struct ViewServices;
+struct MenuScreenView;
 
 // The menu route's navigation: which screen is chosen, and the page stack that follows from it and
-// from the profile and start-up state. One per menu route. Screens are named by their page keys
-// ("menu", "game", "options", "catalog", "achievements", "statistics", "help", "credits"), and
-// "abandonQuestion" while a new round waits for the player's answer.
+// from the profile and start-up state. One per menu route. Screens are told apart by `Screen` and
+// named by their page keys ("menu", "game", "options", "catalog", "achievements", "statistics",
+// "help", "credits"); "abandonQuestion" is among the pages while a new round waits for the
+// player's answer.
 class MenuProvider : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QString screen READ screen NOTIFY changed)
+    Q_PROPERTY(vorrald::MenuProvider::Screen screen READ screen NOTIFY changed)
+    // The chosen screen's page key.
+    Q_PROPERTY(QString screenKey READ screenKey NOTIFY changed)
     Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
-    // The screens the main menu leads to, in its order: {key, label, page, hasTitle, title}.
+    // The screens the main menu leads to, in its order, each a MenuScreenView.
     Q_PROPERTY(QVariantList screens READ screens CONSTANT)
     // The seed the next round plays; -1 lets the round draw one.
     Q_PROPERTY(double roundSeed MEMBER roundSeed_ NOTIFY roundSeedChanged)
@@ -35,13 +38,18 @@ class MenuProvider : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double nextRoundSeed READ nextRoundSeed NOTIFY roundSeedChanged)
 
 public:
+    // The screens of the menu route (`MenuProvider.Options`, ...), as MenuOption has them.
+    enum class Screen { Menu, Game, Options, Catalog, Achievements, Statistics, History, Help, Credits };
+    Q_ENUM(Screen)
+
     explicit MenuProvider(QObject* parent = nullptr);
 
-    QString screen() const { return menuPageKey(screen_); }
+    Screen screen() const { return Screen(int(screen_)); }
+    QString screenKey() const { return menuPageKey(screen_); }
     QStringList pages() const { return pages_; }
     static QVariantList screens();
-    // The entry of the screen with this key ({key, label, page, hasTitle, title}); empty for any other key.
-    Q_INVOKABLE static QVariantMap screenEntry(const QString& screenKey);
+    // The entry of the screen with this key; one without a page for any other key.
+    Q_INVOKABLE static vorrald::MenuScreenView screenEntry(const QString& screenKey);
 
     // Chooses a screen (an unknown key is ignored), with the swoosh sound. A new round while a
     // round is kept in progress asks first ("abandonQuestion" among the pages).
@@ -86,6 +94,26 @@ private:
     QString watchedLog_;
     // A new round waits for the answer to the question.
     bool askingToAbandon_ = false;
+};
+
+// A screen the main menu leads to: its key, its button's label, its view (a QML file relative to
+// the module's `qml` folder, empty for an unknown key), whether it stands under a title, and that
+// title.
+struct MenuScreenView {
+    Q_GADGET
+    QML_VALUE_TYPE(menuScreen)
+    Q_PROPERTY(vorrald::MenuProvider::Screen screen MEMBER screen)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString page MEMBER page)
+    Q_PROPERTY(bool hasTitle MEMBER hasTitle)
+    Q_PROPERTY(QString title MEMBER title)
+
+public:
+    MenuProvider::Screen screen = MenuProvider::Screen::Menu;
+    QString key, label, page;
+    bool hasTitle = false;
+    QString title;
 };
 
 }  // namespace vorrald

@@ -43,8 +43,8 @@ void OptionsWorkingCopy::classBegin() {
     optionsInForce_ = Subscription::to(services_->options, [this] { Q_EMIT changed(); });
 }
 
-QString OptionsWorkingCopy::windowMode() const {
-    return QString::fromUtf8(WindowModeUtil::toText(copy_.windowMode).data());
+OptionsWorkingCopy::Window OptionsWorkingCopy::windowMode() const {
+    return copy_.windowMode == WindowMode::windowed ? Window::Windowed : Window::Fullscreen;
 }
 
 QVariant OptionsWorkingCopy::aspectRatio() const { return ratioValue(copy_.aspectRatio); }
@@ -52,7 +52,7 @@ QVariant OptionsWorkingCopy::aspectRatio() const { return ratioValue(copy_.aspec
 bool OptionsWorkingCopy::isChanged() const { return copy_ != services_->options.options(); }
 
 QVariantList OptionsWorkingCopy::windowModeChoices() const {
-    return {choice("fullscreen", "Fullscreen"), choice("windowed", "Windowed")};
+    return {choice(int(Window::Fullscreen), "Fullscreen"), choice(int(Window::Windowed), "Windowed")};
 }
 
 QVariantList OptionsWorkingCopy::aspectRatioChoices() const {
@@ -70,30 +70,32 @@ QVariantList OptionsWorkingCopy::screenTransitionChoices() const {
     return {choice(true, "Enabled"), choice(false, "Disabled")};
 }
 
-bool OptionsWorkingCopy::isChosen(const QString& field, const QVariant& value) const {
-    if (field == "windowMode") return windowMode() == value.toString();
-    if (field == "aspectRatio") return copy_.aspectRatio == ratioFrom(value);
-    if (field == "uiScaling") return copy_.uiScaling == value.toDouble();
-    if (field == "screenTransitions") return copy_.screenTransitions == value.toBool();
+bool OptionsWorkingCopy::isChosen(Field field, const QVariant& value) const {
+    switch (field) {
+        case Field::WindowMode: return int(windowMode()) == value.toInt();
+        case Field::AspectRatio: return copy_.aspectRatio == ratioFrom(value);
+        case Field::UiScaling: return copy_.uiScaling == value.toDouble();
+        case Field::ScreenTransitions: return copy_.screenTransitions == value.toBool();
+        case Field::MasterVolume:
+        case Field::EffectsVolume:
+        case Field::MusicVolume: break;
+    }
     return false;
 }
 
-void OptionsWorkingCopy::choose(const QString& field, const QVariant& value) {
+void OptionsWorkingCopy::choose(Field field, const QVariant& value) {
     const Options before = copy_;
-    if (field == "windowMode") {
-        if (auto mode = WindowModeUtil::fromText(value.toString().toStdString())) copy_.windowMode = *mode;
-    } else if (field == "aspectRatio") {
-        copy_.aspectRatio = ratioFrom(value);
-    } else if (field == "uiScaling") {
-        copy_.uiScaling = value.toDouble();
-    } else if (field == "screenTransitions") {
-        copy_.screenTransitions = value.toBool();
-    } else if (field == "masterVolume") {
-        copy_.masterVolume = volumeFrom(value);
-    } else if (field == "effectsVolume") {
-        copy_.effectsVolume = volumeFrom(value);
-    } else if (field == "musicVolume") {
-        copy_.musicVolume = volumeFrom(value);
+    switch (field) {
+        case Field::WindowMode:
+            if (value.toInt() == int(Window::Windowed)) copy_.windowMode = WindowMode::windowed;
+            else if (value.toInt() == int(Window::Fullscreen)) copy_.windowMode = WindowMode::fullscreen;
+            break;
+        case Field::AspectRatio: copy_.aspectRatio = ratioFrom(value); break;
+        case Field::UiScaling: copy_.uiScaling = value.toDouble(); break;
+        case Field::ScreenTransitions: copy_.screenTransitions = value.toBool(); break;
+        case Field::MasterVolume: copy_.masterVolume = volumeFrom(value); break;
+        case Field::EffectsVolume: copy_.effectsVolume = volumeFrom(value); break;
+        case Field::MusicVolume: copy_.musicVolume = volumeFrom(value); break;
     }
     if (copy_ != before) Q_EMIT changed();
 }

@@ -20,9 +20,9 @@ class OptionsWorkingCopy : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // The copy's fields as the screen shows them; `windowMode` is "fullscreen" or "windowed",
-    // `aspectRatio` a number or null (the window's own ratio).
-    Q_PROPERTY(QString windowMode READ windowMode NOTIFY changed)
+    // The copy's fields as the screen shows them; `aspectRatio` is a number or null (the window's
+    // own ratio).
+    Q_PROPERTY(vorrald::OptionsWorkingCopy::Window windowMode READ windowMode NOTIFY changed)
     Q_PROPERTY(QVariant aspectRatio READ aspectRatio NOTIFY changed)
     Q_PROPERTY(double uiScaling READ uiScaling NOTIFY changed)
     Q_PROPERTY(double masterVolume READ masterVolume NOTIFY changed)
@@ -39,9 +39,16 @@ class OptionsWorkingCopy : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList screenTransitionChoices READ screenTransitionChoices CONSTANT)
 
 public:
+    // The fields a choice or a slider edits (`OptionsWorkingCopy.UiScaling`, ...).
+    enum class Field { WindowMode, AspectRatio, UiScaling, ScreenTransitions, MasterVolume, EffectsVolume, MusicVolume };
+    Q_ENUM(Field)
+    // The window's modes, the values of the window mode's choices.
+    enum class Window { Fullscreen, Windowed };
+    Q_ENUM(Window)
+
     explicit OptionsWorkingCopy(QObject* parent = nullptr);
 
-    QString windowMode() const;
+    Window windowMode() const;
     QVariant aspectRatio() const;
     double uiScaling() const { return copy_.uiScaling; }
     double masterVolume() const { return copy_.masterVolume; }
@@ -55,11 +62,11 @@ public:
     QVariantList uiScalingChoices() const;
     QVariantList screenTransitionChoices() const;
 
-    // Whether the copy's field (a property name above) holds that choice's value: numbers by
-    // value, none equal only to none.
-    Q_INVOKABLE bool isChosen(const QString& field, const QVariant& value) const;
+    // Whether the copy's field holds that choice's value: numbers by value, none equal only to
+    // none.
+    Q_INVOKABLE bool isChosen(vorrald::OptionsWorkingCopy::Field field, const QVariant& value) const;
     // Sets the copy's field to a choice's value, or a volume to a value from 0 to 1.
-    Q_INVOKABLE void choose(const QString& field, const QVariant& value);
+    Q_INVOKABLE void choose(vorrald::OptionsWorkingCopy::Field field, const QVariant& value);
 
     // Applies the copy and waits for it, starts writing the profile, then copies the options in
     // force again.

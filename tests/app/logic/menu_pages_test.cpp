@@ -1,6 +1,8 @@
+#include <QMetaEnum>
 #include <QTest>
 
 #include "providers/menu_pages.h"
+#include "providers/menu_provider.h"
 #include "support/test_registry.h"
 
 using namespace vorrald;
@@ -41,6 +43,16 @@ private Q_SLOTS:
         QFETCH(bool, isSaving);
         QFETCH(QStringList, pages);
         QCOMPARE(menuPages(screen, startupDone, hasProfile, isSaving, false), pages);
+    }
+
+    // QML tells the screens apart by MenuProvider's enum: each entry's must be its own screen's.
+    void eachScreenIsNamedByItsKey() {
+        const QMetaEnum screens = QMetaEnum::fromType<MenuProvider::Screen>();
+        for (const MenuScreenEntry& entry : menuScreens()) {
+            const MenuScreenView view = MenuProvider::screenEntry(entry.key);
+            QCOMPARE(QString::fromLatin1(screens.valueToKey(int(view.screen))).toLower(), entry.key.toLower());
+        }
+        QCOMPARE(MenuProvider::screenEntry("nowhere").page, QString());
     }
 
     void aProfileKeptInPlaceIsToldInsteadOfTheIntro() {

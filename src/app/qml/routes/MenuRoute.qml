@@ -16,7 +16,7 @@ FocusScope {
         objectName: "menuProvider"
     }
 
-    readonly property string chosenScreen: menuProvider.screen !== "menu" ? menuProvider.screen : ""
+    readonly property string chosenScreen: menuProvider.screen !== MenuProvider.Menu ? menuProvider.screenKey : ""
 
     // The route's back request (Escape, the system back button or gesture).
     Keys.onEscapePressed: (event) => { event.accepted = menuProvider.back() }
@@ -44,7 +44,7 @@ FocusScope {
                 property string loadedKey: ""
                 function load() {
                     const entry = menuProvider.screenEntry(screenKey)
-                    if (entry.page === undefined || screenKey === loadedKey) return
+                    if (!entry.page || screenKey === loadedKey) return
                     loadedKey = screenKey
                     const properties = { menu: menuProvider }
                     if (entry.hasTitle) properties.title = entry.title

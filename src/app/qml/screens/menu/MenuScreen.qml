@@ -25,7 +25,7 @@ GameMenuScaffold {
                     required property var modelData
                     // A round left unfinished, above "New Round".
                     Loader {
-                        active: entry.modelData.key === "game" && KeptRound.available
+                        active: entry.modelData.screen === MenuProvider.Game && KeptRound.available
                         visible: active
                         sourceComponent: GameTextButton {
                             objectName: "menuButton-continue"
@@ -40,7 +40,7 @@ GameMenuScaffold {
                     }
                     // The round's seed, under "New Round".
                     Loader {
-                        active: entry.modelData.key === "game"
+                        active: entry.modelData.screen === MenuProvider.Game
                         visible: active
                         sourceComponent: RoundSeedField {
                             leftPadding: 4
@@ -85,7 +85,7 @@ GameMenuScaffold {
     }
     Connections {
         target: screen.menu
-        function onChanged() { if (screen.menu.screen !== "menu") KeptRound.dismissNotice() }
+        function onChanged() { if (screen.menu.screen !== MenuProvider.Menu) KeptRound.dismissNotice() }
     }
 
     AnimatedEntry {

@@ -41,7 +41,7 @@ GameMenuScaffold {
     // One button per choice of a working-copy field, sharing the row's width.
     component ChoiceButtons: Row {
         id: choices
-        property string field
+        property int field
         property var options: []
         width: parent ? parent.width : 0
         spacing: 12
@@ -52,18 +52,16 @@ GameMenuScaffold {
                 objectName: "choice-" + modelData.label
                 width: (choices.width - (choices.options.length - 1) * choices.spacing) / choices.options.length
                 text: modelData.label
-                // Reading the field ties the look to the copy's changes.
-                selected: workingCopy[choices.field] !== undefined && workingCopy.isChosen(choices.field, modelData.value)
+                // Reading a property of the copy ties the look to its changes (they share one signal).
+                selected: workingCopy.isChanged !== undefined && workingCopy.isChosen(choices.field, modelData.value)
                 action: function() { workingCopy.choose(choices.field, modelData.value) }
             }
         }
     }
 
     component VolumeSlider: GameSlider {
-        property string field
-        objectName: "slider-" + field
+        property int field
         width: parent ? parent.width : 0
-        value: workingCopy[field]
         onMoved: (newValue) => workingCopy.choose(field, newValue)
     }
 
@@ -103,15 +101,15 @@ GameMenuScaffold {
                     label: "Display"
                     OptionRow {
                         label: "Window mode"
-                        ChoiceButtons { field: "windowMode"; options: workingCopy.windowModeChoices }
+                        ChoiceButtons { field: OptionsWorkingCopy.WindowMode; options: workingCopy.windowModeChoices }
                     }
                     OptionRow {
                         label: "Aspect ratio"
-                        ChoiceButtons { field: "aspectRatio"; options: workingCopy.aspectRatioChoices }
+                        ChoiceButtons { field: OptionsWorkingCopy.AspectRatio; options: workingCopy.aspectRatioChoices }
                     }
                     OptionRow {
                         label: "UI scaling"
-                        ChoiceButtons { field: "uiScaling"; options: workingCopy.uiScalingChoices }
+                        ChoiceButtons { field: OptionsWorkingCopy.UiScaling; options: workingCopy.uiScalingChoices }
                     }
                 }
             }
@@ -122,15 +120,30 @@ GameMenuScaffold {
                     label: "Audio"
                     OptionRow {
                         label: "Master volume"
-                        VolumeSlider { field: "masterVolume"; accessibleName: "Master volume" }
+                        VolumeSlider {
+                            objectName: "slider-masterVolume"
+                            field: OptionsWorkingCopy.MasterVolume
+                            value: workingCopy.masterVolume
+                            accessibleName: "Master volume"
+                        }
                     }
                     OptionRow {
                         label: "Effects volume"
-                        VolumeSlider { field: "effectsVolume"; accessibleName: "Effects volume" }
+                        VolumeSlider {
+                            objectName: "slider-effectsVolume"
+                            field: OptionsWorkingCopy.EffectsVolume
+                            value: workingCopy.effectsVolume
+                            accessibleName: "Effects volume"
+                        }
                     }
                     OptionRow {
                         label: "Music volume"
-                        VolumeSlider { field: "musicVolume"; accessibleName: "Music volume" }
+                        VolumeSlider {
+                            objectName: "slider-musicVolume"
+                            field: OptionsWorkingCopy.MusicVolume
+                            value: workingCopy.musicVolume
+                            accessibleName: "Music volume"
+                        }
                     }
                 }
             }
@@ -141,7 +154,7 @@ GameMenuScaffold {
                     label: "Accessibility"
                     OptionRow {
                         label: "Screen transitions"
-                        ChoiceButtons { field: "screenTransitions"; options: workingCopy.screenTransitionChoices }
+                        ChoiceButtons { field: OptionsWorkingCopy.ScreenTransitions; options: workingCopy.screenTransitionChoices }
                     }
                 }
             }

@@ -10,26 +10,27 @@
 
 namespace vorrald {
 
-QVariantMap pieceView(const Piece& piece) {
+PieceView::PieceView(const Piece& piece) {
     const PieceGraphic graphic = piece.data->buildGraphic();
-    QVariantList effects;
-    for (const AppliedEffectPtr& effect : piece.effects)
-        effects.push_back(QVariantMap{{"effect", KindCatalog::effectView(*effect->data)},
-                                      {"strength", effect->strength},
-                                      {"persistent", effect->data->isPersistent}});
+    const QVariantMap look = KindCatalog::graphicView(graphic);
     const PlayerPieceData* player = piece.data->asPlayerKind();
-    QVariantMap view = KindCatalog::graphicView(graphic);
-    view.insert(QVariantMap{{"id", QString::fromStdString(piece.id())},
-            {"name", QString::fromStdString(piece.data->name)},
-            {"isPlayer", player != nullptr},
-            {"isStatic", piece.data->isStatic},
-            {"rank", player ? player->rank : -1},
-            {"hp", piece.hp},
-            {"maxHp", piece.maxHp},
-            {"shield", piece.shield},
-            {"xp", piece.xp},
-            {"effects", effects}});
-    return view;
+    auto data = std::make_shared<Data>(Data{.id = QString::fromStdString(piece.id()),
+                                            .name = QString::fromStdString(piece.data->name),
+                                            .color = look.value(QStringLiteral("color")).value<QColor>(),
+                                            .icon = look.value(QStringLiteral("icon")),
+                                            .badge = look.value(QStringLiteral("badge")),
+                                            .isPlayer = player != nullptr,
+                                            .isStatic = piece.data->isStatic,
+                                            .rank = player ? player->rank : -1,
+                                            .hp = piece.hp,
+                                            .maxHp = piece.maxHp,
+                                            .shield = piece.shield,
+                                            .xp = piece.xp});
+    for (const AppliedEffectPtr& effect : piece.effects)
+        data->effects.push_back(QVariant::fromValue(PieceEffectView{.effect = KindCatalog::effectView(*effect->data),
+                                                                    .strength = effect->strength,
+                                                                    .persistent = effect->data->isPersistent}));
+    d_ = std::move(data);
 }
 
 QString pieceHealthText(const Piece& piece) {
@@ -54,9 +55,9 @@ PieceViews::Face PieceViews::faceOf(const Piece& piece) {
 const PieceViews::View& PieceViews::of(const Piece& piece) {
     Entry& entry = entries_[&piece];
     // A new piece may take the place of one that is gone: the face holds its id.
-    if (entry.view.map.isEmpty() || !shows(entry.face, piece)) {
+    if (entry.view.piece.isEmpty() || !shows(entry.face, piece)) {
         entry.face = faceOf(piece);
-        entry.view = {pieceView(piece), QString::fromStdString(piece.id()), pieceHealthText(piece)};
+        entry.view = {PieceView(piece), QString::fromStdString(piece.id()), pieceHealthText(piece)};
     }
     // A new piece may stand at the address of one gone and show alike: the entry follows it.
     if (entry.piece.expired()) entry.piece = piece.weak_from_this();

@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QString>
-#include <QVariantMap>
+#include <QColor>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <string>
 #include <memory>
 #include <unordered_map>
@@ -13,10 +16,76 @@
 
 namespace vorrald {
 
-// A piece instance as the piece views draw it: its graphic (color, icon, badge), {id, name,
-// isPlayer, isStatic, rank (-1 for enemies), hp, maxHp, shield, xp, effects: [{effect, strength, persistent}]}. Plain
-// values, so that a list model reports a change only when something shown changed.
-QVariantMap pieceView(const Piece& piece);
+// One effect on a piece as its chips show it: the catalogue's view of the effect, its strength and
+// whether it lasts (a passing one is not shown).
+struct PieceEffectView {
+    Q_GADGET
+    QML_VALUE_TYPE(pieceEffect)
+    Q_PROPERTY(QVariant effect MEMBER effect CONSTANT)
+    Q_PROPERTY(int strength MEMBER strength CONSTANT)
+    Q_PROPERTY(bool persistent MEMBER persistent CONSTANT)
+
+public:
+    QVariant effect;
+    int strength = 0;
+    bool persistent = false;
+};
+
+// A piece instance as the piece views draw it, keyed by its id: its graphic (color, icon and badge
+// as the catalogue gives them), name, side, rank (-1 for enemies), hit points, shield, experience
+// and effects. The empty view (no id) stands for no piece. A view is made once per state of its
+// piece and then shared: two views are equal when they are the same making, so that a list model
+// compares an unchanged piece at once.
+class PieceView {
+    Q_GADGET
+    QML_VALUE_TYPE(pieceView)
+    Q_PROPERTY(QString id READ id CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QColor color READ color CONSTANT)
+    Q_PROPERTY(QVariant icon READ icon CONSTANT)
+    Q_PROPERTY(QVariant badge READ badge CONSTANT)
+    Q_PROPERTY(bool isPlayer READ isPlayer CONSTANT)
+    Q_PROPERTY(bool isStatic READ isStatic CONSTANT)
+    Q_PROPERTY(int rank READ rank CONSTANT)
+    Q_PROPERTY(int hp READ hp CONSTANT)
+    Q_PROPERTY(int maxHp READ maxHp CONSTANT)
+    Q_PROPERTY(int shield READ shield CONSTANT)
+    Q_PROPERTY(int xp READ xp CONSTANT)
+    // `pieceEffect` values, in the piece's order.
+    Q_PROPERTY(QVariantList effects READ effects CONSTANT)
+
+public:
+    PieceView() = default;
+    explicit PieceView(const Piece& piece);
+
+    bool isEmpty() const { return !d_; }
+    QString id() const { return d_ ? d_->id : QString(); }
+    QString name() const { return d_ ? d_->name : QString(); }
+    QColor color() const { return d_ ? d_->color : QColor(); }
+    QVariant icon() const { return d_ ? d_->icon : QVariant(); }
+    QVariant badge() const { return d_ ? d_->badge : QVariant(); }
+    bool isPlayer() const { return d_ && d_->isPlayer; }
+    bool isStatic() const { return d_ && d_->isStatic; }
+    int rank() const { return d_ ? d_->rank : -1; }
+    int hp() const { return d_ ? d_->hp : 0; }
+    int maxHp() const { return d_ ? d_->maxHp : 0; }
+    int shield() const { return d_ ? d_->shield : 0; }
+    int xp() const { return d_ ? d_->xp : 0; }
+    QVariantList effects() const { return d_ ? d_->effects : QVariantList(); }
+
+    bool operator==(const PieceView& other) const { return d_ == other.d_; }
+
+private:
+    struct Data {
+        QString id, name;
+        QColor color;
+        QVariant icon, badge;
+        bool isPlayer = false, isStatic = false;
+        int rank = -1, hp = 0, maxHp = 0, shield = 0, xp = 0;
+        QVariantList effects;
+    };
+    std::shared_ptr<const Data> d_;
+};
 
 // "Rook, 3 of 4 hit points": how a screen reader names a piece on the board.
 QString pieceHealthText(const Piece& piece);
@@ -27,7 +96,7 @@ QString pieceHealthText(const Piece& piece);
 class PieceViews {
 public:
     struct View {
-        QVariantMap map;
+        PieceView piece;
         QString id;
         // `pieceHealthText`.
         QString health;

@@ -165,7 +165,7 @@ void RoundBoard::syncPieces(const GameProvider& game, const GameFocusProvider& f
         rows.push_back({.key = view.id,
                         .coordX = c.x,
                         .coordY = c.y,
-                        .piece = view.map,
+                        .piece = view.piece,
                         .isSelected = selectedCoord && *selectedCoord == c,
                         .isFocused = focusedOnBoard && focusedOnBoard->coord() == c,
                         .name = view.health});

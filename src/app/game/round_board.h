@@ -13,6 +13,7 @@
 
 #include "basics/coord.h"
 #include "game/keyed_list_model.h"
+#include "game/piece_view.h"
 #include "kinds/move.h"
 
 namespace vorrald {
@@ -41,7 +42,7 @@ struct TileRow {
 struct BoardPieceRow {
     QString key;
     int coordX = 0, coordY = 0;
-    QVariantMap piece;
+    PieceView piece;
     bool isSelected = false, isFocused = false;
     QString name;
 };

@@ -59,7 +59,7 @@ void RoundInventory::sync(const GameProvider& game, bool usable, const PiecePtr&
         else row.name += QString::fromStdString(piece->data->name);
         if (piece) {
             row.pieceId = QString::fromStdString(piece->id());
-            row.piece = views.of(*piece).map;
+            row.piece = views.of(*piece).piece;
         }
         row.accepts = dragged && usable && game.canAddPieceToInventory(slot, dragged);
         rows.push_back(std::move(row));

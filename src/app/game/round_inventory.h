@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "game/keyed_list_model.h"
+#include "game/piece_view.h"
 #include "game/store_level.h"
 #include "model/piece.h"
 
@@ -20,8 +21,8 @@ struct InventorySlotRow {
     int slot = 0;
     bool open = false;
     QString pieceId{};
-    // The piece's view, or nothing for an empty slot.
-    QVariant piece{};
+    // The piece's view, empty for an empty slot.
+    PieceView piece{};
     // The piece being dragged may go here (to be stored, or merged with the piece here).
     bool accepts = false;
     QString name{};

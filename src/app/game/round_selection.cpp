@@ -12,7 +12,7 @@ namespace vorrald {
 void RoundSelection::sync(const GameFocusProvider& focus, PieceViews& views) {
     const PiecePtr selected = focus.selectedPiece();
     bool changed = assignChanged(pieceId_, selected ? QString::fromStdString(selected->id()) : QString());
-    changed = assignChanged(piece_, selected ? QVariant(views.of(*selected).map) : QVariant()) || changed;
+    changed = assignChanged(piece_, selected ? views.of(*selected).piece : PieceView()) || changed;
     // The kind's view is made only when the kind changes.
     const PieceData* kind = selected ? selected->data : nullptr;
     if (kindOf_ != kind) {

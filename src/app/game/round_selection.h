@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include "game/piece_view.h"
 #include "model/piece.h"
 
 namespace vorrald {
@@ -19,8 +20,8 @@ class RoundSelection : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The selection comes from its round.")
-    // The piece's view and its kind's, or nothing when no piece is selected.
-    Q_PROPERTY(QVariant piece READ piece NOTIFY changed)
+    // The piece's view (empty when no piece is selected) and its kind's (nothing then).
+    Q_PROPERTY(vorrald::PieceView piece READ piece NOTIFY changed)
     Q_PROPERTY(QString pieceId READ pieceId NOTIFY changed)
     Q_PROPERTY(QVariant kind READ kind NOTIFY changed)
 
@@ -42,7 +43,7 @@ public:
     // Selects `piece`, or lets it go when it is the one selected (or null).
     void toggle(const PiecePtr& piece);
 
-    QVariant piece() const { return piece_; }
+    PieceView piece() const { return piece_; }
     QString pieceId() const { return pieceId_; }
     QVariant kind() const { return kind_; }
 
@@ -54,7 +55,7 @@ private:
     // What the player picked on screen; the focus holder follows the acting piece over it.
     PiecePtr picked_;
     PiecePtr hovered_;
-    QVariant piece_;
+    PieceView piece_;
     QString pieceId_;
     QVariant kind_;
     const void* kindOf_ = nullptr;

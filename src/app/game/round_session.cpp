@@ -309,7 +309,7 @@ RoundSession::MetaState RoundSession::metaStateNow() const {
 
 PiecePtr RoundSession::draggedPiece() const {
     const DragDropProvider& drag = services_->dragDrop;
-    return drag.isDragging() ? piece(drag.draggedObject().toMap().value(QStringLiteral("id")).toString()) : nullptr;
+    return drag.isDragging() ? piece(drag.pieceId()) : nullptr;
 }
 
 void RoundSession::requestRefresh() {

@@ -54,7 +54,7 @@ void RoundShop::sync(const GameProvider& game, bool open, const QString& selecte
         else row.name += QStringLiteral("%1, %2 pawns").arg(QString::fromStdString(piece->data->name)).arg(row.price);
         if (piece) {
             row.pieceId = QString::fromStdString(piece->id());
-            row.piece = views.of(*piece).map;
+            row.piece = views.of(*piece).piece;
             row.affordable = open && game.canBuyPiece(slot);
             row.selected = row.pieceId == selectedId;
         }

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "game/keyed_list_model.h"
+#include "game/piece_view.h"
 #include "game/store_level.h"
 
 namespace vorrald {
@@ -18,8 +19,8 @@ struct ShopSlotRow {
     int slot = 0;
     bool open = false;
     QString pieceId{};
-    // The piece's view, or nothing for an empty slot.
-    QVariant piece{};
+    // The piece's view, empty for an empty slot.
+    PieceView piece{};
     int price = 0;
     bool affordable = false;
     // The piece is the one selected (and not being dragged).

@@ -73,7 +73,7 @@ void RoundTurns::syncQueue(const GameState& state, const GameFocusProvider& focu
         ++position;
         const PieceViews::View& view = views.of(*piece);
         rows.push_back({.key = view.id,
-                        .piece = view.map,
+                        .piece = view.piece,
                         .isStatic = piece->data->isStatic,
                         .isSelected = selected && *selected == *piece,
                         .isFocused = focused && *focused == *piece,

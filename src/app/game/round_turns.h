@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "game/keyed_list_model.h"
+#include "game/piece_view.h"
 
 namespace vorrald {
 
@@ -17,7 +18,7 @@ class RoundPlay;
 // A board piece in the order in which the pieces act.
 struct QueueRow {
     QString key;
-    QVariantMap piece;
+    PieceView piece;
     bool isStatic = false, isSelected = false, isFocused = false;
     QString name;
 };

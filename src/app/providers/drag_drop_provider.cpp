@@ -1,23 +1,22 @@
 #include "providers/drag_drop_provider.h"
 
-
 namespace vorrald {
 
-void DragDropProvider::setDraggedObject(const QVariant& piece, QPointF position) {
-    draggedObject_ = piece;
+void DragDropProvider::startDrag(const PieceView& piece, QPointF position) {
+    piece_ = piece;
     globalPosition_ = position;
-    isDragging_ = true;
+    isDragging_ = !piece.isEmpty();
     Q_EMIT globalOffset(position);
     Q_EMIT changed();
 }
 
-void DragDropProvider::updateDraggedObject(QPointF position) {
+void DragDropProvider::moveDrag(QPointF position) {
     globalPosition_ = position;
     Q_EMIT globalOffset(position);
 }
 
-void DragDropProvider::clearDraggedObject() {
-    draggedObject_ = {};
+void DragDropProvider::endDrag() {
+    piece_ = {};
     globalPosition_ = {};
     isDragging_ = false;
     Q_EMIT globalOffset(globalPosition_);

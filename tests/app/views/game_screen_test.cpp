@@ -10,6 +10,7 @@
 
 #include "content/player_family_pieces.h"
 #include "kinds/kind.h"
+#include "game/piece_view.h"
 #include "game/round_session_access.h"
 #include "model/piece.h"
 #include "round/headless_round.h"
@@ -138,7 +139,7 @@ private Q_SLOTS:
             ++bought;
         }
         QCOMPARE(bought, 4);
-        QTRY_COMPARE(round.session->inventory()->slotModel()->get(0).value("piece").toMap().value("rank").toInt(), 1);
+        QTRY_COMPARE(round.session->inventory()->slotModel()->get(0).value("piece").value<PieceView>().rank(), 1);
         const QString stored = round.session->inventory()->slotModel()->get(0).value("pieceId").toString();
         QVERIFY(round.accessibleName(round.item("inventorySlot-0")).startsWith("Inventory slot 1: "));
         // Dragging the stored piece onto its own slot is not acceptable there.

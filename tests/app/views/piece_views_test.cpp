@@ -2,51 +2,63 @@
 #include <QColor>
 #include <QTest>
 
+#include "content/effects.h"
+#include "content/enemy_pieces.h"
+#include "content/player_family_pieces.h"
+#include "game/piece_view.h"
+#include "kinds/kind.h"
+#include "model/applied_effect.h"
+#include "model/piece.h"
 #include "support/app_instance.h"
 #include "support/shown_items.h"
 #include "support/test_registry.h"
 
+using namespace vorrald;
 using namespace vorrald::testing;
 
 namespace {
 
-// A damaged Rook-shaped player piece with a shield, experience and two effects, one lasting and
-// one instant, as the game screen hands pieces to the views.
-constexpr const char* pieceViewJs = R"(
-    ({ id: "p1", name: "Rook", color: KindCatalog.pieceKind("Rook").color, icon: KindCatalog.pieceKind("Rook").icon,
-       isPlayer: true, isStatic: false, rank: 0, hp: 3, maxHp: 5, shield: 2, xp: 2,
-       effects: [{ effect: KindCatalog.effect("Poison"), strength: 3, persistent: true },
-                 { effect: KindCatalog.effect("Damage"), strength: 1, persistent: false }] })
-)";
+// A damaged Rook with a shield, experience and two effects, one lasting and one instant, as the
+// game screen hands pieces to the views.
+QVariant damagedRook() {
+    const BoardPiecePtr rook = BoardPiece::create(kind<PlayerRook1PieceData>(), {0, 0});
+    rook->hp = 3;
+    rook->maxHp = 5;
+    rook->shield = 2;
+    rook->xp = 2;
+    rook->effects.push_back(AppliedEffect::create(kind<PoisonEffectData>(), nullptr, rook, 3));
+    rook->effects.push_back(AppliedEffect::create(kind<InstantDamageEffectData>(), nullptr, rook, 1));
+    return QVariant::fromValue(PieceView(*rook));
+}
 
-QByteArray detailQml(const QString& kind, bool withPiece) {
+QVariant frog() { return QVariant::fromValue(PieceView(*BoardPiece::create(kind<EnemyFrogPieceData>(), {0, 0}))); }
+
+QByteArray detailQml(const QString& kind) {
     return QStringLiteral(R"(
 import QtQuick
 import Vorrald
 PieceDetail {
     width: 520
     pieceData: KindCatalog.pieceKind("%1")
-    piece: %2
     showDescription: true
 }
 )")
-        .arg(kind, withPiece ? QString::fromLatin1(pieceViewJs) : QStringLiteral("null"))
+        .arg(kind)
         .toUtf8();
 }
 
-QByteArray widgetQml(const QString& pieceJs, bool showRank) {
+QByteArray widgetQml(bool showRank) {
     return QStringLiteral(R"(
 import QtQuick
 import Vorrald
 PieceWidget {
     width: 72
     height: 72
-    piece: %1
-    showRank: %2
+    showRank: %1
     showEffects: true
 }
 )")
-        .arg(pieceJs, showRank ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(showRank ? QStringLiteral("true") : QStringLiteral("false"))
         .toUtf8();
 }
 
@@ -63,7 +75,7 @@ QStringList chipsIn(QQuickItem* scope) {
     QStringList chips;
     for (QQuickItem* chip : all) {
         const QVariant strength = chip->property("strength");
-        const QString name = chip->property("effect").value<vorrald::EffectKind>().name;
+        const QString name = chip->property("effect").value<EffectKind>().name;
         chips << (strength.isValid() && !strength.isNull() ? QString::number(strength.toInt()) + ' ' + name : name);
     }
     return chips;
@@ -109,7 +121,7 @@ private Q_SLOTS:
 
         AppInstance app({.savedPlayerName = "Tess"});
         QVERIFY(app.waitForMainMenu());
-        const auto detail = app.addOverlay(detailQml(kind, false));
+        const auto detail = app.addOverlay(detailQml(kind));
         QVERIFY(detail);
 
         QQuickItem* name = app.item("pieceName", detail.get());
@@ -129,7 +141,7 @@ private Q_SLOTS:
         if (bounty >= 0) QCOMPARE(app.item("bountyFact", detail.get())->childItems().at(1)->property("pawns").toInt(), bounty);
         QCOMPARE(isShown(detail.get(), "promotionFact"), !promotion.isEmpty());
         if (!promotion.isEmpty())
-            QCOMPARE(app.item("promotionFact", detail.get())->childItems().at(1)->property("piece").value<vorrald::PieceKind>().name,
+            QCOMPARE(app.item("promotionFact", detail.get())->childItems().at(1)->property("piece").value<PieceKind>().name,
                      promotion);
         // Move effects are named and without a strength.
         QVERIFY(!chipsIn(app.item("pieceFacts", detail.get())).isEmpty());
@@ -141,8 +153,9 @@ private Q_SLOTS:
     void detailOfAPieceShowsItsStateAndOnlyItsLastingEffects() {
         AppInstance app({.savedPlayerName = "Tess"});
         QVERIFY(app.waitForMainMenu());
-        const auto detail = app.addOverlay(detailQml("Rook", true));
+        const auto detail = app.addOverlay(detailQml("Rook"));
         QVERIFY(detail);
+        detail->setProperty("piece", damagedRook());
 
         QCOMPARE(accessibleNameOf(app.item("pieceHp", detail.get())), QStringLiteral("3 of 5 hit points"));
         QCOMPARE(pipCount(detail.get(), "normal"), 3);
@@ -158,7 +171,7 @@ private Q_SLOTS:
     void staticKindsSayWhatTheyAreAndQuotesAreQuoted() {
         AppInstance app({.savedPlayerName = "Tess"});
         QVERIFY(app.waitForMainMenu());
-        const auto flag = app.addOverlay(detailQml("Flag", false));
+        const auto flag = app.addOverlay(detailQml("Flag"));
         QVERIFY(flag);
         const QString text = shownText(flag.get(), "pieceDescription");
         QVERIFY2(text.contains(QStringLiteral("[Static Piece] ")) && text.contains(QStringLiteral("Extends the piece placement range")), qPrintable(text));
@@ -168,8 +181,9 @@ private Q_SLOTS:
     void pieceWidgetDrawsRankHitPointsAndLastingEffects() {
         AppInstance app({.savedPlayerName = "Tess"});
         QVERIFY(app.waitForMainMenu());
-        const auto widget = app.addOverlay(widgetQml(QString::fromLatin1(pieceViewJs), true));
+        const auto widget = app.addOverlay(widgetQml(true));
         QVERIFY(widget);
+        widget->setProperty("piece", damagedRook());
 
         QCOMPARE(shownText(widget.get(), "rankLetter"), QStringLiteral("C"));
         QCOMPARE(shownText(widget.get(), "rankPluses"), QStringLiteral("++"));
@@ -184,26 +198,26 @@ private Q_SLOTS:
     }
 
     void pieceWidgetRankOnlyForPlayerPiecesWhenAsked_data() {
-        QTest::addColumn<QString>("piece");
+        QTest::addColumn<QVariant>("piece");
         QTest::addColumn<bool>("showRank");
         QTest::addColumn<bool>("rankShown");
 
-        const QString player = QString::fromLatin1(pieceViewJs);
-        const QString enemy = QStringLiteral(R"(({ id: "e1", name: "Frog", color: "#FF4F4F", icon: KindCatalog.pieceKind("Frog").icon,
-            isPlayer: false, isStatic: false, rank: -1, hp: 2, maxHp: 2, shield: 0, xp: 0, effects: [] }))");
+        const QVariant player = damagedRook();
+        const QVariant enemy = frog();
         QTest::newRow("player piece") << player << true << true;
         QTest::newRow("player piece in the queue") << player << false << false;
         QTest::newRow("enemy piece") << enemy << true << false;
     }
 
     void pieceWidgetRankOnlyForPlayerPiecesWhenAsked() {
-        QFETCH(QString, piece);
+        QFETCH(QVariant, piece);
         QFETCH(bool, showRank);
         QFETCH(bool, rankShown);
         AppInstance app({.savedPlayerName = "Tess"});
         QVERIFY(app.waitForMainMenu());
-        const auto widget = app.addOverlay(widgetQml(piece, showRank));
+        const auto widget = app.addOverlay(widgetQml(showRank));
         QVERIFY(widget);
+        widget->setProperty("piece", piece);
         QCOMPARE(isShown(widget.get(), "pieceRank"), rankShown);
         QVERIFY(isShown(widget.get(), "pieceHpBar"));
     }
@@ -211,8 +225,9 @@ private Q_SLOTS:
     void pieceWidgetTopplesWithPressAndHover() {
         AppInstance app({.savedPlayerName = "Tess"});
         QVERIFY(app.waitForMainMenu());
-        const auto widget = app.addOverlay(widgetQml(QString::fromLatin1(pieceViewJs), true));
+        const auto widget = app.addOverlay(widgetQml(true));
         QVERIFY(widget);
+        widget->setProperty("piece", damagedRook());
         QQuickItem* topple = app.item("pieceTopple", widget.get());
 
         widget->setProperty("hovered", true);

@@ -6,12 +6,12 @@ import Vorrald
 PieceWidget {
     objectName: "draggedPiece"
     readonly property point center: GameMediaQueryProvider.windowToRender(dragPosition.value)
-    visible: DragDropProvider.isDragging && DragDropProvider.draggedObject !== undefined
+    visible: DragDropProvider.isDragging
     width: DragDropProvider.pieceSize
     height: DragDropProvider.pieceSize
     x: center.x - width / 2
     y: center.y - height / 2
-    piece: visible ? DragDropProvider.draggedObject : null
+    piece: DragDropProvider.piece
     showRank: true
     showEffects: true
 

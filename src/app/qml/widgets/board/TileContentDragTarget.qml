@@ -10,26 +10,27 @@ DropArea {
     required property int coordY
     keys: ["piece"]
 
-    property var acceptedPiece: null
+    // The id of the dragged piece held over the tile, when it may be placed here.
+    property string acceptedId: ""
 
     onEntered: (drag) => {
-        const piece = drag.source ? drag.source.piece : null
-        if (!piece) { drag.accepted = false; return }
+        const pieceId = drag.source ? drag.source.pieceId : undefined
+        if (!pieceId) { drag.accepted = false; return }
         board.previewFrom(coordX, coordY)
-        const accepted = board.canPlace(coordX, coordY, piece.id)
+        const accepted = board.canPlace(coordX, coordY, pieceId)
         drag.accepted = accepted
-        acceptedPiece = accepted ? piece : null
+        acceptedId = accepted ? pieceId : ""
     }
     onExited: {
-        acceptedPiece = null
+        acceptedId = ""
         board.endPreview()
     }
     onDropped: (drop) => {
-        const piece = acceptedPiece
-        acceptedPiece = null
+        const pieceId = acceptedId
+        acceptedId = ""
         board.endPreview()
-        if (piece) {
-            board.place(coordX, coordY, piece.id)
+        if (pieceId !== "") {
+            board.place(coordX, coordY, pieceId)
             drop.accept()
         }
     }
@@ -41,15 +42,15 @@ DropArea {
         color: "#405A7FA0"   // the Spawn colour at 25 %
         border.color: "#5A7FA0"
         border.width: 2
-        scale: target.acceptedPiece ? 1.08 : 1
+        scale: target.acceptedId !== "" ? 1.08 : 1
         Behavior on scale { NumberAnimation { duration: 50 } }
     }
     PieceWidget {
         anchors.fill: parent
         anchors.margins: 4
-        visible: target.acceptedPiece !== null
+        visible: target.acceptedId !== ""
         opacity: 0.5
-        piece: target.acceptedPiece
+        piece: DragDropProvider.piece
         showRank: true
         showEffects: true
     }

@@ -6,7 +6,7 @@ import Vorrald
 // (toppling while it moves) and drops in from above when it first appears.
 GameButton {
     id: tile
-    required property var piece
+    required property pieceView piece
     required property string pieceId
     // Where the piece is drawn, in tiles from the board's centre.
     required property real tileX

@@ -2,11 +2,12 @@ import QtQuick
 import Vorrald
 
 // A shop or inventory piece that can be tapped, hovered and dragged: the drag starts as soon as
-// the pointer moves, carries the piece itself, and tells the drag holder where it is so that the
-// root overlay draws the piece under the pointer. Drop targets read `piece` from the drag's source.
+// the pointer moves, carries the piece's id, and tells the drag holder the piece and where it is so
+// that the root overlay draws the piece under the pointer. Drop targets read `pieceId` from the
+// drag's source.
 Item {
     id: draggable
-    property var piece: null
+    property pieceView piece
     property bool selected: false
     property bool reacts: true
     // A tap shows the piece pressed for 50 ms at least, so that a quick one is seen.
@@ -19,7 +20,7 @@ Item {
     onDraggingChanged: {
         if (!dragging) return
         dragged = true
-        DragDropProvider.setDraggedObject(piece, mapToItem(null, 0, 0))
+        DragDropProvider.startDrag(piece, mapToItem(null, 0, 0))
         select(piece.id)
     }
 
@@ -50,7 +51,7 @@ Item {
         id: proxy
         width: 1
         height: 1
-        property var piece: draggable.piece
+        readonly property string pieceId: draggable.piece.id
         Drag.keys: ["piece"]
         Drag.active: pointer.drag.active
         Drag.hotSpot: Qt.point(0, 0)
@@ -60,7 +61,7 @@ Item {
         id: pointer
         objectName: "pointer"
         anchors.fill: parent
-        enabled: draggable.reacts && !!draggable.piece
+        enabled: draggable.reacts && draggable.piece.id !== ""
         hoverEnabled: Environment.isDesktop
         cursorShape: Qt.PointingHandCursor
         drag.target: proxy
@@ -86,18 +87,18 @@ Item {
             draggable.select(draggable.piece.id)
         }
         onPositionChanged: (mouse) => {
-            if (drag.active) DragDropProvider.updateDraggedObject(mapToItem(null, mouse.x, mouse.y))
+            if (drag.active) DragDropProvider.moveDrag(mapToItem(null, mouse.x, mouse.y))
         }
         onReleased: {
             if (!drag.active) return
             proxy.Drag.drop()
-            DragDropProvider.clearDraggedObject()
+            DragDropProvider.endDrag()
             draggable.select("")
         }
         onCanceled: {
             if (!proxy.Drag.active) return
             proxy.Drag.cancel()
-            DragDropProvider.clearDraggedObject()
+            DragDropProvider.endDrag()
             draggable.select("")
         }
     }

@@ -47,7 +47,7 @@ LabeledSurface {
                 required property int slot
                 required property bool open
                 required property string pieceId
-                required property var piece
+                required property pieceView piece
                 required property bool accepts
                 required property string name
                 width: bar.slotSize

@@ -10,7 +10,7 @@ DropArea {
     required property RoundSelection selection
     required property int slot
     required property string pieceId
-    required property var piece
+    required property pieceView piece
     required property string name
     // The piece being dragged may go here.
     required property bool acceptable
@@ -20,20 +20,21 @@ DropArea {
     Accessible.role: Accessible.Button
     Accessible.name: name
 
-    property var hoveringPiece: null
+    // The id of the dragged piece held over the slot, when it may go here.
+    property string hoveringId: ""
 
     onEntered: (drag) => {
-        const piece = drag.source ? drag.source.piece : null
-        const accepted = !!piece && inventory.canStore(slot, piece.id)
+        const pieceId = drag.source ? drag.source.pieceId : undefined
+        const accepted = !!pieceId && inventory.canStore(slot, pieceId)
         drag.accepted = accepted
-        hoveringPiece = accepted ? piece : null
+        hoveringId = accepted ? pieceId : ""
     }
-    onExited: hoveringPiece = null
+    onExited: hoveringId = ""
     onDropped: (drop) => {
-        const piece = hoveringPiece
-        hoveringPiece = null
-        if (piece && inventory.canStore(slot, piece.id)) {
-            inventory.store(slot, piece.id)
+        const pieceId = hoveringId
+        hoveringId = ""
+        if (pieceId !== "" && inventory.canStore(slot, pieceId)) {
+            inventory.store(slot, pieceId)
             drop.accept()
         }
     }
@@ -46,7 +47,7 @@ DropArea {
         rotation: 45
         color: Theme.surface
         border.color: Theme.alpha(Theme.ink, 0.08)
-        scale: inventorySlot.hoveringPiece ? 1.0 : 1.3
+        scale: inventorySlot.hoveringId !== "" ? 1.0 : 1.3
         Behavior on scale { NumberAnimation { duration: 50 } }
     }
     Rectangle {
@@ -57,27 +58,26 @@ DropArea {
         radius: 8 + border.width
         color: "transparent"
         border.color: inventorySlot.acceptable ? Theme.ink : "transparent"
-        border.width: inventorySlot.hoveringPiece ? 4 : 2
+        border.width: inventorySlot.hoveringId !== "" ? 4 : 2
         Behavior on border.width { NumberAnimation { duration: 50 } }
         Behavior on border.color { ColorAnimation { duration: 50 } }
     }
-    // An empty slot's `piece` is undefined (the model's empty value), hence tests of truth below.
     BlankLine {
         anchors.centerIn: parent
-        opacity: !inventorySlot.piece && !inventorySlot.acceptable ? 1 : 0
+        opacity: inventorySlot.pieceId === "" && !inventorySlot.acceptable ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 50 } }
     }
     PieceWidget {
         anchors.fill: parent
-        visible: !inventorySlot.piece && inventorySlot.hoveringPiece !== null
+        visible: inventorySlot.pieceId === "" && inventorySlot.hoveringId !== ""
         opacity: 0.25
-        piece: inventorySlot.hoveringPiece
+        piece: DragDropProvider.piece
         showRank: true
         showEffects: true
     }
     DraggablePiece {
         anchors.fill: parent
-        visible: !!inventorySlot.piece
+        visible: inventorySlot.pieceId !== ""
         piece: inventorySlot.piece
         onSelect: (pieceId) => inventorySlot.selection.select(pieceId)
         onHover: (pieceId) => inventorySlot.selection.hover(pieceId)

@@ -8,15 +8,16 @@ Item {
     id: detail
     // The kind detail, as KindCatalog.pieceKind gives it.
     property var pieceData: ({})
-    // A piece of that kind (a piece view), or null to show the kind alone.
-    property var piece: null
+    // A piece of that kind, or an empty view to show the kind alone.
+    property pieceView piece
+    readonly property bool hasPiece: piece.id !== ""
     property bool showDescription: false
 
     readonly property var kind: pieceData || ({})
     readonly property bool isPlayer: kind.isPlayer === true
-    readonly property int hp: piece ? piece.hp : kind.maxHp || 0
-    readonly property int maxHp: piece ? piece.maxHp : kind.maxHp || 0
-    readonly property var lastingEffects: piece && piece.effects ? piece.effects.filter(entry => entry.persistent === true) : []
+    readonly property int hp: hasPiece ? piece.hp : kind.maxHp || 0
+    readonly property int maxHp: hasPiece ? piece.maxHp : kind.maxHp || 0
+    readonly property var lastingEffects: hasPiece ? piece.effects.filter(entry => entry.persistent === true) : []
     readonly property var moveEffects: kind.moveEffects || []
 
     implicitWidth: 420
@@ -74,7 +75,7 @@ Item {
                             height: 10
                             hp: detail.hp
                             maxHp: detail.maxHp
-                            shield: detail.piece ? detail.piece.shield || 0 : 0
+                            shield: detail.piece.shield
                         }
                     }
                 }
@@ -94,7 +95,7 @@ Item {
                 }
                 PieceRank {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    pieceData: detail.kind
+                    rank: detail.kind.rank ?? -1
                     pluses: 0
                     size: 32
                 }

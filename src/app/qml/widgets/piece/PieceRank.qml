@@ -4,13 +4,13 @@ import Vorrald
 // A player kind's rank: its letter in bold in the rank's colour, and under it one "+" per point of
 // experience, over an ink copy displaced down and to the right. Draws nothing for enemy kinds.
 Item {
-    id: rank
-    // A kind detail or a piece view: only its `rank` is read.
-    property var pieceData: null
+    id: pieceRank
+    // The player rank (0 to 3); any other draws nothing.
+    property int rank: -1
     property int pluses: 0
     property real size: 18
 
-    readonly property var look: KindCatalog.rank(pieceData && pieceData.rank !== undefined ? pieceData.rank : -1)
+    readonly property var look: KindCatalog.rank(pieceRank.rank)
     readonly property string letter: look.letter !== undefined ? look.letter : ""
 
     // An inactive rank makes nothing: a queue item or an enemy piece carries no letters.
@@ -23,29 +23,29 @@ Item {
     ComplexShadow {
         id: shadow
         color: Theme.ink
-        foreground: rank.look.color !== undefined ? rank.look.color : Theme.ink
-        offset: Qt.point(Math.max(1, rank.size / 14), Math.max(1, rank.size / 14))
-        content: rank.active && rank.letter !== "" ? letters : null
+        foreground: pieceRank.look.color !== undefined ? pieceRank.look.color : Theme.ink
+        offset: Qt.point(Math.max(1, pieceRank.size / 14), Math.max(1, pieceRank.size / 14))
+        content: pieceRank.active && pieceRank.letter !== "" ? letters : null
         Component {
             id: letters
             Column {
                 property color foreground
-                spacing: -rank.size * 0.45
+                spacing: -pieceRank.size * 0.45
                 GameText {
                     objectName: "rankLetter"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: rank.letter
+                    text: pieceRank.letter
                     color: parent.foreground
-                    font.pixelSize: rank.size
+                    font.pixelSize: pieceRank.size
                     font.weight: Theme.heaviest
                 }
                 GameText {
                     objectName: "rankPluses"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    visible: rank.pluses > 0
-                    text: "+".repeat(Math.max(0, rank.pluses))
+                    visible: pieceRank.pluses > 0
+                    text: "+".repeat(Math.max(0, pieceRank.pluses))
                     color: parent.foreground
-                    font.pixelSize: rank.size * 0.8
+                    font.pixelSize: pieceRank.size * 0.8
                     font.weight: Theme.heaviest
                 }
             }

@@ -7,8 +7,8 @@ import Vorrald
 // forward while hovered.
 Item {
     id: widget
-    // The piece view: {id, name, color, icon, isPlayer, isStatic, rank, hp, maxHp, shield, xp, effects}.
-    property var piece: null
+    // The piece to draw; an empty view (no id) draws nothing.
+    property pieceView piece
     property bool selected: false
     property bool pressed: false
     property bool hovered: false
@@ -23,13 +23,13 @@ Item {
     implicitWidth: 72
     implicitHeight: 72
 
-    readonly property bool hasPiece: !!piece && piece.icon !== undefined
+    readonly property bool hasPiece: piece.id !== ""
     readonly property real unit: Math.min(width, height)
     readonly property real margin: Math.max(1, unit * 0.06)
     readonly property real barHeight: Math.max(3, Math.round(unit * 0.08))
     readonly property real rankSize: Math.max(8, unit * 0.24)
     readonly property real chipFontSize: Math.max(7, unit * 0.16)
-    readonly property bool rankShown: showRank && hasPiece && piece.isPlayer === true
+    readonly property bool rankShown: showRank && hasPiece && piece.isPlayer
                                       && rankSize * shownScale >= Theme.legibleText
     readonly property bool effectsShown: showEffects && chipFontSize * shownScale >= Theme.legibleText
 
@@ -55,8 +55,8 @@ Item {
         active: widget.rankShown
         x: widget.margin
         y: 0
-        pieceData: widget.piece
-        pluses: widget.hasPiece ? widget.piece.xp || 0 : 0
+        rank: widget.piece.rank
+        pluses: widget.piece.xp
         size: widget.rankSize
     }
 
@@ -68,7 +68,7 @@ Item {
         enabled: false
         anchors.right: parent.right
         anchors.top: parent.top
-        effects: widget.hasPiece ? widget.piece.effects : []
+        effects: widget.piece.effects
         fontSize: widget.chipFontSize
         chipPadding: Math.max(1, widget.unit * 0.03)
         spacing: Math.max(1, widget.unit * 0.02)
@@ -81,8 +81,8 @@ Item {
         anchors.bottomMargin: widget.margin
         width: widget.width * 0.8
         height: widget.barHeight
-        hp: widget.hasPiece ? widget.piece.hp : 0
-        maxHp: widget.hasPiece ? widget.piece.maxHp : 0
-        shield: widget.hasPiece ? widget.piece.shield || 0 : 0
+        hp: widget.piece.hp
+        maxHp: widget.piece.maxHp
+        shield: widget.piece.shield
     }
 }

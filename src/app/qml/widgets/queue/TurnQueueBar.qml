@@ -65,7 +65,7 @@ LabeledSurface {
                     Item {
                         id: cell
                         required property string key
-                        required property var piece
+                        required property pieceView piece
                         required property bool isStatic
                         required property bool isSelected
                         required property bool isFocused

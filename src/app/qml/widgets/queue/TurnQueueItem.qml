@@ -8,8 +8,7 @@ GameButton {
     id: item
     required property RoundSelection selection
     required property string pieceId
-    // The piece view.
-    property var piece: null
+    property pieceView piece
     property bool isStatic: false
 
     isEnabled: true

@@ -49,7 +49,7 @@ LabeledSurface {
                 required property int slot
                 required property bool open
                 required property string pieceId
-                required property var piece
+                required property pieceView piece
                 required property int price
                 required property bool affordable
                 required property bool selected

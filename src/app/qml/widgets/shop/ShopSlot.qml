@@ -8,7 +8,7 @@ Item {
     required property RoundSelection selection
     required property int slot
     required property string pieceId
-    required property var piece
+    required property pieceView piece
     required property int price
     required property bool affordable
     required property string name
@@ -18,11 +18,11 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: name
     // Reported disabled when its piece cannot be bought now.
-    enabled: !piece || affordable
+    enabled: pieceId === "" || affordable
 
     BlankLine {
         anchors.centerIn: parent
-        visible: !shopSlot.piece
+        visible: shopSlot.pieceId === ""
     }
 
     // Keyed by the piece: a new piece in the slot replays its entrance.

@@ -105,6 +105,11 @@ std::optional<KindBadge> badgeOf(const PieceGraphic& graphic) {
 
 }  // namespace
 
+QVariant KindCatalog::badgeView(const PieceGraphic& graphic) {
+    const std::optional<KindBadge> badge = badgeOf(graphic);
+    return badge ? QVariant::fromValue(*badge) : QVariant::fromValue(nullptr);
+}
+
 QVariantMap KindCatalog::graphicView(const PieceGraphic& graphic) {
     QVariantMap view{{"color", colorOf(graphic.color)}, {"icon", icon(graphic.glyph)}};
     if (const std::optional<KindBadge> badge = badgeOf(graphic)) view.insert("badge", QVariant::fromValue(*badge));
@@ -191,23 +196,18 @@ QStringList KindCatalog::enemyPieceNames() {
     return names;
 }
 
-QVariantMap KindCatalog::movePattern(const QString& name) const {
+KindMovePattern KindCatalog::movePattern(const QString& name) const {
     const PieceData* kind = findAnyPiece(name);
     if (!kind) return {};
     const MovePatternBoard board = movePatternBoard(kind->moves);
-    QVariantList tiles;
+    KindMovePattern pattern{board.radius, {}};
     for (const MovePatternBoard::Tile& tile : board.tiles) {
-        QVariantList moves;
-        // Every move as it stands on an empty board: in its effect's colour, never pulsing.
+        PatternTile shown{tile.offset.x + board.radius, tile.offset.y + board.radius, {}};
         for (const MoveEffect* move : tile.effects)
-            moves.push_back(QVariantMap{{"color", colorOf(move->effect->color)},
-                                        {"strength", move->strength},
-                                        {"icon", icon(move->effect->icon)}});
-        tiles.push_back(QVariantMap{{"column", tile.offset.x + board.radius},
-                                    {"row", tile.offset.y + board.radius},
-                                    {"moves", moves}});
+            shown.moves.push_back(QVariant::fromValue(MoveMark{colorOf(move->effect->color), move->strength, iconOf(move->effect->icon)}));
+        pattern.tiles.push_back(QVariant::fromValue(shown));
     }
-    return {{"radius", board.radius}, {"tiles", tiles}};
+    return pattern;
 }
 
 EffectKind KindCatalog::effect(const QString& name) const {

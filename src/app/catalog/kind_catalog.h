@@ -27,6 +27,7 @@ struct EffectKind;
 struct PieceKind;
 struct KindRank;
 struct DescriptionPartView;
+struct KindMovePattern;
 
 // The content's kinds as the views show them: names, colours, icons and descriptions of effects and
 // pieces, by name, as typed values (below). Descriptions travel to QML as opaque values and come
@@ -62,6 +63,8 @@ public:
     static QVariant effectView(const EffectData& effect);
     // {color, icon} and, when the graphic has one, badge (a KindBadge).
     static QVariantMap graphicView(const PieceGraphic& graphic);
+    // The graphic's badge (a KindBadge), or null when it has none.
+    static QVariant badgeView(const PieceGraphic& graphic);
     static QVariant pieceKindView(const PieceData& kind);
     static KindRank rankView(int rank);
     // One pip per point of `maxHp` + `shield`: a normal one up to `hp`, an empty one up to `maxHp`,
@@ -88,9 +91,8 @@ public:
     // The same paragraph as plain text.
     Q_INVOKABLE QString descriptionText(const QVariant& spans) const;
 
-    // A kind's moves on a small board (see movePatternBoard): {radius, tiles: [{column, row,
-    // moves: [{color, strength, icon}]}]} with columns and rows from 0; empty for an unknown name.
-    Q_INVOKABLE QVariantMap movePattern(const QString& name) const;
+    // A kind's moves on a small board (see movePatternBoard); no tiles for an unknown name.
+    Q_INVOKABLE vorrald::KindMovePattern movePattern(const QString& name) const;
 
     QVariant pawnsDescription() const;
     static QStringList effectNames();
@@ -254,6 +256,48 @@ public:
     EffectKind effect;
     QVariant strength;
     PieceKind piece;
+};
+
+// A move's mark on a tile: its effect's colour, its strength and its effect's icon.
+struct MoveMark {
+    Q_GADGET
+    QML_VALUE_TYPE(moveMark)
+    Q_PROPERTY(QColor color MEMBER color)
+    Q_PROPERTY(int strength MEMBER strength)
+    Q_PROPERTY(vorrald::KindIcon icon MEMBER icon)
+
+public:
+    QColor color;
+    int strength = 0;
+    KindIcon icon;
+    bool operator==(const MoveMark&) const = default;
+};
+
+// A tile of a kind's move board that some move reaches, columns and rows from 0, with the marks
+// of its moves (MoveMark values) in chain order.
+struct PatternTile {
+    Q_GADGET
+    QML_VALUE_TYPE(patternTile)
+    Q_PROPERTY(int column MEMBER column)
+    Q_PROPERTY(int row MEMBER row)
+    Q_PROPERTY(QVariantList moves MEMBER moves)
+
+public:
+    int column = 0, row = 0;
+    QVariantList moves;
+};
+
+// A kind's moves on a board of 2 * radius + 1 tiles a side (PatternTile values), each as it stands
+// on an empty board: in its effect's colour, never pulsing.
+struct KindMovePattern {
+    Q_GADGET
+    QML_VALUE_TYPE(kindMovePattern)
+    Q_PROPERTY(int radius MEMBER radius)
+    Q_PROPERTY(QVariantList tiles MEMBER tiles)
+
+public:
+    int radius = 0;
+    QVariantList tiles;
 };
 
 }  // namespace vorrald

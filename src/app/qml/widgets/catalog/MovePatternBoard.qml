@@ -9,7 +9,7 @@ Item {
     id: board
     property string kindName
 
-    readonly property var pattern: KindCatalog.movePattern(kindName)
+    readonly property kindMovePattern pattern: KindCatalog.movePattern(kindName)
     readonly property int radius: pattern.radius || 3
     readonly property int side: 2 * radius + 1
     readonly property real tileSize: 72
@@ -47,9 +47,9 @@ Item {
             view: KindCatalog.pieceKind(board.kindName)
         }
         Repeater {
-            model: board.pattern.tiles || []
+            model: board.pattern.tiles
             TileForeground {
-                required property var modelData
+                required property patternTile modelData
                 x: modelData.column * (board.tileSize + board.gap)
                 y: modelData.row * (board.tileSize + board.gap)
                 width: board.tileSize

@@ -8,13 +8,13 @@ GameSurfaceButton {
     property bool isSelected: false
     signal chosen(string kindName)
 
-    readonly property var kind: KindCatalog.pieceKind(kindName)
+    readonly property pieceKind kind: KindCatalog.pieceKind(kindName)
 
     objectName: "catalogKind-" + kindName
     square: true
     padding: 10
     backgroundColor: "white"
-    color: kind.color !== undefined ? kind.color : Theme.ink
+    color: kind.valid ? kind.color : Theme.ink
     selected: isSelected
     accessibleName: kindName
     action: function() { button.chosen(button.kindName) }

@@ -12,13 +12,12 @@ namespace vorrald {
 
 PieceView::PieceView(const Piece& piece) {
     const PieceGraphic graphic = piece.data->buildGraphic();
-    const QVariantMap look = KindCatalog::graphicView(graphic);
     const PlayerPieceData* player = piece.data->asPlayerKind();
     auto data = std::make_shared<Data>(Data{.id = QString::fromStdString(piece.id()),
                                             .name = QString::fromStdString(piece.data->name),
-                                            .color = look.value(QStringLiteral("color")).value<QColor>(),
-                                            .icon = look.value(QStringLiteral("icon")),
-                                            .badge = look.value(QStringLiteral("badge")),
+                                            .color = QColor::fromRgba(graphic.color.value),
+                                            .icon = KindCatalog::iconOf(graphic.glyph),
+                                            .badge = KindCatalog::graphicView(graphic).value(QStringLiteral("badge")),
                                             .isPlayer = player != nullptr,
                                             .isStatic = piece.data->isStatic,
                                             .rank = player ? player->rank : -1,
@@ -27,7 +26,7 @@ PieceView::PieceView(const Piece& piece) {
                                             .shield = piece.shield,
                                             .xp = piece.xp});
     for (const AppliedEffectPtr& effect : piece.effects)
-        data->effects.push_back(QVariant::fromValue(PieceEffectView{.effect = KindCatalog::effectView(*effect->data),
+        data->effects.push_back(QVariant::fromValue(PieceEffectView{.effect = KindCatalog::effectOf(*effect->data),
                                                                     .strength = effect->strength,
                                                                     .persistent = effect->data->isPersistent}));
     d_ = std::move(data);

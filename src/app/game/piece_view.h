@@ -12,28 +12,29 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/kind_catalog.h"
 #include "model/piece.h"
 
 namespace vorrald {
 
-// One effect on a piece as its chips show it: the catalogue's view of the effect, its strength and
-// whether it lasts (a passing one is not shown).
+// One effect on a piece as its chips show it: the effect, its strength and whether it lasts (a
+// passing one is not shown).
 struct PieceEffectView {
     Q_GADGET
     QML_VALUE_TYPE(pieceEffect)
-    Q_PROPERTY(QVariant effect MEMBER effect CONSTANT)
+    Q_PROPERTY(vorrald::EffectKind effect MEMBER effect CONSTANT)
     Q_PROPERTY(int strength MEMBER strength CONSTANT)
     Q_PROPERTY(bool persistent MEMBER persistent CONSTANT)
 
 public:
-    QVariant effect;
+    EffectKind effect;
     int strength = 0;
     bool persistent = false;
 };
 
-// A piece instance as the piece views draw it, keyed by its id: its graphic (color, icon and badge
-// as the catalogue gives them), name, side, rank (-1 for enemies), hit points, shield, experience
-// and effects. The empty view (no id) stands for no piece. A view is made once per state of its
+// A piece instance as the piece views draw it, keyed by its id: its graphic (color, icon and badge,
+// under the names a catalogue's kind has them), name, side, rank (-1 for enemies), hit points,
+// shield, experience and effects. The empty view (no id) stands for no piece. A view is made once per state of its
 // piece and then shared: two views are equal when they are the same making, so that a list model
 // compares an unchanged piece at once.
 class PieceView {
@@ -42,7 +43,8 @@ class PieceView {
     Q_PROPERTY(QString id READ id CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QColor color READ color CONSTANT)
-    Q_PROPERTY(QVariant icon READ icon CONSTANT)
+    Q_PROPERTY(vorrald::KindIcon icon READ icon CONSTANT)
+    // A `kindBadge`, or nothing when the kind has none.
     Q_PROPERTY(QVariant badge READ badge CONSTANT)
     Q_PROPERTY(bool isPlayer READ isPlayer CONSTANT)
     Q_PROPERTY(bool isStatic READ isStatic CONSTANT)
@@ -62,7 +64,7 @@ public:
     QString id() const { return d_ ? d_->id : QString(); }
     QString name() const { return d_ ? d_->name : QString(); }
     QColor color() const { return d_ ? d_->color : QColor(); }
-    QVariant icon() const { return d_ ? d_->icon : QVariant(); }
+    KindIcon icon() const { return d_ ? d_->icon : KindIcon(); }
     QVariant badge() const { return d_ ? d_->badge : QVariant(); }
     bool isPlayer() const { return d_ && d_->isPlayer; }
     bool isStatic() const { return d_ && d_->isStatic; }
@@ -79,7 +81,8 @@ private:
     struct Data {
         QString id, name;
         QColor color;
-        QVariant icon, badge;
+        KindIcon icon;
+        QVariant badge;
         bool isPlayer = false, isStatic = false;
         int rank = -1, hp = 0, maxHp = 0, shield = 0, xp = 0;
         QVariantList effects;

@@ -17,7 +17,7 @@ void RoundSelection::sync(const GameFocusProvider& focus, PieceViews& views) {
     const PieceData* kind = selected ? selected->data : nullptr;
     if (kindOf_ != kind) {
         kindOf_ = kind;
-        kind_ = kind ? QVariant(KindCatalog::pieceKindView(*kind)) : QVariant();
+        kind_ = kind ? KindCatalog::pieceKindOf(*kind) : PieceKind();
         changed = true;
     }
     if (changed) Q_EMIT this->changed();

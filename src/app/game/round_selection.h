@@ -20,10 +20,10 @@ class RoundSelection : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The selection comes from its round.")
-    // The piece's view (empty when no piece is selected) and its kind's (nothing then).
+    // The piece's view and its kind's (empty and invalid when no piece is selected).
     Q_PROPERTY(vorrald::PieceView piece READ piece NOTIFY changed)
     Q_PROPERTY(QString pieceId READ pieceId NOTIFY changed)
-    Q_PROPERTY(QVariant kind READ kind NOTIFY changed)
+    Q_PROPERTY(vorrald::PieceKind kind READ kind NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -45,7 +45,7 @@ public:
 
     PieceView piece() const { return piece_; }
     QString pieceId() const { return pieceId_; }
-    QVariant kind() const { return kind_; }
+    PieceKind kind() const { return kind_; }
 
 Q_SIGNALS:
     void changed();
@@ -57,7 +57,7 @@ private:
     PiecePtr hovered_;
     PieceView piece_;
     QString pieceId_;
-    QVariant kind_;
+    PieceKind kind_;
     const void* kindOf_ = nullptr;
 };
 

@@ -95,7 +95,7 @@ Item {
                 }
                 PieceRank {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    rank: detail.kind.rank ?? -1
+                    rank: detail.kind.rank
                     pluses: 0
                     size: 32
                 }

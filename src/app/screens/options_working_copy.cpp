@@ -12,7 +12,7 @@ namespace vorrald {
 
 namespace {
 
-QVariantMap choice(const QVariant& value, const QString& label) { return {{"value", value}, {"label", label}}; }
+QVariant choice(const QVariant& value, const QString& label) { return QVariant::fromValue(OptionChoice{value, label}); }
 
 QVariant ratioValue(const std::optional<double>& ratio) { return ratio ? QVariant(*ratio) : QVariant::fromValue(nullptr); }
 

@@ -31,7 +31,7 @@ class OptionsWorkingCopy : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool screenTransitions READ screenTransitions NOTIFY changed)
     // Whether the copy differs from the options in force (all seven fields).
     Q_PROPERTY(bool isChanged READ isChanged NOTIFY changed)
-    // The choices of each row, [{value, label}]: window mode, aspect ratio ("Auto" first on a
+    // The choices of each row (OptionChoice values): window mode, aspect ratio ("Auto" first on a
     // desktop), interface scale, screen transitions.
     Q_PROPERTY(QVariantList windowModeChoices READ windowModeChoices CONSTANT)
     Q_PROPERTY(QVariantList aspectRatioChoices READ aspectRatioChoices CONSTANT)
@@ -91,6 +91,19 @@ private:
     const ViewServices* services_ = nullptr;
     Options copy_;
     Subscription optionsInForce_;
+};
+
+// One choice of an options row: the value it sets its field to (a Window, a ratio or null, a
+// scale, whether transitions show) and its button's label.
+struct OptionChoice {
+    Q_GADGET
+    QML_VALUE_TYPE(optionChoice)
+    Q_PROPERTY(QVariant value MEMBER value)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    QVariant value;
+    QString label;
 };
 
 }  // namespace vorrald

@@ -48,7 +48,7 @@ GameMenuScaffold {
         Repeater {
             model: choices.options
             GameSurfaceButton {
-                required property var modelData
+                required property optionChoice modelData
                 objectName: "choice-" + modelData.label
                 width: (choices.width - (choices.options.length - 1) * choices.spacing) / choices.options.length
                 text: modelData.label

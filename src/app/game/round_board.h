@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "basics/coord.h"
+#include "catalog/kind_catalog.h"
 #include "game/keyed_list_model.h"
 #include "game/piece_view.h"
 #include "kinds/move.h"
@@ -34,6 +35,7 @@ struct TileRow {
     int corners = 0;
     bool placement = false, kingTarget = false;
     QString pieceId{};
+    // The moves that reach it, as `MoveMark` values (grey where one cannot be used).
     QVariantList moves{};
     bool pulse = false;
     QString name{};

@@ -37,7 +37,8 @@ GameButton {
     // How far the piece is painted over in `overlayColor`: it rises over a flash, then the piece
     // shows again in its own colours.
     property real flashAmount: 0
-    property var lastEffect: null
+    // The last effect gained (invalid before the first).
+    property effectKind lastEffect
 
     // `kind` is a RoundEventSignals.Flash.
     function flash(kind) {
@@ -80,17 +81,17 @@ GameButton {
                 id: effectLayer
                 anchors.fill: parent
                 property real v: 1
-                visible: tile.lastEffect !== null && effectFloat.running
+                visible: tile.lastEffect.valid && effectFloat.running
                 Rectangle {
                     anchors.fill: parent
-                    color: tile.lastEffect ? tile.lastEffect.color : "transparent"
+                    color: tile.lastEffect.color
                     opacity: 0.25 - 0.25 * effectLayer.v
                 }
                 TextIcon {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -32 * effectLayer.v
-                    icon: tile.lastEffect ? tile.lastEffect.icon : null
-                    color: tile.lastEffect ? tile.lastEffect.color : Theme.ink
+                    icon: tile.lastEffect.icon
+                    color: tile.lastEffect.color
                     size: 36
                     opacity: 0.5 - 0.5 * effectLayer.v
                 }

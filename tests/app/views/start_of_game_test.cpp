@@ -12,6 +12,7 @@
 #include "audio/audio_service.h"
 #include "platform/qt_scheduler.h"
 #include "qml_singletons.h"
+#include "screens/options_working_copy.h"
 #include "profile/player_save.h"
 #include "support/app_instance.h"
 #include "support/test_registry.h"
@@ -175,7 +176,7 @@ private Q_SLOTS:
             component.setData("import Vorrald\nOptionsWorkingCopy {}", QUrl());
             std::unique_ptr<QObject> copy(component.create());
             if (!copy) return QStringLiteral("not made: ") + component.errorString();
-            return copy->property("aspectRatioChoices").toList().value(0).toMap().value("label").toString();
+            return copy->property("aspectRatioChoices").toList().value(0).value<OptionChoice>().label;
         };
         QCOMPARE(firstChoiceOn(FormFactor::desktop), QStringLiteral("Auto"));
         QVERIFY(firstChoiceOn(FormFactor::phone) != QStringLiteral("Auto"));

@@ -13,9 +13,4 @@ CarouselMarker carouselMarker(double page, int index) {
             QColor(mix(far.red(), near.red()), mix(far.green(), near.green()), mix(far.blue(), near.blue()))};
 }
 
-QVariantMap CarouselMarkers::marker(double page, int index) const {
-    const CarouselMarker marker = carouselMarker(page, index);
-    return {{"weight", marker.weight}, {"color", marker.color}};
-}
-
 }  // namespace vorrald

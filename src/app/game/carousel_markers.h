@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace vorrald {
@@ -10,7 +9,13 @@ namespace vorrald {
 // A page marker of the carousel at a fractional page position: how near its page is shown (0 to
 // 1), its width weight (1000 far away, 2000 on its page) and its colour (grey to ink).
 struct CarouselMarker {
-    int weight;
+    Q_GADGET
+    QML_VALUE_TYPE(carouselMarker)
+    Q_PROPERTY(int weight MEMBER weight CONSTANT)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT)
+
+public:
+    int weight = 0;
     QColor color;
 };
 CarouselMarker carouselMarker(double page, int index);
@@ -22,8 +27,7 @@ class CarouselMarkers : public QObject {
 
 public:
     using QObject::QObject;
-    // {weight, color}
-    Q_INVOKABLE QVariantMap marker(double page, int index) const;
+    Q_INVOKABLE vorrald::CarouselMarker marker(double page, int index) const { return carouselMarker(page, index); }
 };
 
 }  // namespace vorrald

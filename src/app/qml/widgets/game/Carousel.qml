@@ -49,7 +49,7 @@ Column {
             model: carousel.pages.length
             Rectangle {
                 required property int index
-                readonly property var marker: CarouselMarkers.marker(carousel.pagePosition, index)
+                readonly property carouselMarker marker: CarouselMarkers.marker(carousel.pagePosition, index)
                 width: 16 * marker.weight / 1000
                 height: 6
                 radius: 3

@@ -513,6 +513,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!app.page("GameOver"), appTimeoutMs);
         QVERIFY(!next->watching());
 
+        // A turn played first, so that the round watched below waits long enough to be paused.
+        QVERIFY(clickWhenStill(app, "beginTurnButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(next->running(), appTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!next->running() && RoundSessionAccess::meta(*next).state() == GameMetaState::idle,
+                                 appTimeoutMs);
         QVERIFY(abandonToMainMenu(next));
         QVERIFY(clickWhenStill(app, "continueButton"));
         QVERIFY(backToMainMenu(app));

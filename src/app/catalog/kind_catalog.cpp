@@ -92,7 +92,6 @@ EffectKind KindCatalog::effectOf(const EffectData& effect) {
             .doesNotStack = effect.isPersistent && effect.mergeType != EffectMergeType::stack};
 }
 
-QVariant KindCatalog::effectView(const EffectData& effect) { return QVariant::fromValue(effectOf(effect)); }
 
 namespace {
 
@@ -108,12 +107,6 @@ std::optional<KindBadge> badgeOf(const PieceGraphic& graphic) {
 QVariant KindCatalog::badgeView(const PieceGraphic& graphic) {
     const std::optional<KindBadge> badge = badgeOf(graphic);
     return badge ? QVariant::fromValue(*badge) : QVariant::fromValue(nullptr);
-}
-
-QVariantMap KindCatalog::graphicView(const PieceGraphic& graphic) {
-    QVariantMap view{{"color", colorOf(graphic.color)}, {"icon", icon(graphic.glyph)}};
-    if (const std::optional<KindBadge> badge = badgeOf(graphic)) view.insert("badge", QVariant::fromValue(*badge));
-    return view;
 }
 
 PieceKind KindCatalog::pieceKindOf(const PieceData& kind) {
@@ -137,11 +130,10 @@ PieceKind KindCatalog::pieceKindOf(const PieceData& kind) {
     view.cost = player ? player->cost : -1;
     view.bounty = enemy ? enemy->bounty : -1;
     view.promotion = player ? player->promotion : nullptr;
-    for (const MoveEffect* move : kind.uniqueMoves()) view.moveEffects.push_back(effectView(*move->effect));
+    for (const MoveEffect* move : kind.uniqueMoves()) view.moveEffects.push_back(QVariant::fromValue(effectOf(*move->effect)));
     return view;
 }
 
-QVariant KindCatalog::pieceKindView(const PieceData& kind) { return QVariant::fromValue(pieceKindOf(kind)); }
 
 QVariant PieceKind::badgeValue() const { return badge ? QVariant::fromValue(*badge) : QVariant::fromValue(nullptr); }
 

@@ -58,14 +58,10 @@ public:
     static KindIcon iconOf(Glyph glyph);
     static EffectKind effectOf(const EffectData& effect);
     static PieceKind pieceKindOf(const PieceData& kind);
-    // The same as values in maps, for the views still built of maps.
+    // An icon as a value in a map, for the views still built of maps.
     static QVariant icon(Glyph glyph);
-    static QVariant effectView(const EffectData& effect);
-    // {color, icon} and, when the graphic has one, badge (a KindBadge).
-    static QVariantMap graphicView(const PieceGraphic& graphic);
     // The graphic's badge (a KindBadge), or null when it has none.
     static QVariant badgeView(const PieceGraphic& graphic);
-    static QVariant pieceKindView(const PieceData& kind);
     static KindRank rankView(int rank);
     // One pip per point of `maxHp` + `shield`: a normal one up to `hp`, an empty one up to `maxHp`,
     // then shield ones.

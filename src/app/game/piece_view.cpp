@@ -17,7 +17,7 @@ PieceView::PieceView(const Piece& piece) {
                                             .name = QString::fromStdString(piece.data->name),
                                             .color = QColor::fromRgba(graphic.color.value),
                                             .icon = KindCatalog::iconOf(graphic.glyph),
-                                            .badge = KindCatalog::graphicView(graphic).value(QStringLiteral("badge")),
+                                            .badge = KindCatalog::badgeView(graphic),
                                             .isPlayer = player != nullptr,
                                             .isStatic = piece.data->isStatic,
                                             .rank = player ? player->rank : -1,

@@ -1,5 +1,6 @@
 import QtQuick
 import Vorrald
+import VorraldShots
 
 // The piece views, for the screenshot tool only: pieces of every rank on tiles, enemies and the
 // boss, one hurt piece in every size and state, and two detail panels.
@@ -15,17 +16,12 @@ Window {
 
     // A piece view as the game screen builds it: the kind at full health unless told otherwise.
     function pieceOf(name, state) {
-        const kind = KindCatalog.pieceKind(name)
-        return Object.assign({ id: name, name: kind.name, color: kind.color, icon: kind.icon, badge: kind.badge,
-                               isPlayer: kind.isPlayer, isStatic: kind.isStatic, rank: kind.rank,
-                               hp: kind.maxHp, maxHp: kind.maxHp, shield: 0, xp: 0, effects: [] }, state || {})
+        return PieceMaker.piece(name, state || {})
     }
 
     readonly property var hurt: pieceOf("Castle", {
         hp: 3, maxHp: 6, shield: 2, xp: 2,
-        effects: [{ effect: KindCatalog.effect("Poison"), strength: 3, persistent: true },
-                  { effect: KindCatalog.effect("Protected"), strength: 1, persistent: true },
-                  { effect: KindCatalog.effect("Damage"), strength: 2, persistent: false }] })
+        effects: [{ effect: "Poison", strength: 3 }, { effect: "Protected", strength: 1 }, { effect: "Damage", strength: 2 }] })
 
     component Tile: Rectangle {
         property var piece
@@ -110,7 +106,7 @@ Window {
                     Tile {
                         required property string modelData
                         piece: window.pieceOf(modelData, modelData === "False King"
-                            ? { hp: 7, effects: [{ effect: KindCatalog.effect("Regrowth"), strength: 2, persistent: true }] } : {})
+                            ? { hp: 7, effects: [{ effect: "Regrowth", strength: 2 }] } : {})
                     }
                 }
             }

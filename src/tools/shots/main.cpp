@@ -40,6 +40,7 @@
 #include "audio/audio_service.h"
 #include "events/turn_events.h"
 #include "game/round_session_access.h"
+#include "piece_maker.h"
 #include "platform/qt_logger.h"
 #include "platform/qt_scheduler.h"
 #include "profile/player_save.h"
@@ -446,6 +447,8 @@ bool shootControls(AudioService& audio, Scheduler& scheduler, Logger& logger, co
 
 // The piece views: pieces on tiles in their states, and detail panels.
 bool shootPieces(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
+    PieceMaker maker;
+    qmlRegisterSingletonInstance("VorraldShots", 1, 0, "PieceMaker", &maker);
     GalleryRun gallery(audio, scheduler, logger, options, QStringLiteral("qrc:/shots/PieceGallery.qml"));
     QQuickWindow* window = gallery.window();
     if (!window) return false;

@@ -26,19 +26,25 @@ AudioService::AudioService(AudioPlayerFactory& factory, Logger& logger) : logger
     musicPlayer().setLoopForever();
 }
 
-Task<void> AudioService::initialize() {
+Task<void> AudioService::eachPlayer(Task<void> (AudioPlayer::*step)(), std::string_view doing) {
     for (Track& track : tracks_) {
         std::string failure;
         try {
-            co_await track.player->load();
+            co_await (track.player.get()->*step)();
         } catch (const std::exception& e) {
             failure = e.what();
         } catch (...) {
             failure = "unknown error";
         }
         if (!failure.empty())
-            logger_.log(LogLevel::warning, "could not load " + std::string(track.fileName) + ": " + failure, logSource);
+            logger_.log(LogLevel::warning,
+                        "could not " + std::string(doing) + " " + std::string(track.fileName) + ": " + failure,
+                        logSource);
     }
+}
+
+Task<void> AudioService::initialize() {
+    co_await eachPlayer(&AudioPlayer::load, "load");
     playMusic();
 }
 
@@ -73,19 +79,7 @@ void AudioService::setMuted(bool muted) {
 
 Task<void> AudioService::dispose() {
     disposed_ = true;
-    for (Track& track : tracks_) {
-        std::string failure;
-        try {
-            co_await track.player->dispose();
-        } catch (const std::exception& e) {
-            failure = e.what();
-        } catch (...) {
-            failure = "unknown error";
-        }
-        if (!failure.empty())
-            logger_.log(LogLevel::warning, "could not release " + std::string(track.fileName) + ": " + failure,
-                        logSource);
-    }
+    co_await eachPlayer(&AudioPlayer::dispose, "release");
 }
 
 AudioPlayer& AudioService::playerOf(std::string_view fileName) {

@@ -72,6 +72,9 @@ private:
 
     void playFile(std::string_view fileName);
     Task<void> restart(AudioPlayer& player);
+    // Takes `step` on every player in turn; one that fails is logged ("could not `doing` ...") and
+    // the others go on.
+    Task<void> eachPlayer(Task<void> (AudioPlayer::*step)(), std::string_view doing);
     AudioPlayer& playerOf(std::string_view fileName);
     AudioPlayer& musicPlayer() { return *tracks_.back().player; }
 

@@ -20,9 +20,9 @@ const PlayerPieceData& pick(Rng& rng, const std::vector<const PlayerPieceData*>&
     const auto count = static_cast<std::uint32_t>(std::count_if(kinds.begin(), kinds.end(), sold));
     if (count == 0) throw std::logic_error("No piece kind to draw from");
     std::uint32_t left = rng.nextBelow(count);
-    for (const PlayerPieceData* kind : kinds)
-        if (sold(kind) && left-- == 0) return *kind;
-    throw std::logic_error("No piece kind to draw from");
+    // `left` is below the count of kinds sold, so one of them is found.
+    return **std::find_if(kinds.begin(), kinds.end(),
+                          [&](const PlayerPieceData* kind) { return sold(kind) && left-- == 0; });
 }
 }  // namespace
 

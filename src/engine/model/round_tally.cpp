@@ -21,8 +21,9 @@ protected:
 
 class TallyVisitor final : public PassingVisitor {
 public:
+    explicit TallyVisitor(RoundTally& tally) : tally(tally) {}
     using PassingVisitor::visit;
-    RoundTally tally;
+    RoundTally& tally;
 
     void visit(const std::shared_ptr<GameLoseEvent>&) override { tally.roundsLost = 1; }
     void visit(const std::shared_ptr<GameWinEvent>&) override { tally.roundsWon = 1; }
@@ -42,10 +43,15 @@ public:
 
 }  // namespace
 
+void RoundTally::add(const EventPtr& event) {
+    TallyVisitor visitor(*this);
+    event->accept(visitor);
+}
+
 RoundTally RoundTally::of(const std::vector<EventPtr>& events) {
-    TallyVisitor visitor;
-    for (const auto& event : events) event->accept(visitor);
-    return visitor.tally;
+    RoundTally tally;
+    for (const auto& event : events) tally.add(event);
+    return tally;
 }
 
 }  // namespace vorrald

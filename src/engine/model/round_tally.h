@@ -7,9 +7,10 @@
 
 namespace vorrald {
 
-// What one round's events tell the achievements, counted in a single pass so that every
-// achievement reads the same figures. The round's list already holds every applied event, sub-events
-// included, so only the listed events themselves are counted, never their sub-events again.
+// What one round's events tell the achievements, counted as the round handles them so that every
+// achievement reads the same figures and no event outlives its handling for them. Each handled
+// event is counted by itself, sub-events included, so an event's sub-events are never counted again
+// through it.
 struct RoundTally {
     // 1 when the round was lost (won), else 0: a round counts once however many such events it holds.
     std::int64_t roundsLost = 0;
@@ -23,6 +24,8 @@ struct RoundTally {
     std::int64_t enemiesKilledByKing = 0;
     std::int64_t pawnsSpent = 0;
 
+    // Counts one handled event.
+    void add(const EventPtr& event);
     static RoundTally of(const std::vector<EventPtr>& events);
 
     friend bool operator==(const RoundTally&, const RoundTally&) = default;

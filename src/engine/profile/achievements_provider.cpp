@@ -7,13 +7,8 @@
 
 namespace vorrald {
 
-void AchievementsProvider::addRoundGameEvent(EventPtr event) {
-    roundGameEvents_.push_back(std::move(event));
-    notifyListeners();
-}
-
 void AchievementsProvider::clearRoundGameEvents() {
-    roundGameEvents_.clear();
+    roundTally_ = {};
     notifyListeners();
 }
 
@@ -23,8 +18,7 @@ void AchievementsProvider::markAllAchievementsAsSeen() {
 }
 
 void AchievementsProvider::updateRoundAchievementsProgress() {
-    // One pass over the round serves every achievement.
-    const RoundTally round = RoundTally::of(roundGameEvents_);
+    const RoundTally& round = roundTally_;
     for (Achievement& achievement : achievements_.achievements) {
         // A complete achievement never changes again, and is never new again.
         if (achievement.isComplete()) continue;

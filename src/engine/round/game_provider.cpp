@@ -34,8 +34,11 @@ GameProvider::GameProvider(Scheduler& scheduler, Logger& logger, AudioService& a
 
 GameProvider::~GameProvider() = default;
 
+bool GameProvider::acceptsActions() const { return !meta_.finished() && meta_.state() != GameMetaState::paused; }
+
 void GameProvider::require(bool allowed, const char* action, const std::string& why) const {
     if (meta_.finished()) throw std::logic_error(std::string(action) + " is not allowed now: the round is over");
+    if (!acceptsActions()) throw std::logic_error(std::string(action) + " is not allowed now: the round is paused");
     if (!allowed) throw std::logic_error(std::string(action) + " is not allowed now" + (why.empty() ? "" : ": " + why));
 }
 
@@ -163,7 +166,7 @@ bool GameProvider::canAddPieceToInventory(int slot, const PiecePtr& piece) const
         if (!occupant->data->sameKind(*piece->data) || !kind || !kind->promotion) return false;
     }
     if (const ShopPiece* fromShop = piece->asShopPiece()) return planningOpen() && canBuyPiece(fromShop->slot);
-    if (const InventoryPiece* stored = piece->asInventoryPiece()) return stored->slot != slot;
+    if (const InventoryPiece* stored = piece->asInventoryPiece()) return acceptsActions() && stored->slot != slot;
     return false;
 }
 
@@ -173,7 +176,8 @@ bool GameProvider::canUpgradeShop() const {
 }
 
 bool GameProvider::canUpgradeInventory() const {
-    return state_.inventory.level < Inventory::maxLevel && state_.pawns >= inventoryUpgradeCost(state_.inventory.level);
+    return acceptsActions() && state_.inventory.level < Inventory::maxLevel &&
+           state_.pawns >= inventoryUpgradeCost(state_.inventory.level);
 }
 
 bool GameProvider::canRerollShop() const { return planningOpen() && state_.pawns >= Shop::rerollCost; }
@@ -301,7 +305,7 @@ void GameProvider::pipelineChanged() { notifyListeners(); }
 
 Task<void> GameProvider::recordHandledEvent(EventPtr event) {
     ++handledEvents_;
-    achievements_.addRoundGameEvent(std::move(event));
+    achievements_.addRoundGameEvent(event);
     return {};
 }
 

@@ -206,7 +206,7 @@ TEST(AchievementsProvider, ALostRoundCompletesWhatItReachesAndMarksOnlyThoseNew)
     EXPECT_EQ(find(holder, "Strongman").progress, 120);
     EXPECT_EQ(find(holder, "Novice").progress, 0);
     EXPECT_EQ(find(holder, "Hunter king").progress, 0);
-    EXPECT_EQ(holder.roundGameEvents().size(), round.events.size()) << "the round's events stay until the next round";
+    EXPECT_EQ(holder.roundTally(), RoundTally::of(round.events)) << "the round's tally stays until the next round";
 }
 
 TEST(AchievementsProvider, ACompleteAchievementIsNeverCountedOrMarkedNewAgain) {
@@ -249,7 +249,9 @@ TEST(AchievementsProvider, ProgressStopsAtTheTarget) {
     EXPECT_DOUBLE_EQ(holder.achievements().progress(), 4.0 / 19.0);
 }
 
-TEST(AchievementsProvider, EveryOperationNotifiesOnceAndSeeingClearsOnlyTheChosenMark) {
+// Counting a round's events changes nothing that is shown, so it says nothing (a turn would
+// otherwise notify at every event); every other operation notifies once.
+TEST(AchievementsProvider, EveryOperationButCountingNotifiesOnceAndSeeingClearsOnlyTheChosenMark) {
     AchievementsProvider holder;
     int notifications = 0;
     holder.addListener([&] { ++notifications; });
@@ -257,20 +259,20 @@ TEST(AchievementsProvider, EveryOperationNotifiesOnceAndSeeingClearsOnlyTheChose
     round.turnsEnded(20).won();
 
     for (const auto& event : round.events) holder.addRoundGameEvent(event);
-    EXPECT_EQ(notifications, 21);
+    EXPECT_EQ(notifications, 0);
     holder.updateRoundAchievementsProgress();
-    EXPECT_EQ(notifications, 22);
+    EXPECT_EQ(notifications, 1);
     holder.markAchievementAsSeen(find(holder, "Novice"));
-    EXPECT_EQ(notifications, 23);
+    EXPECT_EQ(notifications, 2);
     EXPECT_FALSE(find(holder, "Novice").isNew);
     EXPECT_TRUE(find(holder, "Survivalist").isNew);
 
     holder.markAllAchievementsAsSeen();
     holder.clearRoundGameEvents();
-    EXPECT_EQ(notifications, 25);
+    EXPECT_EQ(notifications, 4);
     EXPECT_FALSE(find(holder, "Survivalist").isNew);
     EXPECT_TRUE(find(holder, "Survivalist").isComplete());
-    EXPECT_TRUE(holder.roundGameEvents().empty());
+    EXPECT_EQ(holder.roundTally(), RoundTally{});
 }
 
 // An achievement that a newer catalogue might hold and this one does not.

@@ -124,7 +124,7 @@ TEST_F(MetaState, BeginClearsTheRoundsBookkeeping) {
     meta.begin();
     EXPECT_EQ(statistics.roundStatistics(), Statistics::raw());
     EXPECT_EQ(statistics.cumulativeStatistics().roundsPlayed, 1) << "only the round's record is cleared";
-    EXPECT_TRUE(achievements.roundGameEvents().empty());
+    EXPECT_EQ(achievements.roundTally(), RoundTally{});
     EXPECT_FALSE(entryOf<Lose1AchievementData>(achievements).isNew);
     EXPECT_EQ(entryOf<Lose1AchievementData>(achievements).progress, 1);
 }

@@ -97,7 +97,7 @@ TEST(RoundStart, InitializeLeavesOnlyTheKingAFreshShopAndClearedBookkeeping) {
 
     EXPECT_EQ(world.statistics.roundStatistics(), Statistics::raw());
     EXPECT_EQ(world.statistics.cumulativeStatistics().piecesKilled, 1);
-    EXPECT_TRUE(world.achievements.roundGameEvents().empty());
+    EXPECT_EQ(world.achievements.roundTally(), RoundTally{});
     EXPECT_EQ(session.meta().state(), S::idle);
     EXPECT_EQ(game.inFlight(), 0);
     EXPECT_EQ(game.getMovesOf(state.board.kingPiece()).size(), 24u);

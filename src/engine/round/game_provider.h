@@ -52,7 +52,7 @@ public:
     void dispose();
 
     // Player actions. Each fails with an error naming the reason, doing nothing, when its predicate
-    // is false or the round is over; each but `abandon` starts its dispatch and returns at once. A
+    // is false or the round is paused or over; each but `abandon` starts its dispatch and returns at once. A
     // round log is outside input, so nothing here trusts the screen's own checks.
     void beginTurn();
     void placePiece(Coord coord, const PiecePtr& piece);
@@ -74,9 +74,11 @@ public:
     bool canUpgradeInventory() const;
     bool canRerollShop() const;
 
-    // Between turns, and no turn asked for yet: when the shop, placements and the King are open
-    // (also while a planning action's own events still dispatch).
-    bool planningOpen() const { return state_.isPlanning && !turnAsked_; }
+    // The round takes the player's actions: it is neither paused nor over.
+    bool acceptsActions() const;
+    // Between turns, and no turn asked for yet, in a round that takes actions: when the shop,
+    // placements and the King are open (also while a planning action's own events still dispatch).
+    bool planningOpen() const { return state_.isPlanning && !turnAsked_ && acceptsActions(); }
 
     // Queries.
     const std::vector<Move>& getMovesOf(const BoardPiecePtr& piece) const;

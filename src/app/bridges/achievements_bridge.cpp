@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "catalog/kind_catalog.h"
-
 namespace vorrald {
 
 AchievementsBridge::AchievementsBridge(AchievementsProvider& achievements, QObject* parent)
@@ -13,38 +11,24 @@ AchievementsBridge::AchievementsBridge(AchievementsProvider& achievements, QObje
 
 AchievementsBridge::~AchievementsBridge() { achievements_.removeListener(listener_); }
 
-QVariantMap AchievementsBridge::achievementView(const Achievement& achievement) {
-    const AchievementData& data = *achievement.data;
-    return {{"name", QString::fromStdString(data.name)},
-            {"badgeText", QString::fromStdString(data.badgeText)},
-            {"description", QVariant::fromValue(data.description)},
-            {"icon", KindCatalog::icon(data.buildGraphic().glyph)},
-            {"target", data.target},
-            {"progress", qint64(achievement.progress)},
-            {"isComplete", achievement.isComplete()},
-            {"isNew", achievement.isNew},
-            // A yes-or-no achievement has nothing to count towards.
-            {"hasProgressBar", data.target >= 2},
-            {"progressFraction", std::clamp(double(achievement.progress) / double(std::max(1, data.target)), 0.0, 1.0)},
-            {"progressLabel", QStringLiteral("%1 / %2").arg(achievement.progress).arg(data.target)}};
-}
-
 QString AchievementsBridge::completionLabelOf(std::size_t complete, std::size_t total) {
     // In whole numbers, so that no rounding error of the fraction drops a percent.
     const std::size_t percent = total == 0 ? 0 : complete * 100 / total;
     return QString::number(percent) + u'%';
 }
 
-QVariantList AchievementsBridge::achievements() const {
-    QVariantList list;
-    for (const Achievement& achievement : achievements_.achievements().achievements) list.push_back(achievementView(achievement));
+QList<AchievementView> AchievementsBridge::achievements() const {
+    QList<AchievementView> list;
+    for (const Achievement& achievement : achievements_.achievements().achievements) list.push_back(AchievementView::of(achievement));
     return list;
 }
 
-QVariantList AchievementsBridge::newAchievements() const {
-    QVariantList list;
-    for (const Achievement& achievement : achievements_.achievements().achievements)
-        if (achievement.isNew) list.push_back(achievementView(achievement));
+QList<AchievementView> AchievementsBridge::newAchievements() const { return newAchievementsOf(achievements_.achievements()); }
+
+QList<AchievementView> AchievementsBridge::newAchievementsOf(const Achievements& achievements) {
+    QList<AchievementView> list;
+    for (const Achievement& achievement : achievements.achievements)
+        if (achievement.isNew) list.push_back(AchievementView::of(achievement));
     return list;
 }
 
@@ -66,9 +50,9 @@ const Achievement* AchievementsBridge::find(const QString& name) const {
     return nullptr;
 }
 
-QVariantMap AchievementsBridge::achievement(const QString& name) const {
+AchievementView AchievementsBridge::achievement(const QString& name) const {
     const Achievement* found = find(name);
-    return found ? achievementView(*found) : QVariantMap{};
+    return found ? AchievementView::of(*found) : AchievementView{};
 }
 
 void AchievementsBridge::markAchievementAsSeen(const QString& name) {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "bridges/achievements_bridge.h"
-#include "bridges/statistics_bridge.h"
 #include "profile/achievements_provider.h"
 #include "profile/statistics_provider.h"
 
@@ -15,7 +14,7 @@ std::vector<RoundStatisticsRow> RoundReport::statisticsRows(const Statistics& ro
     for (const RoundReportRow& row : roundReportRows) {
         const std::int64_t value = round.*row.counter;
         const QString label = QString::fromLatin1(row.label.data(), qsizetype(row.label.size()));
-        rows.push_back({label, qint64(value), best.*row.counter < value});
+        rows.push_back({label, double(value), best.*row.counter < value});
     }
     return rows;
 }
@@ -42,39 +41,31 @@ bool RoundReport::finished() const { return session_ && session_->finished(); }
 
 bool RoundReport::won() const { return session_ && session_->won(); }
 
-QVariantList RoundReport::statistics() const {
+QList<RoundStatisticsRow> RoundReport::statistics() const {
     if (!session_) return {};
     const StatisticsProvider& statistics = session_->statistics();
     const std::optional<Statistics>& bestBefore = session_->bestRoundBeforeEnd();
-    QVariantList list;
+    QList<RoundStatisticsRow> list;
     for (RoundStatisticsRow row :
          statisticsRows(statistics.roundStatistics(), bestBefore ? *bestBefore : statistics.bestRoundStatistics())) {
         // A round watched again sets no record.
         if (session_->watching()) row.newHigh = false;
-        list.push_back(QVariantMap{{"label", row.label},
-                                   {"value", row.value},
-                                   {"newHigh", row.newHigh},
-                                   {"name", row.label + u' ' + QString::number(row.value)}});
+        list.push_back(row);
     }
     return list;
 }
 
-QVariantList RoundReport::pieceUsage() const {
-    return session_ ? StatisticsBridge::usageView(session_->statistics().roundStatistics().pieceUsage)
-                    : QVariantList{};
+UsageList RoundReport::pieceUsage() const {
+    return session_ ? UsageList::of(session_->statistics().roundStatistics().pieceUsage) : UsageList{};
 }
 
-QVariantList RoundReport::effectUsage() const {
-    return session_ ? StatisticsBridge::usageView(session_->statistics().roundStatistics().effectUsage)
-                    : QVariantList{};
+UsageList RoundReport::effectUsage() const {
+    return session_ ? UsageList::of(session_->statistics().roundStatistics().effectUsage) : UsageList{};
 }
 
-QVariantList RoundReport::newAchievements() const {
-    QVariantList list;
-    if (!session_ || session_->watching()) return list;
-    for (const Achievement& achievement : session_->achievements().achievements().achievements)
-        if (achievement.isNew) list.push_back(AchievementsBridge::achievementView(achievement));
-    return list;
+QList<AchievementView> RoundReport::newAchievements() const {
+    if (!session_ || session_->watching()) return {};
+    return AchievementsBridge::newAchievementsOf(session_->achievements().achievements());
 }
 
 void RoundReport::continueRound() {

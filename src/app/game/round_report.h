@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
 
+#include "bridges/record_views.h"
 #include "game/round_session.h"
 #include "profile/statistics.h"
 #include "util/subscription.h"
@@ -15,11 +16,21 @@
 namespace vorrald {
 
 // One line of the game-over statistics: this round's value of a per-round counter, marked as a
-// new high when it beats the best round.
+// new high when it beats the best round; `name` ("Turns survived: 3") reads it out.
 struct RoundStatisticsRow {
+    Q_GADGET
+    QML_VALUE_TYPE(roundStatisticsRow)
+    Q_PROPERTY(QString label MEMBER label)
+    // A QML number, as the record's counts are.
+    Q_PROPERTY(double value MEMBER value)
+    Q_PROPERTY(bool newHigh MEMBER newHigh)
+    Q_PROPERTY(QString name READ name)
+
+public:
     QString label;
-    qint64 value = 0;
+    double value = 0;
     bool newHigh = false;
+    QString name() const { return label + u' ' + QString::number(qint64(value)); }
     friend bool operator==(const RoundStatisticsRow&, const RoundStatisticsRow&) = default;
 };
 
@@ -34,13 +45,13 @@ class RoundReport : public QObject {
     Q_PROPERTY(vorrald::RoundSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
     Q_PROPERTY(bool won READ won NOTIFY changed)
-    // {label ("Turns survived:"), value, newHigh, name ("Turns survived: 3")}, in the fixed order.
-    Q_PROPERTY(QVariantList statistics READ statistics NOTIFY changed)
-    // The round's usage, {name, count} largest first, as the usage graphs take it.
-    Q_PROPERTY(QVariantList pieceUsage READ pieceUsage NOTIFY changed)
-    Q_PROPERTY(QVariantList effectUsage READ effectUsage NOTIFY changed)
+    // In the fixed order.
+    Q_PROPERTY(QList<vorrald::RoundStatisticsRow> statistics READ statistics NOTIFY changed)
+    // The round's usage, as the usage graphs take it.
+    Q_PROPERTY(vorrald::UsageList pieceUsage READ pieceUsage NOTIFY changed)
+    Q_PROPERTY(vorrald::UsageList effectUsage READ effectUsage NOTIFY changed)
     // Achievements completed in this round and not yet seen, in collection order.
-    Q_PROPERTY(QVariantList newAchievements READ newAchievements NOTIFY changed)
+    Q_PROPERTY(QList<vorrald::AchievementView> newAchievements READ newAchievements NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -54,10 +65,10 @@ public:
 
     bool finished() const;
     bool won() const;
-    QVariantList statistics() const;
-    QVariantList pieceUsage() const;
-    QVariantList effectUsage() const;
-    QVariantList newAchievements() const;
+    QList<RoundStatisticsRow> statistics() const;
+    UsageList pieceUsage() const;
+    UsageList effectUsage() const;
+    QList<AchievementView> newAchievements() const;
 
     // Leaves the finished round: the session's back request, which the route answers by returning
     // to the menu. Nothing while the round goes on.

@@ -1,7 +1,5 @@
 #include "widgets/usage_graph.h"
 
-#include <QColor>
-#include <QJSValue>
 #include <algorithm>
 
 #include "util/logger.h"
@@ -67,22 +65,8 @@ std::vector<UsageGraphSegment> effectUsageSegments(const UsageCounts& usage, dou
     });
 }
 
-UsageCounts UsageGraphSegments::usageFrom(const QVariant& value) {
-    const QVariant usage = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
-    UsageCounts counts;
-    if (usage.metaType().id() == QMetaType::QVariantMap) {
-        const QVariantMap map = usage.toMap();
-        for (auto it = map.begin(); it != map.end(); ++it) counts.set(it.key().toStdString(), it.value().toLongLong());
-        return counts;
-    }
-    for (const QVariant& entry : usage.toList()) {
-        const QVariantMap map = entry.toMap();
-        counts.set(map.value(QStringLiteral("name")).toString().toStdString(), map.value(QStringLiteral("count")).toLongLong());
-    }
-    return counts;
-}
-
-void UsageGraphSegments::setUsage(const QVariant& usage) {
+void UsageGraphSegments::setUsage(const UsageList& usage) {
+    if (usage_ == usage) return;
     usage_ = usage;
     Q_EMIT inputChanged();
     rebuild();
@@ -109,7 +93,7 @@ void UsageGraphSegments::componentComplete() {
 
 void UsageGraphSegments::rebuild() {
     if (building_) return;
-    const UsageCounts usage = usageFrom(usage_);
+    const UsageCounts usage = usage_.counts();
     const bool effects = kind_ == QStringLiteral("effect");
     std::vector<UsageGraphSegment> segments;
     if (!effects) {
@@ -124,19 +108,17 @@ void UsageGraphSegments::rebuild() {
         }
     }
 
-    QVariantList list;
+    QList<UsageSegmentView> list;
     for (const UsageGraphSegment& segment : segments) {
-        QVariantMap view{{"name", QString::fromStdString(segment.name)},
-                         {"value", qint64(segment.value)},
-                         {"isRest", segment.isRest()}};
+        UsageSegmentView view{.name = QString::fromStdString(segment.name), .value = double(segment.value), .isRest = segment.isRest()};
         if (segment.isRest()) {
-            view.insert("icon", QVariant());
+            // The rest stands for many kinds: no icon or colour of its own.
         } else if (effects) {
             const EffectData* effect = findEffect(segment.name);
-            view.insert("icon", KindCatalog::icon(effect->icon));
-            view.insert("color", QColor::fromRgba(effect->color.value));
+            view.icon = KindCatalog::iconOf(effect->icon);
+            view.color = QColor::fromRgba(effect->color.value);
         } else {
-            view.insert("icon", KindCatalog::icon(findPlayerPiece(segment.name)->buildGraphic().glyph));
+            view.icon = KindCatalog::iconOf(findPlayerPiece(segment.name)->buildGraphic().glyph);
         }
         list.push_back(view);
     }

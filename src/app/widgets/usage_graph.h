@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QVariant>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <cstdint>
 #include <functional>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bridges/record_views.h"
 #include "profile/statistics.h"
 
 namespace vorrald {
@@ -44,31 +45,49 @@ std::vector<UsageGraphSegment> pieceUsageSegments(const UsageCounts& usage, doub
 // A key that names no effect kind throws UnknownUsageName.
 std::vector<UsageGraphSegment> effectUsageSegments(const UsageCounts& usage, double width);
 
-// The segments for the usage graph views: set `usage` (a list of {name, count} or a map from name
-// to count), `kind` ("piece" or "effect") and `width`; read `segments`, each {name, icon, color,
-// value, isRest} where the rest segment has no icon and the text "...".
+// A segment as the usage graph views draw it: a kind's name, icon and (for effects) colour, or the
+// rest, which has neither.
+struct UsageSegmentView {
+    Q_GADGET
+    QML_VALUE_TYPE(usageSegment)
+    Q_PROPERTY(QString name MEMBER name)
+    // A QML number, as the record's counts are.
+    Q_PROPERTY(double value MEMBER value)
+    Q_PROPERTY(bool isRest MEMBER isRest)
+    Q_PROPERTY(vorrald::KindIcon icon MEMBER icon)
+    // An effect's own colour; invalid for pieces and the rest.
+    Q_PROPERTY(QColor color MEMBER color)
+
+public:
+    QString name;
+    double value = 0;
+    bool isRest = false;
+    KindIcon icon;
+    QColor color;
+    bool operator==(const UsageSegmentView&) const = default;
+};
+
+// The segments for the usage graph views: set `usage`, `kind` ("piece" or "effect") and `width`;
+// read `segments`.
 class UsageGraphSegments : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QVariant usage READ usage WRITE setUsage NOTIFY inputChanged)
+    Q_PROPERTY(vorrald::UsageList usage READ usage WRITE setUsage NOTIFY inputChanged)
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY inputChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY inputChanged)
-    Q_PROPERTY(QVariantList segments READ segments NOTIFY segmentsChanged)
+    Q_PROPERTY(QList<vorrald::UsageSegmentView> segments READ segments NOTIFY segmentsChanged)
 
 public:
     using QObject::QObject;
 
-    // A usage value from QML, in the order it lists its names.
-    static UsageCounts usageFrom(const QVariant& usage);
-
-    QVariant usage() const { return usage_; }
-    void setUsage(const QVariant& usage);
+    UsageList usage() const { return usage_; }
+    void setUsage(const UsageList& usage);
     QString kind() const { return kind_; }
     void setKind(const QString& kind);
     double width() const { return width_; }
     void setWidth(double width);
-    QVariantList segments() const { return segments_; }
+    QList<UsageSegmentView> segments() const { return segments_; }
 
     // Built from QML, the segments wait for every property, so that no half-set input (effect
     // names read as pieces) is ever looked up.
@@ -82,10 +101,10 @@ Q_SIGNALS:
 private:
     void rebuild();
 
-    QVariant usage_;
+    UsageList usage_;
     QString kind_ = QStringLiteral("piece");
     double width_ = 0;
-    QVariantList segments_;
+    QList<UsageSegmentView> segments_;
     bool building_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include <QTest>
 
-#include "catalog/kind_catalog.h"
 #include "support/test_registry.h"
 #include "widgets/usage_graph.h"
 
@@ -75,25 +74,35 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(UnknownUsageName, effectUsageSegments(usageOf({{"Damage", 3}, {"Rook", 1}}), 640));
     }
 
-    void viewsTakeAListOrAMap() {
+    void aUsageListGoesLargestFirstAndKeepsTheOrderOfTies() {
+        const UsageList list = UsageList::of(usageOf({{"Rook", 5}, {"Scout", 9}, {"Bishop", 5}, {"Cannon", 0}}));
+        QStringList shown;
+        for (const UsageEntry& entry : list.entries) shown << entry.name + u' ' + QString::number(qint64(entry.count));
+        QCOMPARE(shown, (QStringList{"Scout 9", "Rook 5", "Bishop 5", "Cannon 0"}));
+        QCOMPARE(list.counts(), usageOf({{"Scout", 9}, {"Rook", 5}, {"Bishop", 5}, {"Cannon", 0}}));
+        QVERIFY(UsageList::of({}).isEmpty());
+    }
+
+    void viewsGiveEachSegmentItsIconAndAnEffectItsColour() {
         UsageGraphSegments graph;
         graph.setWidth(640);
-        graph.setUsage(QVariantList{QVariantMap{{"name", "Rook"}, {"count", 30}}, QVariantMap{{"name", "Scout"}, {"count", 50}},
-                                    QVariantMap{{"name", "Bishop"}, {"count", 2}}});
-        QCOMPARE(graph.segments().size(), 3);
-        const QVariantMap first = graph.segments()[0].toMap();
-        QCOMPARE(first.value("name").toString(), QStringLiteral("Scout"));
-        QCOMPARE(first.value("value").toLongLong(), 50);
-        QVERIFY(!first.value("icon").value<KindIcon>().text.isEmpty());
-        const QVariantMap last = graph.segments()[2].toMap();
-        QVERIFY(last.value("isRest").toBool());
-        QCOMPARE(last.value("value").toLongLong(), 2);
+        graph.setUsage(UsageList::of(usageOf({{"Rook", 30}, {"Scout", 50}, {"Bishop", 2}})));
+        const QList<UsageSegmentView> pieces = graph.segments();
+        QCOMPARE(pieces.size(), 3);
+        QCOMPARE(pieces[0].name, QStringLiteral("Scout"));
+        QCOMPARE(pieces[0].value, 50);
+        QVERIFY(!pieces[0].icon.text.isEmpty());
+        // A piece is drawn in the graph's colour, not one of its own.
+        QVERIFY(!pieces[0].color.isValid());
+        QVERIFY(pieces[2].isRest);
+        QCOMPARE(pieces[2].value, 2);
+        QVERIFY(pieces[2].icon.text.isEmpty());
 
-        graph.setUsage(QVariantMap{{"Damage", 4}, {"Heal", 6}});
+        graph.setUsage(UsageList::of(usageOf({{"Damage", 4}, {"Heal", 6}})));
         graph.setKind("effect");
         QCOMPARE(graph.segments().size(), 2);
-        QCOMPARE(graph.segments()[0].toMap().value("name").toString(), QStringLiteral("Heal"));
-        QVERIFY(graph.segments()[0].toMap().value("color").value<QColor>().isValid());
+        QCOMPARE(graph.segments()[0].name, QStringLiteral("Heal"));
+        QVERIFY(graph.segments()[0].color.isValid());
     }
 };
 

@@ -13,6 +13,7 @@
 #include "providers/tooltip_provider.h"
 #include "util/game_version.h"
 #include "util/utc_stamp.h"
+#include "widgets/usage_graph.h"
 #include "profile/player_save.h"
 #include "support/app_instance.h"
 #include "support/shown_items.h"
@@ -89,11 +90,8 @@ QStringList statisticsEntries(QQuickItem* scope) {
 // A usage graph's segments as "name value", the gathered rest as "... value".
 QStringList segmentsOf(QQuickItem* graph) {
     QStringList segments;
-    for (const QVariant& segment : graph->property("segments").toList()) {
-        const QVariantMap map = segment.toMap();
-        segments << (map.value("text").toString() == "..." ? QStringLiteral("...") : map.value("name").toString()) + ' ' +
-                        map.value("value").toString();
-    }
+    for (const UsageSegmentView& segment : graph->property("segments").value<QList<UsageSegmentView>>())
+        segments << (segment.isRest ? QStringLiteral("...") : segment.name) + ' ' + QString::number(qint64(segment.value));
     return segments;
 }
 
@@ -228,7 +226,7 @@ Row {
     x: 200; y: 200
     Repeater {
         model: AchievementsProvider.newAchievements
-        AchievementChip { required property var modelData; objectName: "chip"; achievement: modelData }
+        AchievementChip { required property achievementView modelData; objectName: "chip"; achievement: modelData }
     }
     AchievementChip { objectName: "kingChip"; achievement: AchievementsProvider.achievement("Hunter king") }
 }

@@ -66,7 +66,7 @@ Item {
                     model: report.statistics
                     Item {
                         id: row
-                        required property var modelData
+                        required property roundStatisticsRow modelData
                         objectName: "statisticsRow"
                         width: content.width
                         height: label.implicitHeight + 4
@@ -146,7 +146,7 @@ Item {
                     Repeater {
                         model: report.newAchievements
                         AchievementChip {
-                            required property var modelData
+                            required property achievementView modelData
                             achievement: modelData
                         }
                     }
@@ -171,7 +171,7 @@ Item {
     component UsageRow: Row {
         id: usageRow
         property string label
-        property var usage: []
+        property usageList usage
         property Component graph
         width: parent ? parent.width : 0
         height: 44
@@ -188,12 +188,12 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: usageRow.width - usageLabel.width - usageRow.spacing
             height: 40
-            active: usageRow.usage.length > 0
+            active: !usageRow.usage.isEmpty
             visible: active
             sourceComponent: usageRow.graph
         }
         GameText {
-            visible: usageRow.usage.length === 0
+            visible: usageRow.usage.isEmpty
             anchors.verticalCenter: parent.verticalCenter
             text: "None"
             color: Theme.dim

@@ -13,7 +13,11 @@ GameMenuScaffold {
 
     // The selected achievement's name, "" for none; a new visit starts without one.
     property string selectedName: ""
-    readonly property var selected: Array.from(AchievementsProvider.achievements).find((a) => a.name === screen.selectedName) || null
+    // Read through the list, so that the details follow the achievement as it changes; the empty
+    // view while none is selected.
+    readonly property int selectedIndex: Array.from(AchievementsProvider.achievements).findIndex((a) => a.name === screen.selectedName)
+    readonly property achievementView selected: selectedIndex >= 0 ? AchievementsProvider.achievements[selectedIndex]
+                                                                   : AchievementsProvider.achievement("")
 
     function select(name) { selectedName = AchievementsProvider.selectAchievement(name, selectedName) }
 
@@ -22,7 +26,7 @@ GameMenuScaffold {
     component AchievementItem: Item {
         id: entry
         property int collectionIndex
-        readonly property var achievement: AchievementsProvider.achievements[collectionIndex]
+        readonly property achievementView achievement: AchievementsProvider.achievements[collectionIndex]
         readonly property bool isNew: achievement.isNew
 
         implicitWidth: tile.width + 12
@@ -196,7 +200,7 @@ GameMenuScaffold {
                     Loader {
                         id: details
                         width: parent.width
-                        active: screen.selected !== null
+                        active: screen.selected.name !== ""
                         sourceComponent: AnimatedEntry {
                             alignment: screen.desktop ? Qt.point(1, 1) : Qt.point(0, 1)
                             width: details.width
@@ -215,7 +219,7 @@ GameMenuScaffold {
     component AchievementDetails: LabeledSurface {
         id: detailsSurface
         objectName: "achievementDetails"
-        property var achievement
+        property achievementView achievement
         readonly property color stateColor: achievement.isComplete ? Theme.accent : Theme.dim
         label: "Achievement Details"
         padding: screen.desktop ? 20 : 16

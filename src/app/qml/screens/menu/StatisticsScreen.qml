@@ -10,50 +10,52 @@ GameMenuScaffold {
     readonly property bool desktop: Environment.isDesktop
     readonly property real gap: desktop ? 32 : 24
 
-    readonly property var bestRoundEntries: [
-        { label: "Most turns survived:", key: "turnsSurvived" },
-        { label: "Most pieces killed:", key: "piecesKilled" },
-        { label: "Most pieces bought:", key: "piecesBought" },
-        { label: "Most pieces lost:", key: "piecesLost" },
-        { label: "Damage dealt:", key: "damageDealt" },
-        { label: "Damage taken:", key: "damageTaken" },
-        { label: "Pawns gained:", key: "pawnsGained" },
-        { label: "Pawns spent:", key: "pawnsSpent" }
-    ]
-    readonly property var cumulativeEntries: [
-        { label: "Turns survived:", key: "turnsSurvived" },
-        { label: "Pieces killed:", key: "piecesKilled" },
-        { label: "Pieces bought:", key: "piecesBought" },
-        { label: "Pieces lost:", key: "piecesLost" },
-        { label: "Damage dealt:", key: "damageDealt" },
-        { label: "Damage taken:", key: "damageTaken" },
-        { label: "Pawns gained:", key: "pawnsGained" },
-        { label: "Pawns spent:", key: "pawnsSpent" },
-        { label: "Rounds won:", key: "roundsWon" },
-        { label: "Rounds played:", key: "roundsPlayed" }
-    ]
+    // The counters each surface shows, by their keys in a record.
+    readonly property ListModel bestRoundEntries: ListModel {
+        ListElement { label: "Most turns survived:"; key: "turnsSurvived" }
+        ListElement { label: "Most pieces killed:"; key: "piecesKilled" }
+        ListElement { label: "Most pieces bought:"; key: "piecesBought" }
+        ListElement { label: "Most pieces lost:"; key: "piecesLost" }
+        ListElement { label: "Damage dealt:"; key: "damageDealt" }
+        ListElement { label: "Damage taken:"; key: "damageTaken" }
+        ListElement { label: "Pawns gained:"; key: "pawnsGained" }
+        ListElement { label: "Pawns spent:"; key: "pawnsSpent" }
+    }
+    readonly property ListModel cumulativeEntries: ListModel {
+        ListElement { label: "Turns survived:"; key: "turnsSurvived" }
+        ListElement { label: "Pieces killed:"; key: "piecesKilled" }
+        ListElement { label: "Pieces bought:"; key: "piecesBought" }
+        ListElement { label: "Pieces lost:"; key: "piecesLost" }
+        ListElement { label: "Damage dealt:"; key: "damageDealt" }
+        ListElement { label: "Damage taken:"; key: "damageTaken" }
+        ListElement { label: "Pawns gained:"; key: "pawnsGained" }
+        ListElement { label: "Pawns spent:"; key: "pawnsSpent" }
+        ListElement { label: "Rounds won:"; key: "roundsWon" }
+        ListElement { label: "Rounds played:"; key: "roundsPlayed" }
+    }
 
     // One counter: its label, a rule across the space between, and the value in bold. Read out
     // with its surface's heading.
     component StatisticsEntry: Item {
         id: entry
-        required property var modelData
+        required property string label
+        required property string key
         property string heading
-        property var record: ({})
-        readonly property string value: String(record[modelData.key] !== undefined ? record[modelData.key] : 0)
+        property statisticsRecord record
+        readonly property string value: String(record.counter(key))
 
         width: parent ? parent.width : 0
-        implicitHeight: Math.max(label.implicitHeight, number.implicitHeight) + (screen.desktop ? 8 : 10)
+        implicitHeight: Math.max(labelText.implicitHeight, number.implicitHeight) + (screen.desktop ? 8 : 10)
         Accessible.role: Accessible.StaticText
-        Accessible.name: heading + ": " + modelData.label + " " + value
+        Accessible.name: heading + ": " + label + " " + value
 
         GameText {
-            id: label
+            id: labelText
             anchors.verticalCenter: parent.verticalCenter
-            text: entry.modelData.label
+            text: entry.label
         }
         Rectangle {
-            anchors.left: label.right
+            anchors.left: labelText.right
             anchors.right: number.left
             anchors.leftMargin: 12
             anchors.rightMargin: 12
@@ -65,7 +67,7 @@ GameMenuScaffold {
         }
         GameText {
             id: number
-            objectName: "value-" + entry.modelData.key
+            objectName: "value-" + entry.key
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: entry.value
@@ -76,8 +78,8 @@ GameMenuScaffold {
     // A surface of counters from one record.
     component CounterSurface: LabeledSurface {
         id: counters
-        property var record: ({})
-        property var entries: []
+        property statisticsRecord record
+        property ListModel entries
         padding: screen.desktop ? 24 : 18
         Column {
             width: parent.width

@@ -9,7 +9,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(ceilings
-  "Unqualified access=230"
+  "Unqualified access=225"
   "Property \"*\" not found on type \"*\"=8")
 
 execute_process(

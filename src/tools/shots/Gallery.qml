@@ -81,8 +81,10 @@ Window {
                     width: 420
                     label: "Labeled surface"
                     tooltip: Component { GameTooltip { titleText: "Help"; GameText { text: "A tooltip" } } }
-                    actions: [function() {}, null]
-                    actionLabels: ["Action", "Off"]
+                    actions: [
+                        SurfaceActionTab { text: "Action"; action: function() {} },
+                        SurfaceActionTab { text: "Off" }
+                    ]
                     GameText { text: "Content of the surface" }
                 }
                 Column {

@@ -3,19 +3,13 @@ import Vorrald
 
 // A surface with a row of tabs over its upper (or lower) edge: the label tab (ink, with a question
 // mark when the surface has a tooltip; enabled only for its sound and tooltip), then, after a
-// space, one white tab per action, enabled when its action is given. `labelOnRight` runs the row
-// right to left.
+// space, the `actions`, each a SurfaceActionTab (a hidden one takes no room).
+// `labelOnRight` runs the row right to left.
 Item {
     id: labeled
     property string label
     property Component tooltip: null
-    property var actions: []
-    property var actionLabels: []
-    // Tabs drawn from components instead of texts (each given a `foreground` colour).
-    property var actionContents: []
-    property var actionAccessibleNames: []
-    // Each action tab's tooltip (a component), if any.
-    property var actionTooltips: []
+    property alias actions: actionRow.data
     property string labelAccessibleName: label
     property real padding: 16
     property bool labelOnRight: false
@@ -68,20 +62,6 @@ Item {
             id: actionRow
             spacing: 8
             layoutDirection: tabs.layoutDirection
-            Repeater {
-                model: Math.max(labeled.actionLabels.length, labeled.actionContents.length)
-                GameSurfaceButton {
-                    required property int index
-                    padding: 8
-                    color: Theme.ink
-                    backgroundColor: "white"
-                    text: labeled.actionLabels[index] || ""
-                    content: labeled.actionContents[index] || null
-                    accessibleName: labeled.actionAccessibleNames[index] || text
-                    tooltip: labeled.actionTooltips[index] || null
-                    action: labeled.actions[index] || null
-                }
-            }
         }
     }
 }

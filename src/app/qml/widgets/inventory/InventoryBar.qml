@@ -22,11 +22,14 @@ LabeledSurface {
             }
         }
     }
-    actionContents: inventory.maxed ? [] : [upgradeTab]
-    actions: inventory.maxed ? [] : [inventory.canUpgrade ? () => bar.inventory.upgrade() : null]
-    actionAccessibleNames: inventory.maxed ? [] : ["Upgrade inventory, " + inventory.upgradePrice + " pawns"]
-    // The key is told on a desktop only: a phone has no keyboard play.
-    actionTooltips: inventory.maxed || !Environment.isDesktop ? [] : [upgradeTooltip]
+    actions: SurfaceActionTab {
+        visible: !bar.inventory.maxed
+        content: upgradeTab
+        action: bar.inventory.canUpgrade ? () => bar.inventory.upgrade() : null
+        accessibleName: "Upgrade inventory, " + bar.inventory.upgradePrice + " pawns"
+        // The key is told on a desktop only: a phone has no keyboard play.
+        tooltip: Environment.isDesktop ? upgradeTooltip : null
+    }
     Component {
         id: upgradeTooltip
         GameTooltip { titleText: "Upgrade inventory (I)" }

@@ -22,11 +22,14 @@ LabeledSurface {
             }
         }
     }
-    actionContents: shop.maxed ? [] : [upgradeTab]
-    actions: shop.maxed ? [] : [shop.canUpgrade ? () => bar.shop.upgrade() : null]
-    actionAccessibleNames: shop.maxed ? [] : ["Upgrade shop, " + shop.upgradePrice + " pawns"]
-    // The key is told on a desktop only: a phone has no keyboard play.
-    actionTooltips: shop.maxed || !Environment.isDesktop ? [] : [upgradeTooltip]
+    actions: SurfaceActionTab {
+        visible: !bar.shop.maxed
+        content: upgradeTab
+        action: bar.shop.canUpgrade ? () => bar.shop.upgrade() : null
+        accessibleName: "Upgrade shop, " + bar.shop.upgradePrice + " pawns"
+        // The key is told on a desktop only: a phone has no keyboard play.
+        tooltip: Environment.isDesktop ? upgradeTooltip : null
+    }
     Component {
         id: upgradeTooltip
         GameTooltip { titleText: "Upgrade shop (U)" }

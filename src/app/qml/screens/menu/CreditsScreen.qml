@@ -9,12 +9,42 @@ GameMenuScaffold {
     objectName: "creditsScreen"
 
     readonly property bool desktop: Environment.isDesktop
-    readonly property var blocks: [
-        { heading: "Game designed and developed by", lines: ["The Vorrald developers"] },
-        { heading: "Icons by", lines: ["Font Awesome Icons", "RPG Awesome"] },
-        { heading: "\"Lexend\" Font by", lines: ["Google Fonts"] },
-        { heading: "Audio made with", lines: ["Vorrald's own sound generator", "J. S. Bach, Prelude in C major, BWV 846"] }
-    ]
+
+    // A heading over its lines, entering from the left, or from the right when `fromRight`.
+    component CreditBlock: AnimatedEntry {
+        id: block
+        property string heading
+        property bool fromRight: false
+        default property alias lines: blockColumn.data
+        objectName: "creditBlock"
+        alignment: Qt.point(fromRight ? 1 : -1, 0)
+        width: parent ? parent.width : 0
+        Column {
+            id: blockColumn
+            width: parent.width
+            spacing: 4
+            GameText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: block.heading
+                font.pixelSize: screen.desktop ? 22 : 18
+                color: Theme.dim
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        }
+    }
+    component CreditLine: GameText {
+        objectName: "creditLine"
+        width: parent ? parent.width : 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.pixelSize: screen.desktop ? 34 : 26
+        font.weight: Font.Bold
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 
     Flickable {
         id: scroller
@@ -38,45 +68,25 @@ GameMenuScaffold {
                 GameTitle {}
             }
             Item { width: 1; height: screen.desktop ? 24 : 16 }
-            Repeater {
-                model: screen.blocks
-                AnimatedEntry {
-                    id: block
-                    required property var modelData
-                    required property int index
-                    objectName: "creditBlock"
-                    alignment: Qt.point(index % 2 === 0 ? -1 : 1, 0)
-                    width: layout.width
-                    Column {
-                        width: parent.width
-                        spacing: 4
-                        GameText {
-                            width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            text: block.modelData.heading
-                            font.pixelSize: screen.desktop ? 22 : 18
-                            color: Theme.dim
-                            Accessible.role: Accessible.Heading
-                            Accessible.name: text
-                        }
-                        Repeater {
-                            model: block.modelData.lines
-                            GameText {
-                                required property string modelData
-                                objectName: "creditLine"
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                text: modelData
-                                font.pixelSize: screen.desktop ? 34 : 26
-                                font.weight: Font.Bold
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: text
-                            }
-                        }
-                    }
-                }
+            CreditBlock {
+                heading: "Game designed and developed by"
+                CreditLine { text: "The Vorrald developers" }
+            }
+            CreditBlock {
+                heading: "Icons by"
+                fromRight: true
+                CreditLine { text: "Font Awesome Icons" }
+                CreditLine { text: "RPG Awesome" }
+            }
+            CreditBlock {
+                heading: "\"Lexend\" Font by"
+                CreditLine { text: "Google Fonts" }
+            }
+            CreditBlock {
+                heading: "Audio made with"
+                fromRight: true
+                CreditLine { text: "Vorrald's own sound generator" }
+                CreditLine { text: "J. S. Bach, Prelude in C major, BWV 846" }
             }
         }
     }

@@ -13,12 +13,10 @@ void KeyedListModel::warnOfSecondKey(const QString& key) {
     qCWarning(lcVorrald).noquote() << "a second row with the key" << key << "is left out";
 }
 
-QVariantMap KeyedListModel::get(int index) const {
-    QVariantMap row;
-    if (index < 0 || index >= count()) return row;
-    for (int role = 0; role < roles_.size(); ++role)
-        row.insert(QString::fromUtf8(roles_[role]), data(this->index(index), Qt::UserRole + role));
-    return row;
+QVariant KeyedListModel::value(int index, const QByteArray& role) const {
+    const qsizetype column = roles_.indexOf(role);
+    if (index < 0 || index >= count() || column < 0) return {};
+    return data(this->index(index), Qt::UserRole + int(column));
 }
 
 int KeyedListModel::indexOf(const QString& key) const {

@@ -3,7 +3,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QSet>
-#include <QVariantMap>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
@@ -46,9 +46,9 @@ class KeyedListModel : public QAbstractListModel {
 
 public:
     int count() const { return rowCount(); }
-    // The row at `index` by role name (empty when out of range), and the index of a key (-1 when
-    // absent).
-    Q_INVOKABLE QVariantMap get(int index) const;
+    // What a delegate of the row at `index` reads as `role` (invalid when either is unknown), and
+    // the index of a key (-1 when absent).
+    QVariant value(int index, const QByteArray& role) const;
     Q_INVOKABLE int indexOf(const QString& key) const;
 
     QHash<int, QByteArray> roleNames() const override;

@@ -14,6 +14,11 @@ RoundInventory::RoundInventory(QObject* parent)
               role<&InventorySlotRow::pieceId>("pieceId"), role<&InventorySlotRow::piece>("piece"),
               role<&InventorySlotRow::accepts>("accepts"), role<&InventorySlotRow::name>("name")}) {}
 
+QString RoundInventory::pieceAt(int slot) const {
+    const std::vector<InventorySlotRow>& rows = slots_.rows();
+    return slot >= 0 && slot < int(rows.size()) ? rows[std::size_t(slot)].pieceId : QString();
+}
+
 bool RoundInventory::canStore(int slot, const QString& pieceId) const {
     if (!play_) return false;
     const PiecePtr piece = play_->piece(pieceId);

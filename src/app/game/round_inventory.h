@@ -50,6 +50,8 @@ public:
     // `dragged`: the piece being dragged, if any.
     void sync(const GameProvider& game, bool usable, const PiecePtr& dragged, PieceViews& views);
 
+    // The id of the piece in that slot, "" for none (what its digit key picks).
+    Q_INVOKABLE QString pieceAt(int slot) const;
     // Whether the piece of that id may go to the slot now, and putting it there (nothing when it
     // may not, by then).
     Q_INVOKABLE bool canStore(int slot, const QString& pieceId) const;

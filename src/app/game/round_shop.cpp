@@ -17,6 +17,12 @@ RoundShop::RoundShop(QObject* parent)
 
 int RoundShop::rerollPrice() const { return Shop::rerollCost; }
 
+QString RoundShop::pieceToBuy(int slot) const {
+    const std::vector<ShopSlotRow>& rows = slots_.rows();
+    if (slot < 0 || slot >= int(rows.size()) || !rows[std::size_t(slot)].affordable) return {};
+    return rows[std::size_t(slot)].pieceId;
+}
+
 void RoundShop::reroll() {
     if (!play_ || !play_->planningOpen() || !play_->game().canRerollShop()) return;
     play_->takePlanningAction([&game = play_->game()] {

@@ -51,6 +51,8 @@ public:
     // offered. `selectedId`: the piece shown selected ("" for none).
     void sync(const GameProvider& game, bool open, const QString& selectedId, PieceViews& views);
 
+    // The id of the piece in that slot when it may be bought now, else "" (what its digit key picks).
+    Q_INVOKABLE QString pieceToBuy(int slot) const;
     // Each does nothing when it may not be done (by the time it is taken).
     Q_INVOKABLE void reroll();
     Q_INVOKABLE void upgrade();

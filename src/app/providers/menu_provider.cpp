@@ -26,9 +26,9 @@ void MenuProvider::classBegin() {
     rebuild();
 }
 
-QVariantList MenuProvider::screens() {
-    QVariantList list;
-    for (const MenuScreenEntry& entry : menuScreens()) list.push_back(QVariant::fromValue(viewOf(entry)));
+QList<MenuScreenView> MenuProvider::screens() {
+    QList<MenuScreenView> list;
+    for (const MenuScreenEntry& entry : menuScreens()) list.push_back(viewOf(entry));
     return list;
 }
 

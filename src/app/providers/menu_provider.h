@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QVariantList>
+#include <QList>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
@@ -26,8 +26,8 @@ class MenuProvider : public QObject, public QQmlParserStatus {
     // The chosen screen's page key.
     Q_PROPERTY(QString screenKey READ screenKey NOTIFY changed)
     Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
-    // The screens the main menu leads to, in its order, each a MenuScreenView.
-    Q_PROPERTY(QVariantList screens READ screens CONSTANT)
+    // The screens the main menu leads to, in its order.
+    Q_PROPERTY(QList<vorrald::MenuScreenView> screens READ screens CONSTANT)
     // The seed the next round plays; -1 lets the round draw one.
     Q_PROPERTY(double roundSeed MEMBER roundSeed_ NOTIFY roundSeedChanged)
     // The next round continues the round kept in progress.
@@ -47,7 +47,7 @@ public:
     Screen screen() const { return Screen(int(screen_)); }
     QString screenKey() const { return menuPageKey(screen_); }
     QStringList pages() const { return pages_; }
-    static QVariantList screens();
+    static QList<MenuScreenView> screens();
     // The entry of the screen with this key; one without a page for any other key.
     Q_INVOKABLE static vorrald::MenuScreenView screenEntry(const QString& screenKey);
 
@@ -114,6 +114,7 @@ public:
     QString key, label, page;
     bool hasTitle = false;
     QString title;
+    bool operator==(const MenuScreenView&) const = default;
 };
 
 }  // namespace vorrald

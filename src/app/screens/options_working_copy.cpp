@@ -12,8 +12,6 @@ namespace vorrald {
 
 namespace {
 
-QVariant choice(const QVariant& value, const QString& label) { return QVariant::fromValue(OptionChoice{value, label}); }
-
 QVariant ratioValue(const std::optional<double>& ratio) { return ratio ? QVariant(*ratio) : QVariant::fromValue(nullptr); }
 
 std::optional<double> ratioFrom(const QVariant& value) {
@@ -51,23 +49,23 @@ QVariant OptionsWorkingCopy::aspectRatio() const { return ratioValue(copy_.aspec
 
 bool OptionsWorkingCopy::isChanged() const { return copy_ != services_->options.options(); }
 
-QVariantList OptionsWorkingCopy::windowModeChoices() const {
-    return {choice(int(Window::Fullscreen), "Fullscreen"), choice(int(Window::Windowed), "Windowed")};
+QList<OptionChoice> OptionsWorkingCopy::windowModeChoices() const {
+    return {{int(Window::Fullscreen), "Fullscreen"}, {int(Window::Windowed), "Windowed"}};
 }
 
-QVariantList OptionsWorkingCopy::aspectRatioChoices() const {
-    QVariantList choices;
-    if (services_->formFactor == FormFactor::desktop) choices.push_back(choice(QVariant::fromValue(nullptr), "Auto"));
-    choices << choice(16.0 / 9.0, "16:9") << choice(16.0 / 10.0, "16:10") << choice(4.0 / 3.0, "4:3");
+QList<OptionChoice> OptionsWorkingCopy::aspectRatioChoices() const {
+    QList<OptionChoice> choices;
+    if (services_->formFactor == FormFactor::desktop) choices.push_back({QVariant::fromValue(nullptr), "Auto"});
+    choices << OptionChoice{16.0 / 9.0, "16:9"} << OptionChoice{16.0 / 10.0, "16:10"} << OptionChoice{4.0 / 3.0, "4:3"};
     return choices;
 }
 
-QVariantList OptionsWorkingCopy::uiScalingChoices() const {
-    return {choice(0.8, "Small"), choice(1.0, "Medium"), choice(1.2, "Large")};
+QList<OptionChoice> OptionsWorkingCopy::uiScalingChoices() const {
+    return {{0.8, "Small"}, {1.0, "Medium"}, {1.2, "Large"}};
 }
 
-QVariantList OptionsWorkingCopy::screenTransitionChoices() const {
-    return {choice(true, "Enabled"), choice(false, "Disabled")};
+QList<OptionChoice> OptionsWorkingCopy::screenTransitionChoices() const {
+    return {{true, "Enabled"}, {false, "Disabled"}};
 }
 
 bool OptionsWorkingCopy::isChosen(Field field, const QVariant& value) const {

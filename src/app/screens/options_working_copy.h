@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QVariant>
-#include <QVariantList>
+#include <QList>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,6 +12,20 @@
 namespace vorrald {
 
 struct ViewServices;
+
+// One choice of an options row: the value it sets its field to (a Window, a ratio or null, a
+// scale, whether transitions show) and its button's label.
+struct OptionChoice {
+    Q_GADGET
+    QML_VALUE_TYPE(optionChoice)
+    Q_PROPERTY(QVariant value MEMBER value)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    QVariant value;
+    QString label;
+    bool operator==(const OptionChoice&) const = default;
+};
 
 // The options screen's state: a private copy of the options that the screen's choices and sliders
 // edit, and the three actions that apply it, drop it or go back to the defaults. Nothing takes
@@ -31,12 +45,12 @@ class OptionsWorkingCopy : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool screenTransitions READ screenTransitions NOTIFY changed)
     // Whether the copy differs from the options in force (all seven fields).
     Q_PROPERTY(bool isChanged READ isChanged NOTIFY changed)
-    // The choices of each row (OptionChoice values): window mode, aspect ratio ("Auto" first on a
+    // The choices of each row: window mode, aspect ratio ("Auto" first on a
     // desktop), interface scale, screen transitions.
-    Q_PROPERTY(QVariantList windowModeChoices READ windowModeChoices CONSTANT)
-    Q_PROPERTY(QVariantList aspectRatioChoices READ aspectRatioChoices CONSTANT)
-    Q_PROPERTY(QVariantList uiScalingChoices READ uiScalingChoices CONSTANT)
-    Q_PROPERTY(QVariantList screenTransitionChoices READ screenTransitionChoices CONSTANT)
+    Q_PROPERTY(QList<vorrald::OptionChoice> windowModeChoices READ windowModeChoices CONSTANT)
+    Q_PROPERTY(QList<vorrald::OptionChoice> aspectRatioChoices READ aspectRatioChoices CONSTANT)
+    Q_PROPERTY(QList<vorrald::OptionChoice> uiScalingChoices READ uiScalingChoices CONSTANT)
+    Q_PROPERTY(QList<vorrald::OptionChoice> screenTransitionChoices READ screenTransitionChoices CONSTANT)
 
 public:
     // The fields a choice or a slider edits (`OptionsWorkingCopy.UiScaling`, ...).
@@ -57,10 +71,10 @@ public:
     bool screenTransitions() const { return copy_.screenTransitions; }
     bool isChanged() const;
 
-    QVariantList windowModeChoices() const;
-    QVariantList aspectRatioChoices() const;
-    QVariantList uiScalingChoices() const;
-    QVariantList screenTransitionChoices() const;
+    QList<OptionChoice> windowModeChoices() const;
+    QList<OptionChoice> aspectRatioChoices() const;
+    QList<OptionChoice> uiScalingChoices() const;
+    QList<OptionChoice> screenTransitionChoices() const;
 
     // Whether the copy's field holds that choice's value: numbers by value, none equal only to
     // none.
@@ -91,19 +105,6 @@ private:
     const ViewServices* services_ = nullptr;
     Options copy_;
     Subscription optionsInForce_;
-};
-
-// One choice of an options row: the value it sets its field to (a Window, a ratio or null, a
-// scale, whether transitions show) and its button's label.
-struct OptionChoice {
-    Q_GADGET
-    QML_VALUE_TYPE(optionChoice)
-    Q_PROPERTY(QVariant value MEMBER value)
-    Q_PROPERTY(QString label MEMBER label)
-
-public:
-    QVariant value;
-    QString label;
 };
 
 }  // namespace vorrald

@@ -27,8 +27,8 @@ QString whyNotWatchable(const kept_round_logs::Entry& entry) {
 
 }  // namespace
 
-QVariantList RoundHistory::rowsOf(const std::vector<kept_round_logs::Entry>& entries) {
-    QVariantList rows;
+QList<RoundHistoryRow> RoundHistory::rowsOf(const std::vector<kept_round_logs::Entry>& entries) {
+    QList<RoundHistoryRow> rows;
     // Numbered from the oldest, so that the later of two rounds of one second is the one told apart.
     QHash<QString, int> roundsOfSecond;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
@@ -39,29 +39,29 @@ QVariantList RoundHistory::rowsOf(const std::vector<kept_round_logs::Entry>& ent
         const QString apart = nth > 1 ? QStringLiteral(", ") + QString::number(nth) : QString();
         const QString seed = QString::number(entry->seed);
         QString outcome;
-        qint64 turns = -1;
+        int turns = -1;
         QString summary;
         if (!entry->log) {
             summary = unreadable + QStringLiteral(", ");
         } else if (entry->log->result) {
             outcome = entry->log->result->won ? QStringLiteral("You won!") : QStringLiteral("You lost!");
-            turns = entry->log->result->turnsSurvived;
+            turns = int(entry->log->result->turnsSurvived);
             summary = outcome + QStringLiteral(", Turns survived: ") + QString::number(turns) + QStringLiteral(", ");
         }
         const QString whyNot = whyNotWatchable(*entry);
-        rows.prepend(QVariantMap{
-            {"name", QStringLiteral("Round of ") + toTheSecond + QStringLiteral(": ") + summary + QStringLiteral("Seed: ") + seed + apart},
-            {"when", local.toString(QStringLiteral("yyyy-MM-dd HH:mm"))},
-            {"outcome", outcome},
-            {"turns", turns},
-            {"seed", double(entry->seed)},
-            {"readable", entry->log.has_value()},
-            {"playAgainName", QStringLiteral("Play again: seed ") + seed},
-            {"watchName", QStringLiteral("Watch: round of ") + toTheSecond + apart},
-            {"file", QString::fromStdString(entry->file.string())},
-            {"watchable", whyNot.isEmpty()},
-            {"whyNotWatchable", whyNot},
-            {"whyNotPlayable", entry->log ? QString() : unreadable}});
+        rows.prepend({
+            .name = QStringLiteral("Round of ") + toTheSecond + QStringLiteral(": ") + summary + QStringLiteral("Seed: ") + seed + apart,
+            .when = local.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+            .outcome = outcome,
+            .turns = turns,
+            .seed = double(entry->seed),
+            .readable = entry->log.has_value(),
+            .playAgainName = QStringLiteral("Play again: seed ") + seed,
+            .watchName = QStringLiteral("Watch: round of ") + toTheSecond + apart,
+            .file = QString::fromStdString(entry->file.string()),
+            .watchable = whyNot.isEmpty(),
+            .whyNotWatchable = whyNot,
+            .whyNotPlayable = entry->log ? QString() : unreadable});
     }
     return rows;
 }

@@ -28,7 +28,7 @@ std::vector<ValueRow> rows(const QList<std::pair<QString, int>>& entries) {
 
 QStringList keysOf(const KeyedListModel& model) {
     QStringList keys;
-    for (int i = 0; i < model.count(); ++i) keys.push_back(model.get(i).value("key").toString());
+    for (int i = 0; i < model.count(); ++i) keys.push_back(model.value(i, "key").toString());
     return keys;
 }
 
@@ -73,10 +73,13 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "a second row with the key a is left out");
         model.sync(rows({{"a", 1}, {"b", 2}, {"a", 3}}));
         QCOMPARE(keysOf(model), (QStringList{"a", "b"}));
-        QCOMPARE(model.get(0).value("value").toInt(), 1);
+        QCOMPARE(model.value(0, "value").toInt(), 1);
         model.sync(rows({{"a", 5}}));
         QCOMPARE(keysOf(model), QStringList{"a"});
-        QCOMPARE(model.get(0).value("value").toInt(), 5);
+        QCOMPARE(model.value(0, "value").toInt(), 5);
+        // Reading past the rows or an unknown role gives nothing rather than another row's value.
+        QVERIFY(!model.value(1, "value").isValid());
+        QVERIFY(!model.value(0, "price").isValid());
     }
 
     void visibleTilesAreTheBoardThenStraysThenTargets() {

@@ -76,7 +76,7 @@ void buyAPiece(RoundOnScreen& round) {
     if (targets.empty()) return;
     KeyedListModel* slots = round.session->shop()->slotModel();
     for (int i = 0; i < slots->count(); ++i) {
-        if (!slots->get(i).value(QStringLiteral("affordable")).toBool()) continue;
+        if (!slots->value(i, "affordable").toBool()) continue;
         QQuickItem* slot = round.item(QStringLiteral("shopSlot-%1").arg(i));
         if (!slot || !round.app.waitUntilStill(slot)) return;
         round.drag(round.centreOfShopSlot(i), round.centreOfTile(targets.front()));

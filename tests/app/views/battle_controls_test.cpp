@@ -66,7 +66,7 @@ private Q_SLOTS:
         round.app.click(forecast);
         QTRY_COMPARE(round.accessibleName(forecast), QString("Enemy forecast: on"));
         QTRY_VERIFY(round.session->board()->forecast()->count() > 0);
-        QVERIFY(round.item("forecast-" + round.session->board()->forecast()->get(0).value("key").toString()));
+        QVERIFY(round.item("forecast-" + round.session->board()->forecast()->value(0, "key").toString()));
 
         QTest::keyClick(round.app.window(), Qt::Key_S);
         QTRY_COMPARE(round.accessibleName(speed), QString("Battle speed: 1x"));

@@ -37,9 +37,9 @@ private Q_SLOTS:
         QVERIFY(round.accessibleName(round.tile(0, 0)).startsWith("Tile 0, 0: King, "));
         QCOMPARE(round.accessibleName(round.tile(3, 3)), QStringLiteral("Tile 3, 3: empty"));
         // The corners of the visible area are rounded, inner tiles are square.
-        QCOMPARE(round.session->board()->tiles()->get(round.session->board()->tiles()->indexOf("-3,-3")).value("corners").toInt(), 1);
-        QCOMPARE(round.session->board()->tiles()->get(round.session->board()->tiles()->indexOf("0,0")).value("corners").toInt(), 0);
-        QCOMPARE(round.session->board()->tiles()->get(round.session->board()->tiles()->indexOf("3,0")).value("outer").toBool(), true);
+        QCOMPARE(round.session->board()->tiles()->value(round.session->board()->tiles()->indexOf("-3,-3"), "corners").toInt(), 1);
+        QCOMPARE(round.session->board()->tiles()->value(round.session->board()->tiles()->indexOf("0,0"), "corners").toInt(), 0);
+        QCOMPARE(round.session->board()->tiles()->value(round.session->board()->tiles()->indexOf("3,0"), "outer").toBool(), true);
 
         for (const char* name : {"Shop (Lv. 1)", "Upgrade shop, 3 pawns", "Reroll, 3 pawns", "Inventory (Lv. 0)",
                                  "Upgrade inventory, 3 pawns", "Pawns: 3", "+3 / turn", "Begin turn", "Pause", "Turn 0"})
@@ -139,8 +139,8 @@ private Q_SLOTS:
             ++bought;
         }
         QCOMPARE(bought, 4);
-        QTRY_COMPARE(round.session->inventory()->slotModel()->get(0).value("piece").value<PieceView>().rank(), 1);
-        const QString stored = round.session->inventory()->slotModel()->get(0).value("pieceId").toString();
+        QTRY_COMPARE(round.session->inventory()->slotModel()->value(0, "piece").value<PieceView>().rank(), 1);
+        const QString stored = round.session->inventory()->slotModel()->value(0, "pieceId").toString();
         QVERIFY(round.accessibleName(round.item("inventorySlot-0")).startsWith("Inventory slot 1: "));
         // Dragging the stored piece onto its own slot is not acceptable there.
         QVERIFY(!round.session->inventory()->canStore(0, stored));
@@ -170,11 +170,11 @@ private Q_SLOTS:
         const auto targets = [&] {
             int count = 0;
             for (int i = 0; i < round.session->board()->tiles()->count(); ++i)
-                count += !round.session->board()->tiles()->get(i).value("moves").toList().isEmpty();
+                count += !round.session->board()->tiles()->value(i, "moves").toList().isEmpty();
             return count;
         };
         QCOMPARE(targets(), 0);
-        QQuickItem* king = round.item("piece-" + round.session->board()->tiles()->get(round.session->board()->tiles()->indexOf("0,0")).value("pieceId").toString());
+        QQuickItem* king = round.item("piece-" + round.session->board()->tiles()->value(round.session->board()->tiles()->indexOf("0,0"), "pieceId").toString());
         QVERIFY(king);
         round.app.click(king);
         QTRY_VERIFY(round.item("pieceDetail"));
@@ -196,13 +196,13 @@ private Q_SLOTS:
         QTRY_VERIFY(round.session->selection()->pieceId() != "");
         const auto shownMoves = [&] {
             QVariantList all;
-            for (int i = 0; i < round.session->board()->tiles()->count(); ++i) all.push_back(round.session->board()->tiles()->get(i).value("moves"));
+            for (int i = 0; i < round.session->board()->tiles()->count(); ++i) all.push_back(round.session->board()->tiles()->value(i, "moves"));
             return all;
         };
         const QVariantList kingMoves = shownMoves();
         round.stockShop(kind<PlayerRook1PieceData>(), 3);
         round.app.click(round.item("shopSlot-0"));
-        QTRY_VERIFY(round.session->selection()->pieceId() == round.session->shop()->slotModel()->get(0).value("pieceId").toString());
+        QTRY_VERIFY(round.session->selection()->pieceId() == round.session->shop()->slotModel()->value(0, "pieceId").toString());
         QTRY_VERIFY(targets() > 0 && shownMoves() != kingMoves);
     }
 
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(told(), (QStringList{"shop", "inventory", "pawns", "rows"}));
         QCOMPARE(session.currency()->pawns(), 0);
         QVERIFY(!session.shop()->canReroll());
-        QVERIFY(!session.shop()->slotModel()->get(0).value("affordable").toBool());
+        QVERIFY(!session.shop()->slotModel()->value(0, "affordable").toBool());
     }
 
     void aTurnShowsTheActingPieceAndIgnoresThePointer() {
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(round.session->currency()->pawns(), 6);
         const GameProvider& game = RoundSessionAccess::round(*round.session);
         const auto shopPiece = [&](int slot) {
-            return round.session->shop()->slotModel()->get(slot).value("pieceId").toString();
+            return round.session->shop()->slotModel()->value(slot, "pieceId").toString();
         };
         const auto kindIn = [](const auto& slot) { return slot ? slot->data->name : std::string(); };
         const std::string firstKind = kindIn(game.state().shop.slots[0]), secondKind = kindIn(game.state().shop.slots[1]);

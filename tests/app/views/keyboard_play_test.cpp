@@ -33,7 +33,7 @@ int firstAffordableShopSlot(RoundOnScreen& round) {
     KeyedListModel& shop = *round.session->shop()->slotModel();
     for (int slot = 0; slot < shop.count(); ++slot) {
         const PiecePtr piece = RoundSessionAccess::round(*round.session).state().shop.slots[std::size_t(slot)];
-        if (shop.get(slot).value("affordable").toBool() && piece && piece->data->asPlayerKind()->promotion)
+        if (shop.value(slot, "affordable").toBool() && piece && piece->data->asPlayerKind()->promotion)
             return slot;
     }
     return -1;

@@ -42,7 +42,7 @@ private Q_SLOTS:
         round.stockShop(kind<PlayerRook1PieceData>(), 3);
         const Coord placed = RoundSessionAccess::round(*round.session).getPiecePlacementCoords().front();
         round.session->board()->place(placed.x, placed.y,
-                                      round.session->shop()->slotModel()->get(0).value("pieceId").toString());
+                                      round.session->shop()->slotModel()->value(0, "pieceId").toString());
         QVERIFY(round.settle());
         QVERIFY(round.app.waitUntilStill(round.tile(0, 0)));
         const double fullTile = sceneRect(round.tile(0, 0)).width();

@@ -176,7 +176,7 @@ private Q_SLOTS:
             component.setData("import Vorrald\nOptionsWorkingCopy {}", QUrl());
             std::unique_ptr<QObject> copy(component.create());
             if (!copy) return QStringLiteral("not made: ") + component.errorString();
-            return copy->property("aspectRatioChoices").toList().value(0).value<OptionChoice>().label;
+            return copy->property("aspectRatioChoices").value<QList<OptionChoice>>().value(0).label;
         };
         QCOMPARE(firstChoiceOn(FormFactor::desktop), QStringLiteral("Auto"));
         QVERIFY(firstChoiceOn(FormFactor::phone) != QStringLiteral("Auto"));

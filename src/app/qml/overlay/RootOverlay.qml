@@ -78,7 +78,7 @@ Item {
             id: tooltipLoader
             width: parent.width
             // A new tooltip enters afresh; the same one moving stays.
-            property var shownContent: TooltipProvider.content
+            property Component shownContent: TooltipProvider.content
             onShownContentChanged: {
                 active = false
                 active = shownContent !== null

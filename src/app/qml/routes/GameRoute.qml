@@ -11,7 +11,7 @@ FocusScope {
     focus: true
 
     // The menu's navigation, to return to the main menu.
-    property var menu: null
+    property MenuProvider menu: null
     readonly property alias session: roundSession
 
     // On the hardware renderers the round draws into a layer of its own, whose renderer goes with

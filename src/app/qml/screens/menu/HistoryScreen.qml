@@ -32,7 +32,7 @@ GameMenuScaffold {
             model: history.rounds
             AnimatedEntry {
                 id: row
-                required property var modelData
+                required property historyRound modelData
                 required property int index
                 objectName: "historyRow"
                 alignment: Qt.point(-1, 0)

@@ -22,7 +22,7 @@ GameMenuScaffold {
                 model: screen.menu.screens
                 Column {
                     id: entry
-                    required property var modelData
+                    required property menuScreen modelData
                     // A round left unfinished, above "New Round".
                     Loader {
                         active: entry.modelData.screen === MenuProvider.Game && KeptRound.available

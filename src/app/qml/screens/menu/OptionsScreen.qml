@@ -42,7 +42,7 @@ GameMenuScaffold {
     component ChoiceButtons: Row {
         id: choices
         property int field
-        property var options: []
+        property list<optionChoice> options
         width: parent ? parent.width : 0
         spacing: 12
         Repeater {

@@ -7,7 +7,7 @@ import Vorrald
 Item {
     id: button
 
-    // Run on tap; a button without one is drawn disabled.
+    // Run on tap; a button without one is drawn disabled. A function, which QML can hold only as var.
     property var action: null
     // The control reacts (chips, tiles and queue items set it although they have no action).
     property bool isEnabled: action !== null

@@ -23,12 +23,11 @@ Item {
     onInFrontChanged: if (inFront) forceActiveFocus()
     Component.onCompleted: if (inFront) forceActiveFocus()
 
-    // The piece of that slot, as a click on it selects it: a shop piece only when affordable.
-    function pick(model: KeyedListModel, slot: int, fromShop: bool) {
-        const row = model.get(slot)
-        if (!row.pieceId || fromShop && !row.affordable) return
+    // A slot's piece, as a click on it selects it (a shop's only when affordable); "" for none.
+    function pick(pieceId: string) {
+        if (pieceId === "") return
         selection.playClick()
-        selection.select(row.pieceId)
+        selection.select(pieceId)
     }
     // A tap on the cursor's tile; the tiles are deaf to the pointer while a turn is played.
     function tapCursor() {
@@ -49,8 +48,8 @@ Item {
         switch (action.kind) {
         case KeyboardPlay.MoveCursor: cursor.move(action.dx, action.dy); break
         case KeyboardPlay.TapCursor: tapCursor(); break
-        case KeyboardPlay.PickShopSlot: pick(shop.slots, action.slot, true); break
-        case KeyboardPlay.PickInventorySlot: pick(inventory.slots, action.slot, false); break
+        case KeyboardPlay.PickShopSlot: pick(shop.pieceToBuy(action.slot)); break
+        case KeyboardPlay.PickInventorySlot: pick(inventory.pieceAt(action.slot)); break
         case KeyboardPlay.Reroll: if (shop.canReroll) shop.reroll(); break
         case KeyboardPlay.UpgradeShop: if (shop.canUpgrade) shop.upgrade(); break
         case KeyboardPlay.UpgradeInventory: if (inventory.canUpgrade) inventory.upgrade(); break

@@ -5,7 +5,7 @@ import Vorrald
 // the same round again.
 Row {
     id: line
-    required property var seed
+    required property real seed
     readonly property string seedText: line.seed >= 0 ? String(line.seed) : ""
     visible: seedText !== ""
     spacing: 6

@@ -9,7 +9,7 @@ import Vorrald
 GameScaffold {
     id: scaffold
     property string title
-    property var menu
+    property MenuProvider menu
     default property alias content: body.data
 
     readonly property real leftMargin: Environment.isDesktop ? 120 : 24

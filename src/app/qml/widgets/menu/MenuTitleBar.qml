@@ -5,7 +5,7 @@ import Vorrald
 Row {
     id: bar
     property string title
-    property var menu
+    property MenuProvider menu
     spacing: 16
 
     GameIconButton {

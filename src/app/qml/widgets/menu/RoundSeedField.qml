@@ -6,7 +6,7 @@ import Vorrald
 Row {
     id: field
     // The seed typed, or -1 while empty.
-    readonly property var seed: input.text === "" ? -1 : Number(input.text)
+    readonly property real seed: input.text === "" ? -1 : Number(input.text)
     spacing: 8
     topPadding: 2
     bottomPadding: 6

@@ -10,7 +10,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(ceilings
   "Unqualified access=225"
-  "Property \"*\" not found on type \"*\"=8")
+  "Property \"*\" not found on type \"*\"=5")
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target vorrald_app_qmllint

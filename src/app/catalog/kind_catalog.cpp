@@ -46,32 +46,20 @@ bool mentionsStrength(const Description& spans) {
     return false;
 }
 
-SpanData spanFromMap(const QVariantMap& map) {
-    if (map.contains("lineBreak")) return lineBreak();
-    if (map.contains("strength") && !map.contains("effect")) return strengthSpan();
-    if (map.contains("effect")) {
-        const EffectData* effect = findEffect(map.value("effect").toString());
-        if (!effect) return text(map.value("effect").toString().toStdString());
-        std::optional<int> strength;
-        if (map.contains("strength")) strength = map.value("strength").toInt();
-        return effectSpan(*effect, strength);
-    }
-    if (map.contains("piece")) {
-        const PlayerPieceData* piece = findPiece(map.value("piece").toString());
-        if (!piece) return text(map.value("piece").toString().toStdString());
-        return pieceSpan(*piece);
-    }
-    return TextSpanData{map.value("text").toString().toStdString(), map.value("emphasized").toBool()};
-}
-
 }  // namespace
+
+KindCatalog::KindCatalog(QObject* parent) : QObject(parent) {
+    // Views that hand a description on as a plain value (a map's, a model role's) give the
+    // engine's; the first catalogue teaches Qt to make the view of it.
+    static const bool converts =
+        QMetaType::registerConverter<Description, DescriptionView>([](const Description& spans) { return DescriptionView{spans}; });
+    Q_UNUSED(converts);
+}
 
 KindIcon KindCatalog::iconOf(Glyph glyph) {
     const char32_t codePoint = glyph.codePoint;
     return {QString::fromUcs4(&codePoint, 1), IconSet(int(glyph.set))};
 }
-
-QVariant KindCatalog::icon(Glyph glyph) { return QVariant::fromValue(iconOf(glyph)); }
 
 bool KindCatalog::drawsIconNatively(IconSet set, const QString& text) const {
     const QList<uint> codePoints = text.toUcs4();
@@ -86,27 +74,23 @@ EffectKind KindCatalog::effectOf(const EffectData& effect) {
             .icon = iconOf(effect.icon),
             .targetsAllies = effect.targetsAllies,
             .targetsEnemies = effect.targetsEnemies,
-            .description = effect.description,
+            .description = {effect.description},
             .hasStrength = mentionsStrength(effect.description),
             .isPersistent = effect.isPersistent,
             .doesNotStack = effect.isPersistent && effect.mergeType != EffectMergeType::stack};
 }
 
 
-namespace {
-
-std::optional<KindBadge> badgeOf(const PieceGraphic& graphic) {
+KindBadge KindCatalog::badgeOf(const PieceGraphic& graphic) {
     const auto& badge = graphic.badge;
-    if (!badge) return std::nullopt;
-    return KindBadge{KindCatalog::iconOf(badge->glyph), colorOf(badge->color), badge->size,
-                     colorOf(badge->shadowColor), QPointF(badge->shadowOffset.x, badge->shadowOffset.y), badge->top};
-}
-
-}  // namespace
-
-QVariant KindCatalog::badgeView(const PieceGraphic& graphic) {
-    const std::optional<KindBadge> badge = badgeOf(graphic);
-    return badge ? QVariant::fromValue(*badge) : QVariant::fromValue(nullptr);
+    if (!badge) return {};
+    return {.valid = true,
+            .icon = iconOf(badge->glyph),
+            .color = colorOf(badge->color),
+            .size = badge->size,
+            .shadowColor = colorOf(badge->shadowColor),
+            .shadowOffset = QPointF(badge->shadowOffset.x, badge->shadowOffset.y),
+            .top = badge->top};
 }
 
 PieceKind KindCatalog::pieceKindOf(const PieceData& kind) {
@@ -125,21 +109,17 @@ PieceKind KindCatalog::pieceKindOf(const PieceData& kind) {
     view.hp = view.maxHp = kind.maxHp;
     view.summary = QString::fromStdString(kind.summary);
     view.quote = QString::fromStdString(kind.quote.value_or(std::string{}));
-    view.description = kind.description;
+    view.description = {kind.description};
     view.hasDescription = !kind.description.empty();
     view.cost = player ? player->cost : -1;
     view.bounty = enemy ? enemy->bounty : -1;
     view.promotion = player ? player->promotion : nullptr;
-    for (const MoveEffect* move : kind.uniqueMoves()) view.moveEffects.push_back(QVariant::fromValue(effectOf(*move->effect)));
+    for (const MoveEffect* move : kind.uniqueMoves()) view.moveEffects.push_back(effectOf(*move->effect));
     return view;
 }
 
 
-QVariant PieceKind::badgeValue() const { return badge ? QVariant::fromValue(*badge) : QVariant::fromValue(nullptr); }
-
-QVariant PieceKind::promotionValue() const {
-    return promotion ? QVariant::fromValue(KindCatalog::pieceKindOf(*promotion)) : QVariant::fromValue(nullptr);
-}
+PieceKind PieceKind::promotionKind() const { return promotion ? KindCatalog::pieceKindOf(*promotion) : PieceKind{}; }
 
 KindRank KindCatalog::rankView(int rank) {
     static const char* const letters[] = {"C", "B", "A", "S"};
@@ -150,11 +130,8 @@ KindRank KindCatalog::rankView(int rank) {
 
 KindRank KindCatalog::rank(int rank) const { return rankView(rank); }
 
-QVariantList KindCatalog::hpPipsOf(int hp, int maxHp, int shield) {
-    QVariantList pips;
-    for (int i = 1; i <= maxHp + shield; ++i)
-        pips.push_back(int(i <= hp ? Pip::NormalPip : i <= maxHp ? Pip::EmptyPip : Pip::ShieldPip));
-    return pips;
+KindCatalog::Pip KindCatalog::pipOf(int index, int hp, int maxHp) {
+    return index < hp ? Pip::NormalPip : index < maxHp ? Pip::EmptyPip : Pip::ShieldPip;
 }
 
 QStringList KindCatalog::effectNames() {
@@ -163,8 +140,8 @@ QStringList KindCatalog::effectNames() {
     return names;
 }
 
-QVariantList KindCatalog::playerFamilies() {
-    QVariantList families;
+QList<QStringList> KindCatalog::playerFamilies() {
+    QList<QStringList> families;
     for (const auto& family : PieceDataService::instance().playerPieceFamilies) {
         QStringList names;
         for (const PlayerPieceData* piece : family) names.push_back(QString::fromStdString(piece->name));
@@ -196,8 +173,8 @@ KindMovePattern KindCatalog::movePattern(const QString& name) const {
     for (const MovePatternBoard::Tile& tile : board.tiles) {
         PatternTile shown{tile.offset.x + board.radius, tile.offset.y + board.radius, {}};
         for (const MoveEffect* move : tile.effects)
-            shown.moves.push_back(QVariant::fromValue(MoveMark{colorOf(move->effect->color), move->strength, iconOf(move->effect->icon)}));
-        pattern.tiles.push_back(QVariant::fromValue(shown));
+            shown.moves.push_back(MoveMark{colorOf(move->effect->color), move->strength, iconOf(move->effect->icon)});
+        pattern.tiles.push_back(shown);
     }
     return pattern;
 }
@@ -217,38 +194,25 @@ PieceKind KindCatalog::pieceKind(const QString& name) const {
     return kind ? pieceKindOf(*kind) : PieceKind{};
 }
 
-Description KindCatalog::spansFrom(const QVariant& spans) {
-    if (spans.metaType() == QMetaType::fromType<Description>()) return spans.value<Description>();
-    Description description;
-    for (const QVariant& entry : spans.toList()) description.push_back(spanFromMap(entry.toMap()));
-    return description;
-}
-
-QVariantList KindCatalog::descriptionParts(const QVariant& spans) const {
-    QVariantList list;
-    for (const DescriptionPart& part : assembleDescription(spansFrom(spans))) {
+QList<DescriptionPartView> KindCatalog::descriptionParts(const DescriptionView& description) const {
+    QList<DescriptionPartView> list;
+    for (const DescriptionPart& part : assembleDescription(description.spans)) {
         DescriptionPartView view;
         view.kind = Part(int(part.kind));
         view.text = part.text;
         view.heavy = part.heavy;
         view.spaceBefore = part.spaceBefore;
         if (part.effect) view.effect = effectOf(*part.effect);
-        if (part.strength) view.strength = *part.strength;
+        view.showsStrength = part.strength.has_value();
+        view.strength = part.strength.value_or(0);
         if (part.piece) view.piece = pieceKindOf(*part.piece);
-        list.push_back(QVariant::fromValue(view));
+        list.push_back(view);
     }
     return list;
 }
 
-QString KindCatalog::descriptionText(const QVariant& spans) const {
-    return vorrald::descriptionText(assembleDescription(spansFrom(spans)));
-}
-
-QVariant KindCatalog::pawnsDescription() const {
-    return QVariant::fromValue(Description{
-        text("The primary game currency"), lineBreak(),
-        text("Pawns are gained at the start of each turn and when killing an enemy piece"), lineBreak(),
-        text("Pawns can be spent on buying pieces or upgrading the player's shop and inventory")});
+QString KindCatalog::descriptionText(const DescriptionView& description) const {
+    return vorrald::descriptionText(assembleDescription(description.spans));
 }
 
 }  // namespace vorrald

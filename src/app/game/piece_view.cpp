@@ -1,7 +1,6 @@
 #include "game/piece_view.h"
 
 #include <QColor>
-#include <QVariantList>
 #include <algorithm>
 
 #include "kinds/piece_data.h"
@@ -17,18 +16,18 @@ PieceView::PieceView(const Piece& piece) {
                                             .name = QString::fromStdString(piece.data->name),
                                             .color = QColor::fromRgba(graphic.color.value),
                                             .icon = KindCatalog::iconOf(graphic.glyph),
-                                            .badge = KindCatalog::badgeView(graphic),
+                                            .badge = KindCatalog::badgeOf(graphic),
                                             .isPlayer = player != nullptr,
                                             .isStatic = piece.data->isStatic,
                                             .rank = player ? player->rank : -1,
                                             .hp = piece.hp,
                                             .maxHp = piece.maxHp,
                                             .shield = piece.shield,
-                                            .xp = piece.xp});
+                                            .xp = piece.xp,
+                                            .lastingEffects = {}});
     for (const AppliedEffectPtr& effect : piece.effects)
-        data->effects.push_back(QVariant::fromValue(PieceEffectView{.effect = KindCatalog::effectOf(*effect->data),
-                                                                    .strength = effect->strength,
-                                                                    .persistent = effect->data->isPersistent}));
+        if (effect->data->isPersistent)
+            data->lastingEffects.push_back({.effect = KindCatalog::effectOf(*effect->data), .strength = effect->strength});
     d_ = std::move(data);
 }
 

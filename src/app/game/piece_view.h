@@ -3,8 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QColor>
-#include <QVariant>
-#include <QVariantList>
+#include <QList>
 #include <QtQml/qqmlregistration.h>
 #include <string>
 #include <memory>
@@ -17,26 +16,24 @@
 
 namespace vorrald {
 
-// One effect on a piece as its chips show it: the effect, its strength and whether it lasts (a
-// passing one is not shown).
+// One lasting effect on a piece as its chips show it: the effect and its strength.
 struct PieceEffectView {
     Q_GADGET
     QML_VALUE_TYPE(pieceEffect)
     Q_PROPERTY(vorrald::EffectKind effect MEMBER effect CONSTANT)
     Q_PROPERTY(int strength MEMBER strength CONSTANT)
-    Q_PROPERTY(bool persistent MEMBER persistent CONSTANT)
 
 public:
     EffectKind effect;
     int strength = 0;
-    bool persistent = false;
+    bool operator==(const PieceEffectView&) const = default;
 };
 
 // A piece instance as the piece views draw it, keyed by its id: its graphic (color, icon and badge,
 // under the names a catalogue's kind has them), name, side, rank (-1 for enemies), hit points,
-// shield, experience and effects. The empty view (no id) stands for no piece. A view is made once per state of its
-// piece and then shared: two views are equal when they are the same making, so that a list model
-// compares an unchanged piece at once.
+// shield, experience and lasting effects. The empty view (no id) stands for no piece. A view is
+// made once per state of its piece and then shared: two views are equal when they are the same
+// making, so that a list model compares an unchanged piece at once.
 class PieceView {
     Q_GADGET
     QML_VALUE_TYPE(pieceView)
@@ -44,8 +41,8 @@ class PieceView {
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QColor color READ color CONSTANT)
     Q_PROPERTY(vorrald::KindIcon icon READ icon CONSTANT)
-    // A `kindBadge`, or nothing when the kind has none.
-    Q_PROPERTY(QVariant badge READ badge CONSTANT)
+    // An invalid badge when the kind has none.
+    Q_PROPERTY(vorrald::KindBadge badge READ badge CONSTANT)
     Q_PROPERTY(bool isPlayer READ isPlayer CONSTANT)
     Q_PROPERTY(bool isStatic READ isStatic CONSTANT)
     Q_PROPERTY(int rank READ rank CONSTANT)
@@ -53,8 +50,8 @@ class PieceView {
     Q_PROPERTY(int maxHp READ maxHp CONSTANT)
     Q_PROPERTY(int shield READ shield CONSTANT)
     Q_PROPERTY(int xp READ xp CONSTANT)
-    // `pieceEffect` values, in the piece's order.
-    Q_PROPERTY(QVariantList effects READ effects CONSTANT)
+    // In the piece's order; a passing effect is not shown.
+    Q_PROPERTY(QList<vorrald::PieceEffectView> lastingEffects READ lastingEffects CONSTANT)
 
 public:
     PieceView() = default;
@@ -65,7 +62,7 @@ public:
     QString name() const { return d_ ? d_->name : QString(); }
     QColor color() const { return d_ ? d_->color : QColor(); }
     KindIcon icon() const { return d_ ? d_->icon : KindIcon(); }
-    QVariant badge() const { return d_ ? d_->badge : QVariant(); }
+    KindBadge badge() const { return d_ ? d_->badge : KindBadge(); }
     bool isPlayer() const { return d_ && d_->isPlayer; }
     bool isStatic() const { return d_ && d_->isStatic; }
     int rank() const { return d_ ? d_->rank : -1; }
@@ -73,7 +70,7 @@ public:
     int maxHp() const { return d_ ? d_->maxHp : 0; }
     int shield() const { return d_ ? d_->shield : 0; }
     int xp() const { return d_ ? d_->xp : 0; }
-    QVariantList effects() const { return d_ ? d_->effects : QVariantList(); }
+    QList<PieceEffectView> lastingEffects() const { return d_ ? d_->lastingEffects : QList<PieceEffectView>(); }
 
     bool operator==(const PieceView& other) const { return d_ == other.d_; }
 
@@ -82,10 +79,10 @@ private:
         QString id, name;
         QColor color;
         KindIcon icon;
-        QVariant badge;
+        KindBadge badge;
         bool isPlayer = false, isStatic = false;
         int rank = -1, hp = 0, maxHp = 0, shield = 0, xp = 0;
-        QVariantList effects;
+        QList<PieceEffectView> lastingEffects;
     };
     std::shared_ptr<const Data> d_;
 };
@@ -95,7 +92,7 @@ QString pieceHealthText(const Piece& piece);
 
 // The views of the pieces on screen, each built again only when something it shows changed: a
 // round notifies hundreds of times a turn and most pieces stay as they were. An unchanged view is
-// the same shared map, which the models compare at once.
+// the same shared view, which the models compare at once.
 class PieceViews {
 public:
     struct View {

@@ -137,9 +137,9 @@ void RoundBoard::syncTiles(const GameProvider& game, const GameFocusProvider& fo
         for (const Move& move : activeMoves) {
             if (move.coord != c) continue;
             if (row.moves.isEmpty()) row.pulse = move.targetType == MoveTargetType::valid;
-            row.moves.push_back(QVariant::fromValue(MoveMark{.color = moveColor(move),
-                                                             .strength = move.moveEffect->strength,
-                                                             .icon = KindCatalog::iconOf(move.moveEffect->effect->icon)}));
+            row.moves.push_back(MoveMark{.color = moveColor(move),
+                                         .strength = move.moveEffect->strength,
+                                         .icon = KindCatalog::iconOf(move.moveEffect->effect->icon)});
         }
         if (const BoardPiece* standing = board.pieceAt(c)) {
             const PieceViews::View& view = views.of(*standing);

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPoint>
-#include <QVariantList>
+#include <QList>
 #include <QtQml/qqmlregistration.h>
 #include <cstdint>
 #include <optional>
@@ -35,8 +35,8 @@ struct TileRow {
     int corners = 0;
     bool placement = false, kingTarget = false;
     QString pieceId{};
-    // The moves that reach it, as `MoveMark` values (grey where one cannot be used).
-    QVariantList moves{};
+    // The moves that reach it (grey where one cannot be used).
+    QList<MoveMark> moves{};
     bool pulse = false;
     QString name{};
 };

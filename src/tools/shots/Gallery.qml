@@ -1,5 +1,6 @@
 import QtQuick
 import Vorrald
+import VorraldShots
 
 // Every shared control in each of its looks, for the screenshot tool only. The tool hovers and
 // presses the controls of the "hovered" and "pressed" columns through their button states.
@@ -120,8 +121,7 @@ Window {
             }
             RichDescription {
                 width: 900
-                spans: [{ text: "Deals" }, { effect: "Damage", strength: 2 }, { text: "to the" }, { piece: "Rook" },
-                        { lineBreak: true }, { text: "Strength is", emphasized: true }, { strength: true }]
+                spans: PieceMaker.sampleDescription()
             }
         }
     }

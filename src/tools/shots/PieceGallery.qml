@@ -136,7 +136,7 @@ Window {
                     width: 520
                     PieceDetail {
                         width: 520 - 32
-                        pieceData: KindCatalog.pieceKind("Castle")
+                        kind: KindCatalog.pieceKind("Castle")
                         piece: window.hurt
                     }
                 }
@@ -144,7 +144,7 @@ Window {
                     width: 560
                     PieceDetail {
                         width: 560 - 32
-                        pieceData: KindCatalog.pieceKind("False King")
+                        kind: KindCatalog.pieceKind("False King")
                         showDescription: true
                     }
                 }
@@ -155,7 +155,7 @@ Window {
                     width: 520
                     PieceDetail {
                         width: 520 - 32
-                        pieceData: KindCatalog.pieceKind("King")
+                        kind: KindCatalog.pieceKind("King")
                         showDescription: true
                     }
                 }
@@ -163,7 +163,7 @@ Window {
                     width: 560
                     PieceDetail {
                         width: 560 - 32
-                        pieceData: KindCatalog.pieceKind("Flag")
+                        kind: KindCatalog.pieceKind("Flag")
                         showDescription: true
                     }
                 }

@@ -447,8 +447,6 @@ bool shootControls(AudioService& audio, Scheduler& scheduler, Logger& logger, co
 
 // The piece views: pieces on tiles in their states, and detail panels.
 bool shootPieces(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options) {
-    PieceMaker maker;
-    qmlRegisterSingletonInstance("VorraldShots", 1, 0, "PieceMaker", &maker);
     GalleryRun gallery(audio, scheduler, logger, options, QStringLiteral("qrc:/shots/PieceGallery.qml"));
     QQuickWindow* window = gallery.window();
     if (!window) return false;
@@ -1103,6 +1101,9 @@ int main(int argc, char* argv[]) {
     SilentAudioPlayerFactory players;
     AudioService audio(players, logger);
     startDetached(audio.initialize(), logger, "vorrald-shots");
+    // The galleries' pieces and sample paragraph: one maker for each gallery's engine.
+    qmlRegisterSingletonType<PieceMaker>("VorraldShots", 1, 0, "PieceMaker",
+                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return new PieceMaker; });
 
     if (benchmark && !bench.continued.isEmpty())
         return benchContinue(audio, scheduler, logger, options, bench.continued) ? 0 : 1;

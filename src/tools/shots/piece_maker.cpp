@@ -2,6 +2,7 @@
 
 #include "content/effects.h"
 #include "content/piece_data_service.h"
+#include "content/player_family_pieces.h"
 #include "model/applied_effect.h"
 #include "model/piece.h"
 
@@ -26,6 +27,11 @@ const EffectData* effectNamed(const QString& name) {
 }
 
 }  // namespace
+
+DescriptionView PieceMaker::sampleDescription() const {
+    return {{text("Deals"), effectSpan(kind<InstantDamageEffectData>(), 2), text("to the"),
+             pieceSpan(kind<PlayerRook1PieceData>()), lineBreak(), emphasized("Strength is"), strengthSpan()}};
+}
 
 PieceView PieceMaker::piece(const QString& kind, const QVariantMap& state) const {
     const PieceData* data = kindNamed(kind);

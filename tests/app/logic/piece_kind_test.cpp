@@ -8,9 +8,9 @@ using namespace vorrald;
 
 namespace {
 
-QStringList namesOf(const QVariantList& effects) {
+QStringList namesOf(const QList<EffectKind>& effects) {
     QStringList names;
-    for (const QVariant& effect : effects) names << effect.value<EffectKind>().name;
+    for (const EffectKind& effect : effects) names << effect.name;
     return names;
 }
 
@@ -55,8 +55,8 @@ private Q_SLOTS:
         QCOMPARE(kind.rank, rank);
         QCOMPARE(kind.cost, cost);
         QCOMPARE(kind.bounty, bounty);
-        QCOMPARE(kind.promotionValue().value<PieceKind>().name, promotion);
-        QCOMPARE(kind.promotionValue().isNull(), promotion.isEmpty());
+        QCOMPARE(kind.promotionKind().name, promotion);
+        QCOMPARE(kind.promotionKind().valid, !promotion.isEmpty());
         QCOMPARE(namesOf(kind.moveEffects), moveEffects);
         QCOMPARE(kind.color, QColor(isPlayer ? 0xFF2A2A2A : 0xFFFF4F4F));
         // Shown as a fresh piece of its kind.
@@ -66,12 +66,13 @@ private Q_SLOTS:
 
     void onlyTheBossWearsABadge() {
         KindCatalog catalog;
-        const KindBadge boss = catalog.pieceKind("False King").badgeValue().value<KindBadge>();
+        const KindBadge boss = catalog.pieceKind("False King").badge;
+        QVERIFY(boss.valid);
         QCOMPARE(boss.size, 10);
         QCOMPARE(boss.top, 6);
         QVERIFY(!boss.icon.text.isEmpty());
-        QVERIFY(catalog.pieceKind("Frog").badgeValue().isNull());
-        QVERIFY(catalog.pieceKind("King").badgeValue().isNull());
+        QVERIFY(!catalog.pieceKind("Frog").badge.valid);
+        QVERIFY(!catalog.pieceKind("King").badge.valid);
     }
 
     void unknownNamesAreInvalid() {
@@ -107,10 +108,10 @@ private Q_SLOTS:
         QFETCH(int, shield);
         QFETCH(QString, pips);
         QString shown;
-        for (const QVariant& pip : KindCatalog::hpPipsOf(hp, maxHp, shield))
-            shown += KindCatalog::Pip(pip.toInt()) == KindCatalog::Pip::NormalPip ? 'N'
-                     : KindCatalog::Pip(pip.toInt()) == KindCatalog::Pip::EmptyPip ? 'E'
-                                                                                    : 'S';
+        for (int i = 0; i < maxHp + shield; ++i) {
+            const KindCatalog::Pip pip = KindCatalog::pipOf(i, hp, maxHp);
+            shown += pip == KindCatalog::Pip::NormalPip ? 'N' : pip == KindCatalog::Pip::EmptyPip ? 'E' : 'S';
+        }
         QCOMPARE(shown, pips);
     }
 

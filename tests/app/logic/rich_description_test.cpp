@@ -58,6 +58,21 @@ private Q_SLOTS:
         QCOMPARE(heavyWords, (QStringList{"bold", "words", "X"}));
         QCOMPARE(lightWords, (QStringList{"plain", "."}));
     }
+
+    // The catalogue's parts tell an effect given no strength from one of strength 0; a description
+    // handed on as the engine's (a record's, a turn's) reaches them as the view it converts to.
+    void catalogPartsOfAPlainDescription() {
+        KindCatalog catalog;
+        const QVariant plain = QVariant::fromValue(Description{effectSpan(someEffect(), 0), effectSpan(someEffect())});
+        QVERIFY(plain.canConvert<DescriptionView>());
+        const QList<DescriptionPartView> parts = catalog.descriptionParts(plain.value<DescriptionView>());
+        QCOMPARE(parts.size(), 3);  // the two chips and the full stop
+        QCOMPARE(parts[0].kindNumber(), int(KindCatalog::Part::EffectPart));
+        QCOMPARE(parts[0].effect.name, nameOf(someEffect()));
+        QVERIFY(parts[0].showsStrength);
+        QCOMPARE(parts[0].strength, 0);
+        QVERIFY(!parts[1].showsStrength);
+    }
 };
 
 VORRALD_TEST_CASE(RichDescriptionTest)

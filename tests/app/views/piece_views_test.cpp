@@ -39,7 +39,7 @@ import QtQuick
 import Vorrald
 PieceDetail {
     width: 520
-    pieceData: KindCatalog.pieceKind("%1")
+    kind: KindCatalog.pieceKind("%1")
     showDescription: true
 }
 )")
@@ -74,9 +74,8 @@ QStringList chipsIn(QQuickItem* scope) {
     walk(scope);
     QStringList chips;
     for (QQuickItem* chip : all) {
-        const QVariant strength = chip->property("strength");
         const QString name = chip->property("effect").value<EffectKind>().name;
-        chips << (strength.isValid() && !strength.isNull() ? QString::number(strength.toInt()) + ' ' + name : name);
+        chips << (chip->property("showStrength").toBool() ? chip->property("strength").toString() + ' ' + name : name);
     }
     return chips;
 }

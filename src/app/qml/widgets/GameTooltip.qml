@@ -5,7 +5,8 @@ import Vorrald
 // the category in grey at the right) above the content, which is laid out top to bottom.
 Surface {
     id: tooltip
-    property var titleIcon: null
+    // None when its text is empty.
+    property kindIcon titleIcon
     property string titleText
     property color titleColor: Theme.ink
     property string category
@@ -24,7 +25,7 @@ Surface {
             Row {
                 id: titleRow
                 spacing: 6
-                TextIcon { anchors.verticalCenter: parent.verticalCenter; icon: tooltip.titleIcon; color: tooltip.titleColor; visible: tooltip.titleIcon !== null }
+                TextIcon { anchors.verticalCenter: parent.verticalCenter; icon: tooltip.titleIcon; color: tooltip.titleColor; visible: tooltip.titleIcon.text !== "" }
                 GameText { text: tooltip.titleText; color: tooltip.titleColor; font.weight: Font.Bold }
             }
             GameText {

@@ -6,7 +6,7 @@ import Vorrald
 // paragraph itself is assembled in C++ (KindCatalog.descriptionParts).
 ParagraphLayout {
     id: paragraph
-    property var spans: []
+    property description spans
     property real fontSize: Theme.textSize
     property int fontWeight: Theme.textWeight
     property color textColor: Theme.ink
@@ -29,13 +29,13 @@ ParagraphLayout {
         // Chips are loaded by URL: their tooltips hold rich descriptions in turn, and QML refuses
         // types that name each other.
         delegate: Loader {
-            required property var modelData
+            required property descriptionPart modelData
             readonly property bool spaceBefore: modelData.spaceBefore
             readonly property bool lineBreak: modelData.kind === KindCatalog.LineBreakPart || modelData.kind === KindCatalog.NewLinePart
             Component.onCompleted: {
                 if (modelData.kind === KindCatalog.EffectPart)
                     setSource(Qt.resolvedUrl("chips/EffectChip.qml"), { effect: modelData.effect, strength: modelData.strength,
-                              showName: true, fontSize: paragraph.fontSize, fontWeight: paragraph.fontWeight })
+                              showStrength: modelData.showsStrength, showName: true, fontSize: paragraph.fontSize, fontWeight: paragraph.fontWeight })
                 else if (modelData.kind === KindCatalog.PiecePart)
                     setSource(Qt.resolvedUrl("chips/PieceChip.qml"), { piece: modelData.piece, fontSize: paragraph.fontSize,
                               fontWeight: paragraph.fontWeight })
@@ -49,22 +49,22 @@ ParagraphLayout {
     Component {
         id: wordPart
         GameText {
-            property var part
-            text: part ? part.text : ""
+            property descriptionPart part
+            text: part.text
             color: paragraph.textColor
             font.pixelSize: paragraph.fontSize
-            font.weight: part && part.heavy ? Theme.heaviest : paragraph.fontWeight
+            font.weight: part.heavy ? Theme.heaviest : paragraph.fontWeight
         }
     }
     Component {
         id: newLinePart
-        Item { property var part }
+        Item { property descriptionPart part }
     }
     Component {
         id: gapPart
         // The empty line after a sentence, as tall as the font.
         Item {
-            property var part
+            property descriptionPart part
             height: paragraph.fontSize
         }
     }

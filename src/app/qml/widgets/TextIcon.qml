@@ -4,9 +4,9 @@ import Vorrald
 // An icon as a one-character text in its icon font, so it sits in a line of text and takes text
 // styles. `icon` is a kindIcon, as the catalogue gives it, or set `glyph` and `set` directly.
 Text {
-    property var icon: null
-    property string glyph: icon ? icon.text : ""
-    property int set: icon ? icon.set : KindCatalog.Solid
+    property kindIcon icon
+    property string glyph: icon.text
+    property int set: icon.set
     property real size: Theme.textSize
 
     text: glyph

@@ -74,7 +74,7 @@ GameMenuScaffold {
                                 width: parent.width
                                 y: 10
                                 height: implicitHeight
-                                pieceData: KindCatalog.pieceKind(screen.selectedName)
+                                kind: KindCatalog.pieceKind(screen.selectedName)
                                 showDescription: true
                             }
                         }

@@ -175,7 +175,7 @@ Item {
                     id: targetCell
                     required property int coordX
                     required property int coordY
-                    required property var moves
+                    required property list<moveMark> moves
                     required property bool pulse
                     required property string pieceId
                     x: (coordX - panel.centerX) * panel.tileSize

@@ -6,7 +6,7 @@ import Vorrald
 // move's strength and icon in the middle.
 Item {
     id: foreground
-    property var moves: []
+    property list<moveMark> moves
     property bool pulse: false
     // How large one unit shows, zoom included: the labels hide when their text would show under
     // `Theme.legibleText` units high.
@@ -23,7 +23,7 @@ Item {
     Behavior on scale { NumberAnimation { duration: 200; easing.type: foreground.shown ? Easing.OutCubic : Easing.InCubic } }
 
     // The last moves shown, kept while the tile fades out.
-    property var drawn: []
+    property list<moveMark> drawn
     onMovesChanged: if (moves.length > 0) drawn = moves
 
     Rectangle {
@@ -34,13 +34,13 @@ Item {
         id: bands
         anchors.fill: parent
         opacity: 0.45
-        property var colours: foreground.drawn.map(move => move.color)
-        onColoursChanged: requestPaint()
+        property list<moveMark> moves: foreground.drawn
+        onMovesChanged: requestPaint()
         onPaint: {
             const ctx = getContext("2d")
             const s = width
             ctx.reset()
-            const n = colours.length
+            const n = moves.length
             for (let i = 0; i < n; ++i) {
                 // The band between the diagonals x + y = 2s i / n and x + y = 2s (i + 1) / n.
                 const a = 2 * s * i / n, b = 2 * s * (i + 1) / n
@@ -52,7 +52,7 @@ Item {
                 ctx.lineTo(Math.min(b, s), Math.max(0, b - s))
                 if (a < s && b > s) ctx.lineTo(s, 0)
                 ctx.closePath()
-                ctx.fillStyle = colours[i]
+                ctx.fillStyle = moves[i].color
                 ctx.fill()
             }
         }
@@ -78,24 +78,27 @@ Item {
             model: foreground.drawn
             ComplexShadow {
                 id: label
-                required property var modelData
+                required property moveMark modelData
                 anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                 color: "white"
                 foreground: label.modelData.color
                 content: Component {
                     Row {
+                        id: mark
                         property color foreground
+                        // The labels read their move from here: one reach outside the component.
+                        readonly property moveMark move: label.modelData
                         spacing: 2
                         GameText {
-                            visible: label.modelData.strength !== 0
-                            text: label.modelData.strength
+                            visible: mark.move.strength !== 0
+                            text: mark.move.strength
                             color: parent.foreground
                             font.weight: Theme.heaviest
                             font.pixelSize: 20
                         }
                         TextIcon {
                             anchors.verticalCenter: parent.verticalCenter
-                            icon: label.modelData.icon
+                            icon: mark.move.icon
                             color: parent.foreground
                             size: 20
                         }

@@ -6,7 +6,7 @@ import Vorrald
 LabeledSurface {
     id: section
     // The tooltip's sentences, one per line.
-    property var explanation: []
+    property list<string> explanation
     default property alias items: flow.data
 
     padding: Environment.isDesktop ? 20 : 14

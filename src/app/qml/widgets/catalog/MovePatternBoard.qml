@@ -10,6 +10,7 @@ Item {
     property string kindName
 
     readonly property kindMovePattern pattern: KindCatalog.movePattern(kindName)
+    readonly property pieceKind kind: KindCatalog.pieceKind(kindName)
     readonly property int radius: pattern.radius || 3
     readonly property int side: 2 * radius + 1
     readonly property real tileSize: 72
@@ -44,7 +45,9 @@ Item {
             y: x
             width: board.tileSize - 16
             height: width
-            view: KindCatalog.pieceKind(board.kindName)
+            color: board.kind.color
+            icon: board.kind.icon
+            badge: board.kind.badge
         }
         Repeater {
             model: board.pattern.tiles

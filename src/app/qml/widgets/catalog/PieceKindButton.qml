@@ -21,9 +21,12 @@ GameSurfaceButton {
     content: Component {
         PieceGraphic {
             property color foreground
+            readonly property pieceKind kind: button.kind
             implicitWidth: Environment.isDesktop ? 44 : 40
             implicitHeight: implicitWidth
-            view: button.kind
+            color: kind.color
+            icon: kind.icon
+            badge: kind.badge
         }
     }
 }

@@ -5,7 +5,7 @@ import Vorrald
 // A list of kinds as buttons, in the catalogue's order.
 CatalogSection {
     id: catalog
-    property var kindNames: []
+    property list<string> kindNames
     property string selectedName
     signal chosen(string kindName)
 

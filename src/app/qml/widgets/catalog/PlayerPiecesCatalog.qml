@@ -17,7 +17,7 @@ CatalogSection {
         model: KindCatalog.playerFamilies
         Item {
             id: family
-            required property var modelData
+            required property list<string> modelData
             implicitWidth: ranks.implicitWidth
             readonly property bool spaceBefore: true
             implicitHeight: ranks.implicitHeight + 8

@@ -1,25 +1,26 @@
 import QtQuick
 import Vorrald
 
-// An effect: its strength in bold (when given), its icon and, with `showName`, its name, in the
-// effect's colour. The tooltip says whom it targets, what it does and how it stacks.
+// An effect: with `showStrength`, its strength in bold, its icon and, with `showName`, its name, in
+// the effect's colour. The tooltip says whom it targets, what it does and how it stacks.
 GameChip {
     id: chip
     // The effect as the catalogue gives it (KindCatalog.effect(name)).
-    property var effect: ({})
-    property var strength: undefined
+    property effectKind effect
+    property int strength: 0
+    property bool showStrength: false
     property bool showName: false
     property int fontWeight: Theme.textWeight
 
-    color: effect.color !== undefined ? effect.color : Theme.ink
+    color: effect.valid ? effect.color : Theme.ink
 
     content: Component {
         Row {
             property color foreground: chip.color
             spacing: 4
             GameText {
-                visible: chip.strength !== undefined
-                text: chip.strength !== undefined ? chip.strength : ""
+                visible: chip.showStrength
+                text: chip.showStrength ? chip.strength : ""
                 color: parent.foreground
                 font.pixelSize: chip.fontSize
                 font.weight: Theme.heaviest
@@ -32,7 +33,7 @@ GameChip {
             }
             GameText {
                 visible: chip.showName
-                text: chip.effect.name || ""
+                text: chip.effect.name
                 color: parent.foreground
                 font.pixelSize: chip.fontSize
                 font.weight: chip.fontWeight
@@ -54,7 +55,7 @@ GameChip {
                 Row {
                     visible: chip.effect.targetsAllies
                     GameText { text: "Allies"; color: Theme.accent }
-                    GameText { visible: chip.effect.targetsEnemies === true; text: "," }
+                    GameText { visible: chip.effect.targetsEnemies; text: "," }
                 }
                 TextIcon { visible: chip.effect.targetsEnemies; glyph: "\uf54c"; color: Theme.enemy }
                 GameText { visible: chip.effect.targetsEnemies; text: "Enemies"; color: Theme.enemy }
@@ -66,13 +67,13 @@ GameChip {
                 spans: chip.effect.description
             }
             GameText {
-                visible: chip.effect.hasStrength === true
+                visible: chip.effect.hasStrength
                 text: "*X = Effect strength"
                 color: Theme.dim
                 font.pixelSize: 14
             }
             GameText {
-                visible: chip.effect.doesNotStack === true
+                visible: chip.effect.doesNotStack
                 text: "*Does not stack"
                 color: Theme.dim
                 font.pixelSize: 14

@@ -18,7 +18,7 @@ GameChip {
 
     tooltip: Component {
         GameTooltip {
-            titleIcon: ({ text: "\uf443", set: KindCatalog.Solid })
+            titleIcon: KindCatalog.pawnsIcon
             titleText: "Pawns"
             titleColor: Theme.pawn
             category: "Currency"

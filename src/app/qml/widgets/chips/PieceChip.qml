@@ -5,7 +5,7 @@ import Vorrald
 GameChip {
     id: chip
     // The piece kind as the catalogue gives it (KindCatalog.piece(name)).
-    property var piece: ({})
+    property pieceKind piece
     property int fontWeight: Theme.textWeight
     color: Theme.ink
 
@@ -20,7 +20,7 @@ GameChip {
                 size: chip.fontSize
             }
             GameText {
-                text: chip.piece.name || ""
+                text: chip.piece.name
                 color: parent.foreground
                 font.pixelSize: chip.fontSize
                 font.weight: chip.fontWeight
@@ -37,10 +37,10 @@ GameChip {
             GameText {
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: chip.piece.summary || ""
+                text: chip.piece.summary
             }
             RichDescription {
-                visible: chip.piece.hasDescription === true
+                visible: chip.piece.hasDescription
                 width: parent.width
                 spans: chip.piece.description
             }

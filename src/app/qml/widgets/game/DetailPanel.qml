@@ -28,7 +28,7 @@ Item {
                 PieceDetail {
                     objectName: "pieceDetail"
                     width: parent.width
-                    pieceData: panel.selection.kind
+                    kind: panel.selection.kind
                     piece: panel.selection.piece
                     showDescription: false
                 }

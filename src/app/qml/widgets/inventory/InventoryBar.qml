@@ -16,9 +16,7 @@ LabeledSurface {
             titleText: "Inventory"
             RichDescription {
                 width: parent.width
-                spans: [{ text: "Bought pieces can be temporarily stored in the inventory" }, { lineBreak: true },
-                        { text: "Pieces can only be merged inside the inventory" }, { lineBreak: true },
-                        { text: "Inventory size can be increased through upgrades" }]
+                spans: KindCatalog.inventoryDescription
             }
         }
     }

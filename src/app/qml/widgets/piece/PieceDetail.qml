@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vorrald
 
@@ -6,19 +7,17 @@ import Vorrald
 // promotes to and applies with its moves. Stretches to its width.
 Item {
     id: detail
-    // The kind detail, as KindCatalog.pieceKind gives it.
-    property var pieceData: ({})
+    // The kind, as KindCatalog.pieceKind gives it.
+    property pieceKind kind
     // A piece of that kind, or an empty view to show the kind alone.
     property pieceView piece
     readonly property bool hasPiece: piece.id !== ""
     property bool showDescription: false
 
-    readonly property var kind: pieceData || ({})
-    readonly property bool isPlayer: kind.isPlayer === true
-    readonly property int hp: hasPiece ? piece.hp : kind.maxHp || 0
-    readonly property int maxHp: hasPiece ? piece.maxHp : kind.maxHp || 0
-    readonly property var lastingEffects: hasPiece ? piece.effects.filter(entry => entry.persistent === true) : []
-    readonly property var moveEffects: kind.moveEffects || []
+    readonly property bool isPlayer: kind.isPlayer
+    readonly property int hp: hasPiece ? piece.hp : kind.maxHp
+    readonly property int maxHp: hasPiece ? piece.maxHp : kind.maxHp
+    readonly property list<effectKind> moveEffects: kind.moveEffects
 
     implicitWidth: 420
     implicitHeight: column.implicitHeight
@@ -43,13 +42,15 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 52
                     height: 52
-                    view: detail.kind
+                    color: detail.kind.color
+                    icon: detail.kind.icon
+                    badge: detail.kind.badge
                 }
                 Column {
                     spacing: 2
                     GameText {
                         objectName: "pieceName"
-                        text: detail.kind.name || ""
+                        text: detail.kind.name
                         color: detail.isPlayer ? Theme.ink : Theme.enemy
                         font.pixelSize: 26
                         font.weight: Font.Bold
@@ -104,15 +105,16 @@ Item {
 
         Flow {
             objectName: "lastingEffects"
-            visible: detail.lastingEffects.length > 0
+            visible: detail.piece.lastingEffects.length > 0
             width: detail.width
             spacing: 6
             Repeater {
-                model: detail.lastingEffects
+                model: detail.piece.lastingEffects
                 EffectChip {
-                    required property var modelData
+                    required property pieceEffect modelData
                     effect: modelData.effect
                     strength: modelData.strength
+                    showStrength: true
                 }
             }
         }
@@ -125,13 +127,13 @@ Item {
             textFormat: Text.StyledText
             font.weight: Theme.textWeight
             text: (detail.kind.isStatic ? "<b><font color=\"" + Theme.dim + "\">[Static Piece] </font></b>" : "")
-                  + detail.escaped(detail.kind.summary || "")
+                  + detail.escaped(detail.kind.summary)
                   + (detail.kind.quote ? "<br><font color=\"" + Theme.dim + "\">\"" + detail.escaped(detail.kind.quote) + "\"</font>" : "")
         }
 
         Column {
             objectName: "specialTraits"
-            visible: detail.kind.hasDescription === true
+            visible: detail.kind.hasDescription
             width: detail.width
             spacing: 6
             GameHorizontalDivider {
@@ -153,7 +155,7 @@ Item {
             }
             RichDescription {
                 width: parent.width
-                spans: detail.kind.description || []
+                spans: detail.kind.description
             }
         }
 
@@ -172,21 +174,21 @@ Item {
                 visible: detail.isPlayer && detail.kind.cost >= 1
                 spacing: 6
                 GameText { anchors.verticalCenter: parent.verticalCenter; text: "Cost:" }
-                PawnsChip { pawns: detail.kind.cost || 0 }
+                PawnsChip { pawns: detail.kind.cost }
             }
             Row {
                 objectName: "bountyFact"
-                visible: !detail.isPlayer && detail.kind.bounty !== undefined
+                visible: !detail.isPlayer
                 spacing: 6
                 GameText { anchors.verticalCenter: parent.verticalCenter; text: "Bounty:" }
-                PawnsChip { pawns: detail.kind.bounty || 0 }
+                PawnsChip { pawns: detail.kind.bounty }
             }
             Row {
                 objectName: "promotionFact"
-                visible: detail.isPlayer && !!detail.kind.promotion
+                visible: detail.isPlayer && detail.kind.promotion.valid
                 spacing: 6
                 GameText { anchors.verticalCenter: parent.verticalCenter; text: "Promotes to:" }
-                PieceChip { piece: detail.kind.promotion || ({}) }
+                PieceChip { piece: detail.kind.promotion }
             }
             // The label stays with the first chip when the row wraps.
             Row {
@@ -195,15 +197,15 @@ Item {
                 spacing: 6
                 GameText { anchors.verticalCenter: parent.verticalCenter; text: "Moves apply:" }
                 EffectChip {
-                    effect: detail.moveEffects.length > 0 ? detail.moveEffects[0] : ({})
+                    effect: detail.moveEffects.length > 0 ? detail.moveEffects[0] : KindCatalog.effect("")
                     showName: true
                 }
             }
             Repeater {
-                model: detail.moveEffects.slice(1)
+                model: Math.max(0, detail.moveEffects.length - 1)
                 EffectChip {
-                    required property var modelData
-                    effect: modelData
+                    required property int index
+                    effect: detail.moveEffects[index + 1]
                     showName: true
                 }
             }

@@ -10,7 +10,7 @@ Item {
     property int maxHp: 0
     property int shield: 0
 
-    readonly property var pips: KindCatalog.hpPips(hp, maxHp, shield)
+    readonly property int pipCount: Math.max(0, maxHp + shield)
     readonly property color shieldBlue: "#27A1DE"
 
     implicitWidth: 120
@@ -23,14 +23,14 @@ Item {
         // Counted, not listed: a hit changes what the pips show, not how many there are, and
         // keeps them rather than making them all again.
         Repeater {
-            model: bar.pips.length
+            model: bar.pipCount
             Rectangle {
                 id: pip
                 required property int index
-                readonly property int look: bar.pips[index] ?? KindCatalog.EmptyPip
+                readonly property int look: KindCatalog.pip(index, bar.hp, bar.maxHp)
                 readonly property bool thin: look === KindCatalog.EmptyPip
                 objectName: look === KindCatalog.NormalPip ? "pip-normal" : thin ? "pip-empty" : "pip-shield"
-                width: bar.pips.length > 0 ? (bar.width - row.spacing * (bar.pips.length - 1)) / bar.pips.length : 0
+                width: bar.pipCount > 0 ? (bar.width - row.spacing * (bar.pipCount - 1)) / bar.pipCount : 0
                 // A lost point is a thin bar on the row's middle line; the row keeps its height.
                 height: thin ? Math.max(1, Math.round(bar.height * 0.4)) : bar.height
                 y: (bar.height - height) / 2

@@ -10,8 +10,8 @@ Item {
     property int pluses: 0
     property real size: 18
 
-    readonly property var look: KindCatalog.rank(pieceRank.rank)
-    readonly property string letter: look.letter !== undefined ? look.letter : ""
+    readonly property kindRank look: KindCatalog.rank(pieceRank.rank)
+    readonly property string letter: look.letter
 
     // An inactive rank makes nothing: a queue item or an enemy piece carries no letters.
     property bool active: true
@@ -23,7 +23,7 @@ Item {
     ComplexShadow {
         id: shadow
         color: Theme.ink
-        foreground: pieceRank.look.color !== undefined ? pieceRank.look.color : Theme.ink
+        foreground: pieceRank.look.color
         offset: Qt.point(Math.max(1, pieceRank.size / 14), Math.max(1, pieceRank.size / 14))
         content: pieceRank.active && pieceRank.letter !== "" ? letters : null
         Component {

@@ -45,7 +45,9 @@ Item {
         duration: widget.pressed ? 25 : 100
         PieceGraphic {
             anchors.fill: parent
-            view: widget.piece
+            color: widget.piece.color
+            icon: widget.piece.icon
+            badge: widget.piece.badge
             tint: widget.tint
         }
     }
@@ -68,7 +70,7 @@ Item {
         enabled: false
         anchors.right: parent.right
         anchors.top: parent.top
-        effects: widget.piece.effects
+        effects: widget.piece.lastingEffects
         fontSize: widget.chipFontSize
         chipPadding: Math.max(1, widget.unit * 0.03)
         spacing: Math.max(1, widget.unit * 0.02)

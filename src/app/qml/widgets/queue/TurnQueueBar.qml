@@ -20,10 +20,7 @@ LabeledSurface {
                 width: parent.width
                 fontSize: 16
                 fontWeight: Font.Medium
-                spans: [{ text: "Pieces execute their moves based on their position in the queue" }, { lineBreak: true },
-                        { text: "The order of pieces can be influenced by effects such as" }, { effect: "Haste" },
-                        { text: "and" }, { effect: "Slowness" }, { lineBreak: true },
-                        { text: "Player pieces always execute their moves first" }]
+                spans: KindCatalog.queueDescription
             }
         }
     }

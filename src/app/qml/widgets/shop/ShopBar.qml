@@ -17,8 +17,7 @@ LabeledSurface {
             titleText: "Shop"
             RichDescription {
                 width: parent.width
-                spans: [{ text: "Pieces or shop rerolls can be bought using pawns during the player's turn" }, { lineBreak: true },
-                        { text: "Shop size can be increased through upgrades" }]
+                spans: KindCatalog.shopDescription
             }
         }
     }

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
-#include <algorithm>
 #include <limits>
 #include <sstream>
 
@@ -12,9 +11,8 @@
 #include "platform/freed_memory.h"
 #include "profile/game_settings.h"
 #include "providers/drag_drop_provider.h"
-#include "round/kept_round_provider.h"
 #include "round/kept_round_logs.h"
-#include "round/round_replay.h"
+#include "round/kept_round_provider.h"
 #include "util/file_io.h"
 #include "view_services.h"
 
@@ -27,10 +25,9 @@ constexpr const char* logSource = "RoundSession";
 }  // namespace
 
 RoundSession::Round::Round(const RoundServices& services, StatisticsProvider& statistics,
-                           AchievementsProvider& achievements)
-    : meta(achievements, statistics),
-      game(pace, services.logger, services.audio, meta, achievements, statistics),
-      focus(services.logger, meta, game) {}
+                           AchievementsProvider& achievements, KeptRoundProvider* kept)
+    : controller(scheduler, services.logger, services.audio, achievements, statistics, kept),
+      focus(services.logger, controller.meta(), controller.game()) {}
 
 RoundSession::RoundSession(QObject* parent) : QObject(parent) {
     board_.setPlay(*this);
@@ -47,7 +44,7 @@ void RoundSession::classBegin() {
     services_.emplace(viewServicesOf(*this).round);
     makeRound(services_->statistics, services_->achievements);
     settingsSubscription_ = Subscription::to(services_->settings, [this] {
-        round_->pace.setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));
+        round_->controller.pace().setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));
         requestRefresh();
     });
     dragConnection_ = connect(&services_->dragDrop, &DragDropProvider::changed, this, &RoundSession::requestRefresh);
@@ -57,18 +54,20 @@ void RoundSession::classBegin() {
 void RoundSession::makeRound(StatisticsProvider& statistics, AchievementsProvider& achievements) {
     subscriptions_.clear();
     events_.stop();
-    if (round_) round_->game.dispose();
-    round_ = std::make_unique<Round>(*services_, statistics, achievements);
-    events_.listen(round_->game.gameEventStream(), services_->logger);
-    waitingActions_.clear();
-    for (BaseProvider* holder : std::initializer_list<BaseProvider*>{&round_->meta, &round_->game, &round_->focus})
+    if (round_) {
+        round_->controller.stop();
+        round_->scheduler.cancelWaits();
+    }
+    // A watched round reports to records of its own and is kept nowhere.
+    const bool ownRecords = &statistics != &services_->statistics;
+    round_ =
+        std::make_unique<Round>(*services_, statistics, achievements, ownRecords ? nullptr : &services_->keptRound);
+    RoundController& controller = round_->controller;
+    events_.listen(controller.game().gameEventStream(), services_->logger);
+    for (BaseProvider* holder :
+         std::initializer_list<BaseProvider*>{&controller, &controller.meta(), &controller.game(), &round_->focus})
         subscriptions_.push_back(Subscription::to(*holder, [this] { requestRefresh(); }));
-    // Not from inside the dispatch that settles: the actions start dispatches of their own.
-    subscriptions_.push_back(Subscription::to(round_->meta, [this] {
-        if (!waitingActions_.empty() && round_->meta.state() == GameMetaState::idle)
-            QMetaObject::invokeMethod(this, &RoundSession::takeWaitingActions, Qt::QueuedConnection);
-    }));
-    round_->pace.setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));
+    controller.pace().setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));
 }
 
 const StatisticsProvider& RoundSession::statistics() const {
@@ -95,14 +94,9 @@ void RoundSession::stop() {
     settingsSubscription_.reset();
     events_.stop();
     startTimer_.stop();
-    waitingActions_.clear();
     if (!round_) return;
-    round_->game.keepWith(nullptr);
-    round_->game.dispose();
+    round_->controller.stop();
     round_->scheduler.cancelWaits();
-    round_->clock.catchUpClock().cancelWaits();
-    // A round left unfinished is kept on disk: what it counted is counted again when it is continued.
-    if (started_ && playing() && !round_->meta.finished()) services_->statistics.setRoundAside();
 }
 
 void RoundSession::leave() {
@@ -147,39 +141,25 @@ void RoundSession::startNow() {
     }
     std::optional<std::uint32_t> seed;
     if (seed_ >= 0 && seed_ <= double(std::numeric_limits<std::uint32_t>::max())) seed = static_cast<std::uint32_t>(seed_);
-    round_->game.keepWith(&services_->keptRound);
-    start(round_->game.initialize(seed));
+    start(round_->controller.play(seed));
 }
 
 void RoundSession::continueKeptRound() {
-    KeptRoundProvider& kept = services_->keptRound;
-    const ActionLog log = *kept.keptRound();
-    // The past plays on a virtual clock, without sounds, flashes or writes of the log it comes from.
+    RoundController& controller = round_->controller;
+    // The past plays without flashes.
     events_.stop();
     QElapsedTimer rebuilding;
     rebuilding.start();
-    round_->clock.setCatchingUp(true);
-    round_->game.setMuted(true);
-    try {
-        rebuildRound(round_->game, round_->clock.catchUpClock(), log, services_->logger);
-    } catch (const ReplayError& refused) {
-        round_->clock.catchUpClock().cancelWaits();
-        services_->statistics.setRoundAside();
-        kept.setAside(refused.what());
+    if (!controller.continueKept()) {
         started_ = false;
         leaveSoon();
         return;
     }
-    round_->clock.setCatchingUp(false);
-    round_->game.setMuted(false);
-    events_.listen(round_->game.gameEventStream(), services_->logger);
+    events_.listen(controller.game().gameEventStream(), services_->logger);
     services_->logger.log(LogLevel::info,
-                          "round continued at event " + std::to_string(round_->game.handledEvents()) + ", rebuilt in " +
-                              std::to_string(rebuilding.elapsed()) + " ms",
+                          "round continued at event " + std::to_string(controller.game().handledEvents()) +
+                              ", rebuilt in " + std::to_string(rebuilding.elapsed()) + " ms",
                           logSource);
-    // Its last turn may have ended it: then it is recorded now, once.
-    if (round_->meta.finished()) kept.roundEnded(round_->game.actionLog());
-    else round_->game.keepWith(&kept);
 }
 
 void RoundSession::startWatching() {
@@ -194,38 +174,7 @@ void RoundSession::startWatching() {
     }
     watchRecords_ = std::make_unique<WatchRecords>();
     makeRound(watchRecords_->statistics, watchRecords_->achievements);
-    start(watch(std::move(log)));
-}
-
-Task<void> RoundSession::watch(ActionLog log) {
-    // How long the player's actions and the planning phase show; the battle speed shortens both.
-    constexpr Duration actionPause{300};
-    constexpr Duration planningPhase{1000};
-    constexpr Duration poll{10};
-    Round& round = *round_;
-    co_await round.game.initialize(log.seed);
-    Duration planned{0};
-    for (const RoundAction& action : log.actions) {
-        // A planning action waits for its planning phase, one taken during a turn for its event.
-        while (round.game.handledEvents() < action.atEvent || round.meta.state() == GameMetaState::paused ||
-               (round.game.handledEvents() == action.atEvent && round.game.inFlight() > 0 && round.game.state().isPlanning))
-            co_await round.pace.sleep(poll);
-        if (round.meta.finished()) break;
-        if (round.game.state().isPlanning && round.game.inFlight() == 0) {
-            const Duration pause = action.kind == RoundAction::Kind::beginTurn ? std::max(planningPhase - planned, Duration{0})
-                                                                                : actionPause;
-            co_await round.pace.sleep(pause);
-            while (round.meta.state() == GameMetaState::paused) co_await round.pace.sleep(poll);
-            planned = action.kind == RoundAction::Kind::beginTurn ? Duration{0} : planned + pause;
-        }
-        try {
-            takeLoggedAction(round.game, action);
-        } catch (const std::logic_error& refused) {
-            services_->logger.log(LogLevel::warning, std::string("the watched round went otherwise: ") + refused.what(),
-                                  logSource);
-            co_return;
-        }
-    }
+    start(round_->controller.watch(std::move(log)));
 }
 
 void RoundSession::stopWatching() {
@@ -242,53 +191,24 @@ void RoundSession::start(Task<void> task) { startDetached(std::move(task), servi
 // --- Actions -------------------------------------------------------------------------------------
 
 void RoundSession::takePlanningAction(std::function<void()> action) {
-    if (round_->meta.state() == GameMetaState::idle && waitingActions_.empty()) {
-        action();
-        return;
-    }
-    waitingActions_.push_back(std::move(action));
+    round_->controller.takePlanningAction(std::move(action));
 }
 
-void RoundSession::takeWaitingActions() {
-    while (!waitingActions_.empty() && round_->meta.state() == GameMetaState::idle) {
-        const std::function<void()> action = std::move(waitingActions_.front());
-        waitingActions_.pop_front();
-        action();
-    }
-    // Refused ones changed nothing: the views show the round as it stands again.
-    requestRefresh();
-}
-
-void RoundSession::pause() {
-    if (watching() && round_->meta.state() == GameMetaState::idle) round_->meta.pause();
-    if (!planningOpen()) return;
-    takePlanningAction([this] {
-        if (round_->meta.state() == GameMetaState::idle) round_->meta.pause();
-    });
-}
+void RoundSession::pause() { round_->controller.pause(); }
 
 void RoundSession::back() {
     if (stopped_) return;
-    services_->logger.log(LogLevel::debug, toString(round_->meta.state()), logSource);
-    if (round_->meta.state() == GameMetaState::paused) round_->meta.unpause();
-    else if (round_->meta.finished()) leave();
-    else round_->meta.pause();
+    services_->logger.log(LogLevel::debug, toString(round_->controller.meta().state()), logSource);
+    if (round_->controller.back()) leave();
 }
 
-void RoundSession::resume() {
-    if (round_->meta.state() == GameMetaState::paused) round_->meta.unpause();
-}
+void RoundSession::resume() { round_->controller.resume(); }
 
-void RoundSession::abandon() {
-    if (!playing() || round_->meta.state() != GameMetaState::paused) return;
-    round_->meta.unpause();
-    round_->game.abandon();
-}
+void RoundSession::abandon() { round_->controller.abandon(); }
 
 void RoundSession::saveAndQuit() {
-    if (!playing() || round_->meta.state() != GameMetaState::paused) return;
     // Written once more now: a round that cannot be kept is not left (the failure says so).
-    if (!services_->keptRound.keep(round_->game.actionLog())) return;
+    if (!round_->controller.keep()) return;
     // Leaving sets the round's counts aside at once: the menu shows the records without it.
     leave();
 }
@@ -296,7 +216,7 @@ void RoundSession::saveAndQuit() {
 // --- What the views read -------------------------------------------------------------------------
 
 RoundSession::MetaState RoundSession::metaStateNow() const {
-    switch (round_->meta.state()) {
+    switch (round_->controller.meta().state()) {
         case GameMetaState::initializing: return MetaState::Initializing;
         case GameMetaState::idle: return MetaState::Idle;
         case GameMetaState::running: return MetaState::Running;
@@ -317,20 +237,14 @@ void RoundSession::requestRefresh() {
     // the event loop comes back.
     if (refreshPending_) return;
     refreshPending_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        refreshPending_ = false;
-        // A stopped round shows as it last stood while its page fades.
-        if (!stopped_) refresh();
-    }, Qt::QueuedConnection);
-}
-
-bool RoundSession::planningOpen() const {
-    const GameMetaState meta = round_->meta.state();
-    return playing() && round_->game.planningOpen() && (meta == GameMetaState::idle || meta == GameMetaState::running);
-}
-
-bool RoundSession::inventoryOpen() const {
-    return playing() && !round_->meta.finished() && round_->meta.state() != GameMetaState::paused;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            // A stopped round shows as it last stood while its page fades.
+            if (!stopped_) refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 bool RoundSession::forecastWanted() const { return planningOpen() && services_->settings.settings().enemyForecast; }
@@ -342,8 +256,8 @@ void RoundSession::makeForecastAfterFrame() {
         forecastPending_ = false;
         if (stopped_) return;
         // Made on a settled round only; kept meanwhile, so that a purchase does not blink it.
-        if (round_->meta.state() == GameMetaState::idle || !forecastWanted())
-            board_.syncForecast(round_->game, forecastWanted(), services_->logger);
+        if (round_->controller.meta().state() == GameMetaState::idle || !forecastWanted())
+            board_.syncForecast(round_->controller.game(), forecastWanted(), services_->logger);
     };
     QQuickWindow* window = view_ ? view_->window() : nullptr;
     if (!window) {
@@ -357,25 +271,28 @@ void RoundSession::makeForecastAfterFrame() {
 }
 
 void RoundSession::refresh() {
-    const GameState& state = round_->game.state();
+    const GameState& state = round_->controller.game().state();
     const bool planning = planningOpen();
     const PiecePtr dragged = draggedPiece();
-    const bool pauseChange =
-        assignChanged(canPause_, planning || (watching() && round_->meta.state() == GameMetaState::idle));
-    const bool running = round_->meta.state() == GameMetaState::running && !round_->game.planningOpen();
+    const bool pauseChange = assignChanged(canPause_, round_->controller.canPause());
+    const bool running =
+        round_->controller.meta().state() == GameMetaState::running && !round_->controller.game().planningOpen();
     const bool runningChange = running != turns_.running();
-    board_.sync(round_->game, round_->focus, dragged != nullptr, pieceViews_);
-    if (!forecastWanted()) board_.syncForecast(round_->game, false, services_->logger);
-    else if (round_->meta.state() == GameMetaState::idle && board_.forecastOutdated(round_->game)) makeForecastAfterFrame();
+    board_.sync(round_->controller.game(), round_->focus, dragged != nullptr, pieceViews_);
+    if (!forecastWanted())
+        board_.syncForecast(round_->controller.game(), false, services_->logger);
+    else if (round_->controller.meta().state() == GameMetaState::idle && board_.forecastOutdated(round_->controller.game()))
+        makeForecastAfterFrame();
     const PiecePtr selected = round_->focus.selectedPiece();
-    shop_.sync(round_->game, planning, selected && !dragged ? QString::fromStdString(selected->id()) : QString(),
-               pieceViews_);
-    inventory_.sync(round_->game, inventoryOpen(), dragged, pieceViews_);
+    shop_.sync(round_->controller.game(), planning,
+               selected && !dragged ? QString::fromStdString(selected->id()) : QString(), pieceViews_);
+    inventory_.sync(round_->controller.game(), inventoryOpen(), dragged, pieceViews_);
     turns_.sync(state, round_->focus, pieceViews_);
     currency_.sync(state.pawns);
     selection_.sync(round_->focus, pieceViews_);
     pieceViews_.sweep();
-    if (assignChanged(roundSeed_, started_ && state.hasRandomStreams() ? double(round_->game.actionLog().seed) : -1.0))
+    if (assignChanged(roundSeed_,
+                      started_ && state.hasRandomStreams() ? double(round_->controller.game().actionLog().seed) : -1.0))
         Q_EMIT roundSeedChanged();
     // Last, so that a view that follows the meta state finds the models already as it stands.
     turns_.syncPhase(planning, running);

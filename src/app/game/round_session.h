@@ -1,46 +1,42 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QTimer>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "model/game_state.h"
-#include "async/battle_speed_scheduler.h"
-#include "async/catch_up_scheduler.h"
-#include "round/game_meta_provider.h"
-#include "round/game_provider.h"
-#include "profile/achievements_provider.h"
-#include "profile/statistics_provider.h"
 #include "game/game_focus_provider.h"
 #include "game/piece_view.h"
 #include "game/round_board.h"
 #include "game/round_currency.h"
 #include "game/round_event_signals.h"
-#include "game/round_services.h"
 #include "game/round_inventory.h"
 #include "game/round_play.h"
 #include "game/round_selection.h"
+#include "game/round_services.h"
 #include "game/round_shop.h"
 #include "game/round_turns.h"
+#include "model/game_state.h"
 #include "platform/qt_scheduler.h"
+#include "profile/achievements_provider.h"
+#include "profile/statistics_provider.h"
+#include "round/round_controller.h"
 #include "util/subscription.h"
 
 namespace vorrald {
 
-// One visit of the game route: owns the round (its meta state, controller and focus holder, on a
-// scheduler of its own) and its life (start, pause, resume, abandon, save and quit, watch,
-// continue), and shows the round to the views through one model per part of the screen (board,
+// One visit of the game route: owns the round (its controller, which holds the rules of its life,
+// and its focus holder, on a scheduler of its own), starts it as the menu asked (new, continued or
+// watched), and shows the round to the views through one model per part of the screen (board,
 // shop, inventory, turns, pawns, selection) and event signals. Each model takes the gestures of its
-// part of the screen (`RoundPlay`). Views never get the mutable round. Destroying the session cancels the round's pending waits first, so that no timer
-// resumes a round that is gone.
+// part of the screen (`RoundPlay`). Views never get the mutable round. Destroying the session cancels the round's
+// pending waits first, so that no timer resumes a round that is gone.
 class RoundSession : public QObject, public QQmlParserStatus, private RoundPlay {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -119,10 +115,12 @@ public:
     // The records the round reports to: the profile's, or a watched round's own.
     const StatisticsProvider& statistics() const;
     const AchievementsProvider& achievements() const;
-    bool finished() const { return round_->meta.finished(); }
-    bool won() const { return round_->meta.state() == GameMetaState::won; }
+    bool finished() const { return round_->controller.meta().finished(); }
+    bool won() const { return round_->controller.meta().state() == GameMetaState::won; }
     // The best round as it stood before the finished round was merged into it.
-    const std::optional<Statistics>& bestRoundBeforeEnd() const { return round_->meta.bestRoundBeforeEnd(); }
+    const std::optional<Statistics>& bestRoundBeforeEnd() const {
+        return round_->controller.meta().bestRoundBeforeEnd();
+    }
     // Brings every model up to the round as it is now; each notifies only what changed.
     void refresh();
     // The same, once, when the event loop comes back (the holders' notifications call this).
@@ -154,45 +152,34 @@ private:
     void leaveSoon();
     // Makes the round on these records, and listens to it.
     void makeRound(StatisticsProvider& statistics, AchievementsProvider& achievements);
-    // Plays the watched log: the round on its seed, each action taken as it was, with each planning
-    // phase passing after a second at 1x.
-    Task<void> watch(ActionLog log);
     void startWatching();
-    // The player's own actions are taken only in a round played, not in one watched.
-    bool playing() const { return !watching(); }
     void start(Task<void> task);
 
     // What the models act on.
-    GameProvider& game() override { return round_->game; }
+    GameProvider& game() override { return round_->controller.game(); }
     GameFocusProvider& focus() override { return round_->focus; }
     RoundSelection& selectionModel() override { return selection_; }
     AudioService& audio() override { return services_->audio; }
-    bool planningOpen() const override;
-    bool inventoryOpen() const override;
-    // A planning action is taken at once when the round is idle; while the last one's events
-    // dispatch it waits for them, and so does every action asked for after it, in order. Each
-    // checks again when taken, so one the round no longer allows (the pawns ran out) is dropped.
+    bool planningOpen() const override { return round_->controller.planningOpen(); }
+    bool inventoryOpen() const override { return round_->controller.inventoryOpen(); }
     void takePlanningAction(std::function<void()> action) override;
     PiecePtr piece(const QString& id) const override { return pieceViews_.find(id); }
 
     MetaState metaStateNow() const;
     // The piece held over the screen, if any.
     PiecePtr draggedPiece() const;
-    void takeWaitingActions();
     bool forecastWanted() const;
     // The forecast replays the whole round: it is made after the frame that shows what the player
     // did, so that it never holds that frame back.
     void makeForecastAfterFrame();
 
-    // The round and what it runs on. The schedulers come first, so that they are destroyed after
-    // the round (and cancel its waits first).
+    // The round and what it runs on. The screen's clock comes first, so that it is destroyed after
+    // the round (and cancels its waits first).
     struct Round {
-        Round(const RoundServices& services, StatisticsProvider& statistics, AchievementsProvider& achievements);
+        Round(const RoundServices& services, StatisticsProvider& statistics, AchievementsProvider& achievements,
+              KeptRoundProvider* kept);
         QtScheduler scheduler;
-        CatchUpScheduler clock{scheduler};
-        BattleSpeedScheduler pace{clock};
-        GameMetaProvider meta;
-        GameProvider game;
+        RoundController controller;
         GameFocusProvider focus;
     };
 
@@ -211,7 +198,6 @@ private:
     bool stopped_ = false;
     bool refreshPending_ = false;
     bool forecastPending_ = false;
-    std::deque<std::function<void()>> waitingActions_;
     // The view the round shows in, whose frames the forecast waits for.
     QPointer<QQuickItem> view_;
     QTimer startTimer_;

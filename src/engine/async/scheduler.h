@@ -38,6 +38,10 @@ public:
         return SleepAwaiter{*this, delay};
     }
 
+    // Resumes `waiting` from the queue, after what is already due now: for a wait that ends when
+    // something happens rather than after a time, so that it never resumes inside whatever told it.
+    void resumeSoon(std::coroutine_handle<> waiting) { resumeAfter(Duration{0}, waiting); }
+
     // True once the scheduler's waits have been cancelled; every wait then ends by throwing
     // `WaitCancelled`.
     virtual bool isCancelled() const { return false; }

@@ -96,7 +96,7 @@ void RoundTurns::syncChips(const GameState& state) {
                         .color = QColor::fromRgba(turn.color.value),
                         .expandsBoard = turn.expandsBoard,
                         .wavePoints = wavePointsOf(turn),
-                        .description = QVariant::fromValue(turn.description)});
+                        .description = DescriptionView{turn.description}});
     }
     chips_.sync(std::move(rows));
 }

@@ -55,7 +55,7 @@ public:
         bool expandsBoard = false;
         // The enemies' points of a wave or boss turn, else -1.
         int wavePoints = -1;
-        QVariant description;
+        DescriptionView description;
     };
 
     explicit RoundTurns(QObject* parent = nullptr);

@@ -227,7 +227,8 @@ private Q_SLOTS:
         QVERIFY(app.root().tooltips()->isShown());
         QTRY_VERIFY_WITH_TIMEOUT(textsIn(app.item("tooltipLayer")).contains("The board expands!"), appTimeoutMs);
 
-        // The boss's tooltip tells its wave points; the last entry stands alone before the caret.
+        // The boss's tooltip tells its description and wave points; the last entry stands alone
+        // before the caret.
         RoundSessionAccess::round(*session).state().turnIndex = 22;
         session->refresh();
         QCOMPARE(shownNames(bar, "turnChip-"), (QStringList{"turnChip-22", "turnChip-23", "turnChip-24", "turnChip-25"}));
@@ -238,6 +239,7 @@ private Q_SLOTS:
         const QStringList tooltip = textsIn(app.item("tooltipLayer"));
         const qsizetype points = tooltip.indexOf("Wave points: ");
         QVERIFY2(points >= 0 && tooltip.value(points + 1) == "30", qPrintable(tooltip.join(" | ")));
+        QVERIFY2(tooltip.join(" ").contains("The false king appears"), qPrintable(tooltip.join(" | ")));
         QVERIFY(!tooltip.contains("The board expands!"));
 
         const int last = int(RoundSessionAccess::round(*session).state().turns.size()) - 1;

@@ -139,7 +139,7 @@ Surface {
                         required property color color
                         required property bool expandsBoard
                         required property int wavePoints
-                        required property var description
+                        required property description description
                         spacing: 6
                         TurnChip {
                             objectName: "turnChip-" + entry.key

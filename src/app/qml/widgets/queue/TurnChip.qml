@@ -13,7 +13,7 @@ GameButton {
     property color turnColor: Theme.ink
     property bool expandsBoard: false
     property int wavePoints: -1
-    property var description: []
+    property description description
     property bool current: false
     // The turn's number, for its accessible name.
     property int turnNumber: 0

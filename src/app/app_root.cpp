@@ -40,7 +40,7 @@ AppRoot::AppRoot(AudioService& audio, Scheduler& scheduler, Logger& logger, AppS
     startupHolder_.update({&playerSaveHolder_});
     // An end of a round that a kill cut short is finished once the profile's records say whether
     // they count it.
-    startupHolder_.addListener([this] { keptRoundHolder_.recordEndFound(); });
+    recordEndFound_ = Subscription::to(startupHolder_, [this] { keptRoundHolder_.recordEndFound(); });
     // A few bytes, read at once: the first screens already follow them.
     settingsHolder_.load();
     // The main menu offers to continue a round left unfinished from its first frame.

@@ -28,6 +28,7 @@
 #include "round/kept_round_provider.h"
 #include "startup/startup_provider.h"
 #include "catalog/kind_catalog.h"
+#include "util/subscription.h"
 
 namespace vorrald {
 
@@ -108,6 +109,7 @@ private:
     GameSettingsProvider settingsHolder_;
     KeptRoundProvider keptRoundHolder_;
     FocusMute focusMute_;
+    Subscription recordEndFound_;
 
     // What the views read.
     Environment environment_;

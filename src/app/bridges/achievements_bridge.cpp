@@ -6,10 +6,8 @@ namespace vorrald {
 
 AchievementsBridge::AchievementsBridge(AchievementsProvider& achievements, QObject* parent)
     : QObject(parent), achievements_(achievements) {
-    listener_ = achievements_.addListener([this] { Q_EMIT changed(); });
+    listener_ = Subscription::to(achievements_, [this] { Q_EMIT changed(); });
 }
-
-AchievementsBridge::~AchievementsBridge() { achievements_.removeListener(listener_); }
 
 QString AchievementsBridge::completionLabelOf(std::size_t complete, std::size_t total) {
     // In whole numbers, so that no rounding error of the fraction drops a percent.

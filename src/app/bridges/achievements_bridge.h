@@ -6,6 +6,7 @@
 
 #include "bridges/record_views.h"
 #include "profile/achievements_provider.h"
+#include "util/subscription.h"
 
 namespace vorrald {
 
@@ -21,7 +22,6 @@ class AchievementsBridge : public QObject {
 
 public:
     explicit AchievementsBridge(AchievementsProvider& achievements, QObject* parent = nullptr);
-    ~AchievementsBridge() override;
 
     // The share of complete achievements as a whole percentage, truncated: "10%" for 2 of 19.
     static QString completionLabelOf(std::size_t complete, std::size_t total);
@@ -52,7 +52,7 @@ private:
     const Achievement* find(const QString& name) const;
 
     AchievementsProvider& achievements_;
-    BaseProvider::ListenerId listener_;
+    Subscription listener_;
 };
 
 }  // namespace vorrald

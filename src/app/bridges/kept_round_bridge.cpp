@@ -3,11 +3,9 @@
 namespace vorrald {
 
 KeptRoundBridge::KeptRoundBridge(KeptRoundProvider& keptRound, QObject* parent) : QObject(parent), keptRound_(keptRound) {
-    listener_ = keptRound_.addListener([this] { keptRoundChanged(); });
+    listener_ = Subscription::to(keptRound_, [this] { keptRoundChanged(); });
     keptRoundChanged();
 }
-
-KeptRoundBridge::~KeptRoundBridge() { keptRound_.removeListener(listener_); }
 
 void KeptRoundBridge::keptRoundChanged() {
     if (const auto moved = keptRound_.takeSetAsideNotice())

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "round/kept_round_provider.h"
+#include "util/subscription.h"
 
 namespace vorrald {
 
@@ -19,7 +20,6 @@ class KeptRoundBridge : public QObject {
 
 public:
     explicit KeptRoundBridge(KeptRoundProvider& keptRound, QObject* parent = nullptr);
-    ~KeptRoundBridge() override;
 
     bool available() const { return keptRound_.keptRound().has_value(); }
     QString setAsideNotice() const { return setAsideNotice_; }
@@ -35,9 +35,9 @@ private:
     void keptRoundChanged();
 
     KeptRoundProvider& keptRound_;
-    BaseProvider::ListenerId listener_;
     QString setAsideNotice_;
     bool writeFailing_ = false;
+    Subscription listener_;
 };
 
 }  // namespace vorrald

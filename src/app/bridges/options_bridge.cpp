@@ -4,9 +4,7 @@
 namespace vorrald {
 
 OptionsBridge::OptionsBridge(OptionsProvider& options, QObject* parent) : QObject(parent), options_(options) {
-    listener_ = options_.addListener([this] { Q_EMIT changed(); });
+    listener_ = Subscription::to(options_, [this] { Q_EMIT changed(); });
 }
-
-OptionsBridge::~OptionsBridge() { options_.removeListener(listener_); }
 
 }  // namespace vorrald

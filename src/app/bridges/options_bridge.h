@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "profile/options_provider.h"
+#include "util/subscription.h"
 
 namespace vorrald {
 
@@ -15,7 +16,6 @@ class OptionsBridge : public QObject {
 
 public:
     explicit OptionsBridge(OptionsProvider& options, QObject* parent = nullptr);
-    ~OptionsBridge() override;
 
     bool screenTransitions() const { return options_.options().screenTransitions; }
     double uiScaling() const { return options_.options().uiScaling; }
@@ -25,7 +25,7 @@ Q_SIGNALS:
 
 private:
     OptionsProvider& options_;
-    BaseProvider::ListenerId listener_;
+    Subscription listener_;
 };
 
 }  // namespace vorrald

@@ -9,13 +9,8 @@ namespace vorrald {
 
 PlayerSaveBridge::PlayerSaveBridge(PlayerSaveProvider& playerSave, StartupProvider& startup, Logger& logger, QObject* parent)
     : QObject(parent), playerSave_(playerSave), startup_(startup), logger_(logger) {
-    listener_ = playerSave_.addListener([this] { playerSaveChanged(); });
-    startupListener_ = startup_.addListener([this] { Q_EMIT changed(); });
-}
-
-PlayerSaveBridge::~PlayerSaveBridge() {
-    playerSave_.removeListener(listener_);
-    startup_.removeListener(startupListener_);
+    listener_ = Subscription::to(playerSave_, [this] { playerSaveChanged(); });
+    startupListener_ = Subscription::to(startup_, [this] { Q_EMIT changed(); });
 }
 
 void PlayerSaveBridge::playerSaveChanged() {

@@ -5,6 +5,7 @@
 
 #include "profile/player_save_provider.h"
 #include "startup/startup_provider.h"
+#include "util/subscription.h"
 
 namespace vorrald {
 
@@ -24,7 +25,6 @@ public:
     // Views read the profile again when it changes its saving state and when start-up has finished
     // (loading the profile does not notify by itself).
     PlayerSaveBridge(PlayerSaveProvider& playerSave, StartupProvider& startup, Logger& logger, QObject* parent = nullptr);
-    ~PlayerSaveBridge() override;
 
     bool isInitialized() const { return playerSave_.isInitialized(); }
     bool hasProfile() const { return playerSave_.playerSave().has_value(); }
@@ -67,9 +67,9 @@ private:
     PlayerSaveProvider& playerSave_;
     StartupProvider& startup_;
     Logger& logger_;
-    BaseProvider::ListenerId listener_;
-    BaseProvider::ListenerId startupListener_;
     bool wasSaving_ = false;
+    Subscription listener_;
+    Subscription startupListener_;
 };
 
 }  // namespace vorrald

@@ -5,10 +5,8 @@
 namespace vorrald {
 
 SettingsBridge::SettingsBridge(GameSettingsProvider& settings, QObject* parent) : QObject(parent), settings_(settings) {
-    listener_ = settings_.addListener([this] { Q_EMIT changed(); });
+    listener_ = Subscription::to(settings_, [this] { Q_EMIT changed(); });
 }
-
-SettingsBridge::~SettingsBridge() { settings_.removeListener(listener_); }
 
 void SettingsBridge::cycleBattleSpeed() {
     GameSettings next = settings_.settings();

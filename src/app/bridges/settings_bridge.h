@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "profile/game_settings.h"
+#include "util/subscription.h"
 
 namespace vorrald {
 
@@ -17,7 +18,6 @@ class SettingsBridge : public QObject {
 
 public:
     explicit SettingsBridge(GameSettingsProvider& settings, QObject* parent = nullptr);
-    ~SettingsBridge() override;
 
     int battleSpeed() const { return settings_.settings().battleSpeed; }
     bool enemyForecast() const { return settings_.settings().enemyForecast; }
@@ -32,7 +32,7 @@ Q_SIGNALS:
 
 private:
     GameSettingsProvider& settings_;
-    BaseProvider::ListenerId listener_;
+    Subscription listener_;
 };
 
 }  // namespace vorrald

@@ -8,13 +8,11 @@ namespace vorrald {
 
 StartupBridge::StartupBridge(StartupProvider& startup, Logger& logger, QObject* parent)
     : QObject(parent), startup_(startup), logger_(logger) {
-    listener_ = startup_.addListener([this] {
+    listener_ = Subscription::to(startup_, [this] {
         isInitialized_ = startup_.isInitialized();
         Q_EMIT changed();
     });
 }
-
-StartupBridge::~StartupBridge() { startup_.removeListener(listener_); }
 
 void StartupBridge::initialize() {
     if (started_) return;

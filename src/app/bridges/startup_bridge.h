@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 
 #include "startup/startup_provider.h"
+#include "util/subscription.h"
 
 namespace vorrald {
 
@@ -18,7 +19,6 @@ class StartupBridge : public QObject {
 
 public:
     StartupBridge(StartupProvider& startup, Logger& logger, QObject* parent = nullptr);
-    ~StartupBridge() override;
 
     bool isInitialized() const { return isInitialized_; }
 
@@ -34,9 +34,9 @@ private:
 
     StartupProvider& startup_;
     Logger& logger_;
-    BaseProvider::ListenerId listener_;
     bool started_ = false;
     bool isInitialized_ = false;
+    Subscription listener_;
 };
 
 }  // namespace vorrald

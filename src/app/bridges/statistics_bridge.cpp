@@ -3,9 +3,7 @@
 namespace vorrald {
 
 StatisticsBridge::StatisticsBridge(StatisticsProvider& statistics, QObject* parent) : QObject(parent), statistics_(statistics) {
-    listener_ = statistics_.addListener([this] { Q_EMIT changed(); });
+    listener_ = Subscription::to(statistics_, [this] { Q_EMIT changed(); });
 }
-
-StatisticsBridge::~StatisticsBridge() { statistics_.removeListener(listener_); }
 
 }  // namespace vorrald

@@ -5,6 +5,7 @@
 
 #include "bridges/record_views.h"
 #include "profile/statistics_provider.h"
+#include "util/subscription.h"
 
 namespace vorrald {
 
@@ -17,7 +18,6 @@ class StatisticsBridge : public QObject {
 
 public:
     explicit StatisticsBridge(StatisticsProvider& statistics, QObject* parent = nullptr);
-    ~StatisticsBridge() override;
 
     StatisticsRecord roundStatistics() const { return StatisticsRecord(statistics_.roundStatistics()); }
     StatisticsRecord bestRoundStatistics() const { return StatisticsRecord(statistics_.bestRoundStatistics()); }
@@ -28,7 +28,7 @@ Q_SIGNALS:
 
 private:
     StatisticsProvider& statistics_;
-    BaseProvider::ListenerId listener_;
+    Subscription listener_;
 };
 
 }  // namespace vorrald

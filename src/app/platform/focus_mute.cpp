@@ -9,14 +9,14 @@ namespace vorrald {
 
 FocusMute::FocusMute(AudioService& audio, GameSettingsProvider& settings, QObject* parent)
     : QObject(parent), audio_(audio), settings_(settings) {
-    listener_ = settings_.addListener([this] { apply(); });
+    listener_ = Subscription::to(settings_, [this] { apply(); });
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(application, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) { setActive(state == Qt::ApplicationActive); });
 }
 
 FocusMute::~FocusMute() {
-    settings_.removeListener(listener_);
+    listener_.reset();
     audio_.setMuted(false);
 }
 

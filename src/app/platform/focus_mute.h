@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <cstdint>
+
+#include "util/subscription.h"
 
 namespace vorrald {
 
@@ -23,7 +24,7 @@ private:
     AudioService& audio_;
     GameSettingsProvider& settings_;
     bool active_ = true;
-    std::uint64_t listener_;
+    Subscription listener_;
 };
 
 }  // namespace vorrald

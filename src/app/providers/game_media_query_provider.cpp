@@ -6,11 +6,9 @@ namespace vorrald {
 GameMediaQueryProvider::GameMediaQueryProvider(OptionsProvider& options, FormFactor formFactor, const SafeArea& safeArea,
                                                QObject* parent)
     : QObject(parent), options_(options), formFactor_(formFactor), safeArea_(safeArea) {
-    optionsListener_ = options_.addListener([this] { update(); });
+    optionsListener_ = Subscription::to(options_, [this] { update(); });
     update();
 }
-
-GameMediaQueryProvider::~GameMediaQueryProvider() { options_.removeListener(optionsListener_); }
 
 void GameMediaQueryProvider::setWindowSize(double width, double height) {
     if (windowSize_ == QSizeF(width, height)) return;

@@ -6,6 +6,7 @@
 #include "platform/safe_area.h"
 #include "profile/options_provider.h"
 #include "providers/media_query.h"
+#include "util/subscription.h"
 
 namespace vorrald {
 
@@ -31,7 +32,6 @@ class GameMediaQueryProvider : public QObject {
 public:
     GameMediaQueryProvider(OptionsProvider& options, FormFactor formFactor, const SafeArea& safeArea,
                            QObject* parent = nullptr);
-    ~GameMediaQueryProvider() override;
 
     const MediaQuery& media() const { return media_; }
     double windowWidth() const { return media_.windowSize.width(); }
@@ -61,10 +61,10 @@ private:
     OptionsProvider& options_;
     FormFactor formFactor_;
     const SafeArea& safeArea_;
-    BaseProvider::ListenerId optionsListener_;
     QSizeF windowSize_;
     MediaQuery media_;
     QMarginsF safeMargins_;
+    Subscription optionsListener_;
 };
 
 }  // namespace vorrald

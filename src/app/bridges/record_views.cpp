@@ -36,7 +36,7 @@ AchievementView AchievementView::of(const Achievement& achievement) {
     const AchievementData& data = *achievement.data;
     return {.name = QString::fromStdString(data.name),
             .badgeText = QString::fromStdString(data.badgeText),
-            .description = QVariant::fromValue(data.description),
+            .description = {data.description},
             .icon = KindCatalog::iconOf(data.buildGraphic().glyph),
             .target = data.target,
             .progress = double(achievement.progress),

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include "catalog/kind_catalog.h"
@@ -77,8 +76,7 @@ struct AchievementView {
     QML_VALUE_TYPE(achievementView)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString badgeText MEMBER badgeText)
-    // A Description, opaque to QML, which hands it on to RichDescription.
-    Q_PROPERTY(QVariant description MEMBER description)
+    Q_PROPERTY(vorrald::DescriptionView description MEMBER description)
     Q_PROPERTY(vorrald::KindIcon icon MEMBER icon)
     Q_PROPERTY(int target MEMBER target)
     Q_PROPERTY(double progress MEMBER progress)
@@ -92,7 +90,7 @@ public:
     static AchievementView of(const Achievement& achievement);
 
     QString name, badgeText;
-    QVariant description;
+    DescriptionView description;
     KindIcon icon;
     int target = 0;
     double progress = 0;

@@ -51,7 +51,6 @@ RoundBoard::RoundBoard(QObject* parent)
                  role<&ForecastRow::fromY>("fromY"), role<&ForecastRow::toX>("toX"), role<&ForecastRow::toY>("toY")}) {}
 
 void RoundBoard::sync(const GameProvider& game, const GameFocusProvider& focus, bool dragging, PieceViews& views) {
-    if (assignChanged(kingCanMove_, game.state().kingCanMove)) Q_EMIT kingCanMoveChanged();
     if (assignChanged(dragging_, dragging)) Q_EMIT draggingChanged();
     syncTiles(game, focus, dragging, views);
     syncPieces(game, focus, views);

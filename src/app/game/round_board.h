@@ -69,7 +69,6 @@ class RoundBoard : public QObject {
     Q_PROPERTY(int size READ size NOTIFY layoutChanged)
     // How many tiles the visible square reaches from its center.
     Q_PROPERTY(int extent READ extent NOTIFY layoutChanged)
-    Q_PROPERTY(bool kingCanMove READ kingCanMove NOTIFY kingCanMoveChanged)
     // A piece is held over the screen: empty placements are drop targets, the King's are hidden.
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     // The keyboard's cursor: the tile it stands on, and that tile's name as a screen reader hears
@@ -128,7 +127,6 @@ public:
     int centerY() const { return centerY_; }
     int size() const { return size_; }
     int extent() const { return extent_; }
-    bool kingCanMove() const { return kingCanMove_; }
     bool dragging() const { return dragging_; }
     QPoint cursorTile() const { return cursorTile_; }
     void setCursorTile(QPoint tile);
@@ -140,7 +138,6 @@ public:
 
 Q_SIGNALS:
     void layoutChanged();
-    void kingCanMoveChanged();
     void draggingChanged();
     void cursorChanged();
 
@@ -154,7 +151,6 @@ private:
 
     RoundPlay* play_ = nullptr;
     int centerX_ = 0, centerY_ = 0, size_ = 7, extent_ = 3;
-    bool kingCanMove_ = false;
     bool dragging_ = false;
     std::unordered_map<Coord, TileLabels, CoordIndexHash> tileLabels_;
     QPoint cursorTile_;

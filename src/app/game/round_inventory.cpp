@@ -3,6 +3,7 @@
 #include "game/changed_value.h"
 #include "game/piece_view.h"
 #include "game/round_play.h"
+#include "game/store_slot.h"
 #include "round/game_provider.h"
 #include "rules/game_event_resolver_service.h"
 
@@ -56,16 +57,10 @@ void RoundInventory::sync(const GameProvider& game, bool usable, const PiecePtr&
     std::vector<InventorySlotRow> rows;
     rows.reserve(Inventory::slotCount);
     for (int slot = 0; slot < Inventory::slotCount; ++slot) {
-        const InventoryPiecePtr& piece = inventory.slots[std::size_t(slot)];
-        InventorySlotRow row{.key = QString::number(slot), .slot = slot, .open = slot < inventory.openSlots};
-        row.name = QStringLiteral("Inventory slot %1: ").arg(slot + 1);
-        if (!row.open) row.name += QStringLiteral("locked");
-        else if (!piece) row.name += QStringLiteral("empty");
-        else row.name += QString::fromStdString(piece->data->name);
-        if (piece) {
-            row.pieceId = QString::fromStdString(piece->id());
-            row.piece = views.of(*piece).piece;
-        }
+        const InventoryPiece* piece = inventory.slots[std::size_t(slot)].get();
+        InventorySlotRow row =
+            storeSlotRow<InventorySlotRow>(QStringLiteral("Inventory"), slot, inventory.openSlots, piece,
+                                           piece ? QString::fromStdString(piece->data->name) : QString(), views);
         row.accepts = dragged && usable && game.canAddPieceToInventory(slot, dragged);
         rows.push_back(std::move(row));
     }

@@ -3,6 +3,7 @@
 #include "game/changed_value.h"
 #include "game/piece_view.h"
 #include "game/round_play.h"
+#include "game/store_slot.h"
 #include "round/game_provider.h"
 #include "rules/game_event_resolver_service.h"
 
@@ -50,17 +51,14 @@ void RoundShop::sync(const GameProvider& game, bool open, const QString& selecte
     std::vector<ShopSlotRow> rows;
     rows.reserve(Shop::slotCount);
     for (int slot = 0; slot < Shop::slotCount; ++slot) {
-        const ShopPiecePtr& piece = shop.slots[std::size_t(slot)];
+        const ShopPiece* piece = shop.slots[std::size_t(slot)].get();
         const PlayerPieceData* kind = piece ? piece->data->asPlayerKind() : nullptr;
-        ShopSlotRow row{.key = QString::number(slot), .slot = slot, .open = slot < shop.openSlots};
-        row.price = kind ? kind->cost : 0;
-        row.name = QStringLiteral("Shop slot %1: ").arg(slot + 1);
-        if (!row.open) row.name += QStringLiteral("locked");
-        else if (!piece) row.name += QStringLiteral("empty");
-        else row.name += QStringLiteral("%1, %2 pawns").arg(QString::fromStdString(piece->data->name)).arg(row.price);
+        const int price = kind ? kind->cost : 0;
+        const QString what =
+            piece ? QStringLiteral("%1, %2 pawns").arg(QString::fromStdString(piece->data->name)).arg(price) : QString();
+        ShopSlotRow row = storeSlotRow<ShopSlotRow>(QStringLiteral("Shop"), slot, shop.openSlots, piece, what, views);
+        row.price = price;
         if (piece) {
-            row.pieceId = QString::fromStdString(piece->id());
-            row.piece = views.of(*piece).piece;
             row.affordable = open && game.canBuyPiece(slot);
             row.selected = row.pieceId == selectedId;
         }

@@ -155,7 +155,6 @@ private Q_SLOTS:
         round.app.click(target);
         QVERIFY(round.settle());
         QTRY_VERIFY(round.accessibleName(round.tile(1, 0)).startsWith("Tile 1, 0: King, "));
-        QVERIFY(!round.session->board()->kingCanMove());
         // The board follows the King; no more targets this planning phase.
         QCOMPARE(round.session->board()->centerX(), 1);
         QTRY_VERIFY(!round.item("kingTarget-2,0"));

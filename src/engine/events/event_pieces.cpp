@@ -1,5 +1,6 @@
 // The parts of the events that need whole pieces: constructors that create pieces, and the text
-// forms that name them. They live with the pieces, which the events only name.
+// forms that name them. Only this file of the events includes the pieces, which the rest of the
+// events' headers only name.
 #include "events/events.h"
 #include "model/piece.h"
 

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "app_root.h"
 #include "platform/accessible_control.h"
 #include "platform/fonts.h"
 #include "platform/freed_memory.h"
@@ -26,6 +27,29 @@ void prepareApplication() {
     // The only supported locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     installAccessibleControls();
+}
+
+void serveViews(QQmlEngine& engine, AppRoot& root) {
+    serveApplication(engine, {*root.animation(),
+                              *root.dragDrop(),
+                              *root.tooltips(),
+                              *root.mediaQuery(),
+                              *root.environment(),
+                              *root.options(),
+                              *root.statistics(),
+                              *root.playerSave(),
+                              *root.settings(),
+                              *root.achievements(),
+                              *root.startup(),
+                              *root.catalog(),
+                              *root.keptRound(),
+                              root.audio(),
+                              root.logger(),
+                              root.formFactor(),
+                              root.optionsHolder(),
+                              root.playerSaveHolder(),
+                              {root.audio(), root.logger(), root.achievementsHolder(), root.statisticsHolder(),
+                               *root.dragDrop(), root.settingsHolder(), root.keptRoundHolder()}});
 }
 
 QQuickWindow* loadView(QQmlApplicationEngine& engine, AppRoot& root, const QUrl& url) {

@@ -1,6 +1,5 @@
 #include "qml_singletons.h"
 
-#include "app_root.h"
 #include "view_services.h"
 
 namespace vorrald {
@@ -9,42 +8,39 @@ namespace {
 
 const QString servedViewsName = QStringLiteral("vorraldServedViews");
 
-// The root an engine serves, and what the objects it creates reach of it; a child of the engine,
-// found by its name.
+// The application an engine serves; a child of the engine, found by its name.
 class ServedViews : public QObject {
 public:
-    ServedViews(QQmlEngine& engine, AppRoot& root)
-        : QObject(&engine),
-          root(root),
-          services{root.audio(),
-                   root.logger(),
-                   root.formFactor(),
-                   *root.animation(),
-                   *root.tooltips(),
-                   *root.playerSave(),
-                   *root.startup(),
-                   root.optionsHolder(),
-                   root.playerSaveHolder(),
-                   {root.audio(), root.logger(), root.achievementsHolder(), root.statisticsHolder(),
-                    root.playerSaveHolder(), *root.dragDrop(), root.settingsHolder(), root.keptRoundHolder()}} {
+    ServedViews(QQmlEngine& engine, const ServedApplication& application) : QObject(&engine), application(application) {
         setObjectName(servedViewsName);
     }
 
-    AppRoot& root;
-    const ViewServices services;
+    const ServedApplication application;
 };
 
-const ServedViews& servedBy(const QQmlEngine* engine) {
+const ServedApplication& servedBy(const QQmlEngine* engine) {
     const QObject* served = engine ? engine->findChild<QObject*>(servedViewsName, Qt::FindDirectChildrenOnly) : nullptr;
-    if (!served) qFatal("an object of the views was made by an engine that serves no application root");
-    return *static_cast<const ServedViews*>(served);
+    if (!served) qFatal("an object of the views was made by an engine that serves no application");
+    return static_cast<const ServedViews*>(served)->application;
 }
+
+const ServedApplication& servedTo(const QObject& object) { return servedBy(qmlEngine(&object)); }
 
 }  // namespace
 
-void serveViews(QQmlEngine& engine, AppRoot& root) { new ServedViews(engine, root); }
+void serveApplication(QQmlEngine& engine, const ServedApplication& application) { new ServedViews(engine, application); }
 
-const ViewServices& viewServicesOf(const QObject& object) { return servedBy(qmlEngine(&object)).services; }
+AudioService& audioOf(const QObject& object) { return servedTo(object).audio; }
+Logger& loggerOf(const QObject& object) { return servedTo(object).logger; }
+FormFactor formFactorOf(const QObject& object) { return servedTo(object).formFactor; }
+GlobalAnimationProvider& animationOf(const QObject& object) { return servedTo(object).animation; }
+TooltipProvider& tooltipsOf(const QObject& object) { return servedTo(object).tooltips; }
+PlayerSaveBridge& playerSaveOf(const QObject& object) { return servedTo(object).playerSave; }
+StartupBridge& startupOf(const QObject& object) { return servedTo(object).startup; }
+OptionsProvider& optionsHolderOf(const QObject& object) { return servedTo(object).optionsHolder; }
+PlayerSaveProvider& playerSaveHolderOf(const QObject& object) { return servedTo(object).playerSaveHolder; }
+KeptRoundProvider& keptRoundHolderOf(const QObject& object) { return servedTo(object).round.keptRound; }
+const RoundServices& roundServicesOf(const QObject& object) { return servedTo(object).round; }
 
 }  // namespace vorrald
 
@@ -56,20 +52,18 @@ T* handOut(T* object) {
     return object;
 }
 
-vorrald::AppRoot& rootOf(const QQmlEngine* engine) { return vorrald::servedBy(engine).root; }
-
 }  // namespace
 
-vorrald::GlobalAnimationProvider* GlobalAnimationProviderSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).animation()); }
-vorrald::DragDropProvider* DragDropProviderSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).dragDrop()); }
-vorrald::TooltipProvider* TooltipProviderSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).tooltips()); }
-vorrald::GameMediaQueryProvider* GameMediaQueryProviderSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).mediaQuery()); }
-vorrald::Environment* EnvironmentSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).environment()); }
-vorrald::OptionsBridge* OptionsBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).options()); }
-vorrald::StatisticsBridge* StatisticsBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).statistics()); }
-vorrald::PlayerSaveBridge* PlayerSaveBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).playerSave()); }
-vorrald::SettingsBridge* SettingsBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).settings()); }
-vorrald::AchievementsBridge* AchievementsBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).achievements()); }
-vorrald::StartupBridge* StartupBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).startup()); }
-vorrald::KindCatalog* KindCatalogSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).catalog()); }
-vorrald::KeptRoundBridge* KeptRoundBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(rootOf(engine).keptRound()); }
+vorrald::GlobalAnimationProvider* GlobalAnimationProviderSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).animation); }
+vorrald::DragDropProvider* DragDropProviderSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).dragDrop); }
+vorrald::TooltipProvider* TooltipProviderSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).tooltips); }
+vorrald::GameMediaQueryProvider* GameMediaQueryProviderSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).mediaQuery); }
+vorrald::Environment* EnvironmentSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).environment); }
+vorrald::OptionsBridge* OptionsBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).options); }
+vorrald::StatisticsBridge* StatisticsBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).statistics); }
+vorrald::PlayerSaveBridge* PlayerSaveBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).playerSave); }
+vorrald::SettingsBridge* SettingsBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).settings); }
+vorrald::AchievementsBridge* AchievementsBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).achievements); }
+vorrald::StartupBridge* StartupBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).startup); }
+vorrald::KindCatalog* KindCatalogSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).catalog); }
+vorrald::KeptRoundBridge* KeptRoundBridgeSingleton::create(QQmlEngine* engine, QJSEngine*) { return handOut(&vorrald::servedBy(engine).keptRound); }

@@ -16,14 +16,42 @@
 #include "providers/global_animation_provider.h"
 #include "providers/tooltip_provider.h"
 #include "catalog/kind_catalog.h"
+#include "game/round_services.h"
 
 namespace vorrald {
 
-class AppRoot;
+class AudioService;
+class Logger;
+class OptionsProvider;
+class PlayerSaveProvider;
 
-// Lets the views that `engine` loads reach `root`: its singletons below, and the services of the
-// objects QML creates (`viewServicesOf`). Called before the engine loads anything.
-void serveViews(QQmlEngine& engine, AppRoot& root);
+// What the views of an engine reach of one application: the objects its singletons below hand
+// out, and what the objects QML creates ask for (`view_services.h`). All outlive the engine.
+struct ServedApplication {
+    GlobalAnimationProvider& animation;
+    DragDropProvider& dragDrop;
+    TooltipProvider& tooltips;
+    GameMediaQueryProvider& mediaQuery;
+    Environment& environment;
+    OptionsBridge& options;
+    StatisticsBridge& statistics;
+    PlayerSaveBridge& playerSave;
+    SettingsBridge& settings;
+    AchievementsBridge& achievements;
+    StartupBridge& startup;
+    KindCatalog& catalog;
+    KeptRoundBridge& keptRound;
+
+    AudioService& audio;
+    Logger& logger;
+    FormFactor formFactor;
+    OptionsProvider& optionsHolder;
+    PlayerSaveProvider& playerSaveHolder;
+    RoundServices round;
+};
+
+// Lets the views that `engine` loads reach `application`. Called before the engine loads anything.
+void serveApplication(QQmlEngine& engine, const ServedApplication& application);
 
 }  // namespace vorrald
 

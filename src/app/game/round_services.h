@@ -8,7 +8,6 @@ class DragDropProvider;
 class GameSettingsProvider;
 class KeptRoundProvider;
 class Logger;
-class PlayerSaveProvider;
 class StatisticsProvider;
 
 // What a round needs from the application: the shared holders it reports to, the sounds, the
@@ -19,7 +18,6 @@ struct RoundServices {
     Logger& logger;
     AchievementsProvider& achievements;
     StatisticsProvider& statistics;
-    PlayerSaveProvider& playerSave;
     DragDropProvider& dragDrop;
     GameSettingsProvider& settings;
     KeptRoundProvider& keptRound;

@@ -41,7 +41,7 @@ RoundSession::RoundSession(QObject* parent) : QObject(parent) {
 }
 
 void RoundSession::classBegin() {
-    services_.emplace(viewServicesOf(*this).round);
+    services_.emplace(roundServicesOf(*this));
     makeRound(services_->statistics, services_->achievements);
     settingsSubscription_ = Subscription::to(services_->settings, [this] {
         round_->controller.pace().setSpeed(battle_speed::valid(services_->settings.settings().battleSpeed));

@@ -27,7 +27,7 @@ void GlobalAnimationProvider::removeReader() {
 Pulse::Pulse(QObject* parent) : QObject(parent) {}
 
 void Pulse::classBegin() {
-    provider_ = &viewServicesOf(*this).animation;
+    provider_ = &animationOf(*this);
     connect(provider_, &GlobalAnimationProvider::pulseChanged, this, &Pulse::valueChanged);
     provider_->addReader();
 }

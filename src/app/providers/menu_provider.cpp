@@ -20,9 +20,13 @@ MenuScreenView viewOf(const MenuScreenEntry& entry) {
 MenuProvider::MenuProvider(QObject* parent) : QObject(parent) {}
 
 void MenuProvider::classBegin() {
-    services_ = &viewServicesOf(*this);
-    connect(&services_->playerSave, &PlayerSaveBridge::changed, this, &MenuProvider::rebuild);
-    connect(&services_->startup, &StartupBridge::changed, this, &MenuProvider::rebuild);
+    playerSave_ = &playerSaveOf(*this);
+    startup_ = &startupOf(*this);
+    keptRound_ = &keptRoundHolderOf(*this);
+    audio_ = &audioOf(*this);
+    logger_ = &loggerOf(*this);
+    connect(playerSave_, &PlayerSaveBridge::changed, this, &MenuProvider::rebuild);
+    connect(startup_, &StartupBridge::changed, this, &MenuProvider::rebuild);
     rebuild();
 }
 
@@ -41,9 +45,9 @@ void MenuProvider::setScreen(const QString& screenKey) {
     const MenuScreenEntry* entry = menuScreen(screenKey);
     if (!entry && screenKey != menuPageKey(MenuOption::menu)) return;
     const MenuOption screen = entry ? entry->option : MenuOption::menu;
-    if (screen == MenuOption::game && services_->round.keptRound.keptRound()) {
+    if (screen == MenuOption::game && keptRound_->keptRound()) {
         askingToAbandon_ = true;
-        services_->audio.playSwoosh();
+        audio_->playSwoosh();
         rebuild();
         return;
     }
@@ -74,7 +78,7 @@ void MenuProvider::forgetNextRound() {
 }
 
 void MenuProvider::continueRound() {
-    if (!services_->round.keptRound.keptRound()) return;
+    if (!keptRound_->keptRound()) return;
     continuingRound_ = true;
     choose(MenuOption::game);
 }
@@ -84,19 +88,19 @@ void MenuProvider::answerAbandonQuestion(bool abandon) {
     askingToAbandon_ = false;
     if (!abandon) {
         forgetNextRound();
-        services_->audio.playSwoosh();
+        audio_->playSwoosh();
         rebuild();
         return;
     }
-    services_->round.keptRound.abandon();
+    keptRound_->abandon();
     continuingRound_ = false;
     choose(MenuOption::game);
 }
 
 void MenuProvider::choose(MenuOption screen) {
     screen_ = screen;
-    services_->audio.playSwoosh();
-    services_->logger.log("Set Screen", "MenuProvider");
+    audio_->playSwoosh();
+    logger_->log("Set Screen", "MenuProvider");
     rebuild();
 }
 
@@ -111,8 +115,8 @@ bool MenuProvider::back() {
 }
 
 void MenuProvider::rebuild() {
-    const PlayerSaveBridge& save = services_->playerSave;
-    pages_ = menuPages(screen_, services_->startup.isInitialized(), save.hasProfile(), save.isSaving(),
+    const PlayerSaveBridge& save = *playerSave_;
+    pages_ = menuPages(screen_, startup_->isInitialized(), save.hasProfile(), save.isSaving(),
                        save.profileKeptInPlace());
     if (askingToAbandon_) pages_ << QStringLiteral("abandonQuestion");
     Q_EMIT changed();

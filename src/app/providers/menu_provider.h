@@ -10,7 +10,11 @@
 
 namespace vorrald {
 
-struct ViewServices;
+class AudioService;
+class KeptRoundProvider;
+class Logger;
+class PlayerSaveBridge;
+class StartupBridge;
 struct MenuScreenView;
 
 // The menu route's navigation: which screen is chosen, and the page stack that follows from it and
@@ -84,7 +88,13 @@ private:
     // "Play again" and "Watch" hold for the round they start.
     void forgetNextRound();
 
-    const ViewServices* services_ = nullptr;
+    // What the menu follows and uses of the engine's services: the profile and start-up state
+    // that decide the pages, the round kept in progress, the swoosh and the log.
+    PlayerSaveBridge* playerSave_ = nullptr;
+    StartupBridge* startup_ = nullptr;
+    KeptRoundProvider* keptRound_ = nullptr;
+    AudioService* audio_ = nullptr;
+    Logger* logger_ = nullptr;
     MenuOption screen_ = MenuOption::menu;
     QStringList pages_;
     double roundSeed_ = -1;

@@ -35,10 +35,13 @@ Task<void> applyOptions(Options options, OptionsProvider* holder, PlayerSaveProv
 OptionsWorkingCopy::OptionsWorkingCopy(QObject* parent) : QObject(parent) {}
 
 void OptionsWorkingCopy::classBegin() {
-    services_ = &viewServicesOf(*this);
-    copy_ = services_->options.options();
+    options_ = &optionsHolderOf(*this);
+    playerSave_ = &playerSaveHolderOf(*this);
+    logger_ = &loggerOf(*this);
+    formFactor_ = formFactorOf(*this);
+    copy_ = options_->options();
     // The buttons' enabled states follow the options in force too.
-    optionsInForce_ = Subscription::to(services_->options, [this] { Q_EMIT changed(); });
+    optionsInForce_ = Subscription::to(*options_, [this] { Q_EMIT changed(); });
 }
 
 OptionsWorkingCopy::Window OptionsWorkingCopy::windowMode() const {
@@ -47,7 +50,7 @@ OptionsWorkingCopy::Window OptionsWorkingCopy::windowMode() const {
 
 QVariant OptionsWorkingCopy::aspectRatio() const { return ratioValue(copy_.aspectRatio); }
 
-bool OptionsWorkingCopy::isChanged() const { return copy_ != services_->options.options(); }
+bool OptionsWorkingCopy::isChanged() const { return copy_ != options_->options(); }
 
 QList<OptionChoice> OptionsWorkingCopy::windowModeChoices() const {
     return {{int(Window::Fullscreen), "Fullscreen"}, {int(Window::Windowed), "Windowed"}};
@@ -55,7 +58,7 @@ QList<OptionChoice> OptionsWorkingCopy::windowModeChoices() const {
 
 QList<OptionChoice> OptionsWorkingCopy::aspectRatioChoices() const {
     QList<OptionChoice> choices;
-    if (services_->formFactor == FormFactor::desktop) choices.push_back({QVariant::fromValue(nullptr), "Auto"});
+    if (formFactor_ == FormFactor::desktop) choices.push_back({QVariant::fromValue(nullptr), "Auto"});
     choices << OptionChoice{16.0 / 9.0, "16:9"} << OptionChoice{16.0 / 10.0, "16:10"} << OptionChoice{4.0 / 3.0, "4:3"};
     return choices;
 }
@@ -100,19 +103,17 @@ void OptionsWorkingCopy::choose(Field field, const QVariant& value) {
 
 void OptionsWorkingCopy::saveChanges() {
     if (!isChanged()) return;
-    startDetached(applyOptions(copy_, &services_->options, &services_->playerSaveHolder, &services_->logger, this),
-                  services_->logger, "OptionsScreen");
+    startDetached(applyOptions(copy_, options_, playerSave_, logger_, this), *logger_, "OptionsScreen");
 }
 
 void OptionsWorkingCopy::discardChanges() { takeOptionsInForce(); }
 
 void OptionsWorkingCopy::resetToDefault() {
-    startDetached(applyOptions(Options{}, &services_->options, &services_->playerSaveHolder, &services_->logger, this),
-                  services_->logger, "OptionsScreen");
+    startDetached(applyOptions(Options{}, options_, playerSave_, logger_, this), *logger_, "OptionsScreen");
 }
 
 void OptionsWorkingCopy::takeOptionsInForce() {
-    copy_ = services_->options.options();
+    copy_ = options_->options();
     Q_EMIT changed();
 }
 

@@ -6,12 +6,15 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
+#include "platform/environment.h"
 #include "profile/options.h"
 #include "util/subscription.h"
 
 namespace vorrald {
 
-struct ViewServices;
+class Logger;
+class OptionsProvider;
+class PlayerSaveProvider;
 
 // One choice of an options row: the value it sets its field to (a Window, a ratio or null, a
 // scale, whether transitions show) and its button's label.
@@ -102,7 +105,12 @@ Q_SIGNALS:
     void changed();
 
 private:
-    const ViewServices* services_ = nullptr;
+    // The options in force, which the actions apply and the profile saves, from the engine's
+    // services; the aspect ratio's choices depend on the form factor.
+    OptionsProvider* options_ = nullptr;
+    PlayerSaveProvider* playerSave_ = nullptr;
+    Logger* logger_ = nullptr;
+    FormFactor formFactor_ = FormFactor::desktop;
     Options copy_;
     Subscription optionsInForce_;
 };

@@ -67,7 +67,7 @@ QList<RoundHistoryRow> RoundHistory::rowsOf(const std::vector<kept_round_logs::E
 }
 
 void RoundHistory::classBegin() {
-    rounds_ = rowsOf(kept_round_logs::list(viewServicesOf(*this).round.keptRound.keptLogsFolder()));
+    rounds_ = rowsOf(kept_round_logs::list(keptRoundHolderOf(*this).keptLogsFolder()));
 }
 
 }  // namespace vorrald

@@ -61,6 +61,7 @@ public:
 
     QList<RoundHistoryRow> rounds() const { return rounds_; }
 
+    // The logs are listed from the folder of the engine's kept-round holder (`keptRoundHolderOf`).
     void classBegin() override;
     void componentComplete() override {}
 

@@ -30,10 +30,9 @@ GameButtonState::~GameButtonState() {
 }
 
 void GameButtonState::classBegin() {
-    const ViewServices& services = viewServicesOf(*this);
-    audio_ = &services.audio;
-    tooltips_ = &services.tooltips;
-    isPhone_ = services.formFactor == FormFactor::phone;
+    audio_ = &audioOf(*this);
+    tooltips_ = &tooltipsOf(*this);
+    isPhone_ = formFactorOf(*this) == FormFactor::phone;
 }
 
 void GameButtonState::tapDown() {

@@ -103,7 +103,7 @@ void UsageGraphSegments::rebuild() {
             segments = effectUsageSegments(usage, width_);
         } catch (const UnknownUsageName& error) {
             // The graph still shows the names it knows; the fault goes to the log.
-            viewServicesOf(*this).logger.log(LogLevel::warning, error.what(), "EffectUsageGraph");
+            loggerOf(*this).log(LogLevel::warning, error.what(), "EffectUsageGraph");
             segments = usageGraphSegments(usage.entries(), width_, [](std::string_view name) { return findEffect(name) != nullptr; });
         }
     }

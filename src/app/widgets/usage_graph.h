@@ -68,7 +68,8 @@ public:
 };
 
 // The segments for the usage graph views: set `usage`, `kind` ("piece" or "effect") and `width`;
-// read `segments`.
+// read `segments`. A usage name that no effect kind has goes to the log of the engine that made
+// the graph (`loggerOf`).
 class UsageGraphSegments : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app_root.h"
+#include "app_setup.h"
 #include "app_start.h"
 #include "async/detached.h"
 #include "audio/audio_service.h"

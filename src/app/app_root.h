@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "app_setup.h"
 #include "audio/audio_service.h"
 #include "bridges/achievements_bridge.h"
 #include "bridges/kept_round_bridge.h"
@@ -35,23 +36,11 @@ namespace vorrald {
 class Scheduler;
 class Logger;
 
-// How an application root is set up: the real application takes the platform's values; tests and
-// the screenshot tool choose their own (the phone form on a desktop, a temporary profile folder, a
-// window that the options must leave alone).
-struct AppSetup {
-    FormFactor formFactor = platformFormFactor();
-    // The per-user application-support directory, as text.
-    QString supportDirectory;
-    // Whether the options drive the desktop window (full screen, size, ratio).
-    bool managesWindow = true;
-    // The window's edges the system draws over, when forced; otherwise the platform's.
-    std::optional<QMarginsF> safeAreaInsets{};
-};
-
 // The application's shared holders, created once in their order and living as long as the
 // application, with the bridges through which the views read them. The views reach them through
-// the engine that loads them (`qml_singletons.*`): as QML singletons, and as the services of the
-// objects QML creates. Nothing reaches a root through a global.
+// the engine that loads them (`serveViews`): as QML singletons, and as the services of the
+// objects QML creates. Nothing reaches a root through a global; outside the game's own start, the
+// front ends hold it through an `Application`.
 class AppRoot : public QObject {
     Q_OBJECT
 

@@ -70,6 +70,26 @@ QQuickWindow* loadRootView(QQmlApplicationEngine& engine, AppRoot& root) {
     return loadView(engine, root, QUrl(QStringLiteral("qrc:/Vorrald/qml/Game.qml")));
 }
 
+Application::Application(AudioService& audio, Scheduler& scheduler, Logger& logger, AppSetup setup)
+    : root_(std::make_unique<AppRoot>(audio, scheduler, logger, std::move(setup))) {}
+
+Application::~Application() = default;
+
+void Application::attachWindow(QWindow* window) { root_->attachWindow(window); }
+
+Logger& Application::logger() { return root_->logger(); }
+OptionsProvider& Application::optionsHolder() { return root_->optionsHolder(); }
+StatisticsProvider& Application::statisticsHolder() { return root_->statisticsHolder(); }
+AchievementsProvider& Application::achievementsHolder() { return root_->achievementsHolder(); }
+PlayerSaveService& Application::saveService() { return root_->saveService(); }
+PlayerSaveProvider& Application::playerSaveHolder() { return root_->playerSaveHolder(); }
+KeptRoundProvider& Application::keptRoundHolder() { return root_->keptRoundHolder(); }
+PlayerSaveBridge* Application::playerSave() { return root_->playerSave(); }
+TooltipProvider* Application::tooltips() { return root_->tooltips(); }
+GameMediaQueryProvider* Application::mediaQuery() { return root_->mediaQuery(); }
+GlobalAnimationProvider* Application::animation() { return root_->animation(); }
+KindCatalog* Application::catalog() { return root_->catalog(); }
+
 QString applicationSupportDirectory() {
     const QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(directory);

@@ -116,8 +116,8 @@ bool MenuProvider::back() {
 
 void MenuProvider::rebuild() {
     const PlayerSaveBridge& save = *playerSave_;
-    pages_ = menuPages(screen_, startup_->isInitialized(), save.hasProfile(), save.isSaving(),
-                       save.profileKeptInPlace());
+    pages_ =
+        menuPages(screen_, startup_->isInitialized(), save.hasProfile(), save.isSaving(), save.profileKeptInPlace());
     if (askingToAbandon_) pages_ << QStringLiteral("abandonQuestion");
     Q_EMIT changed();
 }

@@ -66,8 +66,6 @@ QList<RoundHistoryRow> RoundHistory::rowsOf(const std::vector<kept_round_logs::E
     return rows;
 }
 
-void RoundHistory::classBegin() {
-    rounds_ = rowsOf(kept_round_logs::list(keptRoundHolderOf(*this).keptLogsFolder()));
-}
+void RoundHistory::classBegin() { rounds_ = rowsOf(kept_round_logs::list(keptRoundHolderOf(*this).keptLogsFolder())); }
 
 }  // namespace vorrald

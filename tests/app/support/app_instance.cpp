@@ -107,8 +107,8 @@ AppInstance::AppInstance(AppConfig config)
     // The save file is the support folder's text plus "\saves\save": beside the folder where "/"
     // separates folders, so the folder goes one level into the temporary one.
     const QString support = directory_.path() + QStringLiteral("/support");
-    root_ = std::make_unique<AppRoot>(audio_, scheduler_, logger_,
-                                      AppSetup{config_.formFactor, support, config_.managesWindow, config_.safeAreaInsets});
+    app_ = std::make_unique<Application>(audio_, scheduler_, logger_,
+                                         AppSetup{config_.formFactor, support, config_.managesWindow, config_.safeAreaInsets});
 
     QByteArray profile = config_.saveFileText;
     if (profile.isEmpty() && !config_.savedPlayerName.isEmpty())
@@ -120,8 +120,8 @@ AppInstance::AppInstance(AppConfig config)
     if (!config_.saveFileLink.isEmpty()) QFile::link(config_.saveFileLink, saveFilePath());
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
-    window_ = loadRootView(*engine_, *root_);
-    if (window_ && config_.managesWindow) root_->attachWindow(window_);
+    window_ = loadRootView(*engine_, app_->root());
+    if (window_ && config_.managesWindow) app_->attachWindow(window_);
     if (window_ && config_.show) show();
 }
 
@@ -135,7 +135,7 @@ AppInstance::~AppInstance() {
     // The views go first, with whatever they queued for deletion, while the root they read lives.
     engine_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    root_.reset();
+    app_.reset();
     recording = nullptr;
     qInstallMessageHandler(previousHandler_);
 }
@@ -150,7 +150,7 @@ bool AppInstance::isReady() const {
     return window_ && (!config_.show || (QTest::qWaitForWindowExposed(window_) && QTest::qWaitForWindowActive(window_)));
 }
 
-QString AppInstance::saveFilePath() const { return QString::fromStdString(root_->saveService().saveFile().string()); }
+QString AppInstance::saveFilePath() const { return QString::fromStdString(app_->saveService().saveFile().string()); }
 
 QQuickItem* AppInstance::item(const QString& objectName, QQuickItem* scope) const {
     if (!scope && window_) scope = window_->contentItem();

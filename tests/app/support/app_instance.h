@@ -12,10 +12,20 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app_root.h"
+#include "app_setup.h"
 #include "audio/audio_player.h"
 #include "audio/audio_service.h"
+#include "bridges/player_save_bridge.h"
+#include "catalog/kind_catalog.h"
 #include "platform/qt_scheduler.h"
+#include "profile/achievements_provider.h"
+#include "profile/options_provider.h"
+#include "profile/player_save_provider.h"
+#include "profile/statistics_provider.h"
+#include "providers/game_media_query_provider.h"
+#include "providers/global_animation_provider.h"
+#include "providers/tooltip_provider.h"
+#include "round/kept_round_provider.h"
 #include "util/logger.h"
 
 namespace vorrald::testing {
@@ -77,7 +87,7 @@ public:
     void show();
 
     QQuickWindow* window() const { return window_; }
-    AppRoot& root() { return *root_; }
+    Application& root() { return *app_; }
     QQmlApplicationEngine& engine() { return *engine_; }
     QStringList& played() { return sounds_.played; }
     const QMap<QString, double>& volumes() const { return sounds_.volumes; }
@@ -127,7 +137,7 @@ private:
     RecordingLogger logger_;
     AudioService audio_;
     QtScheduler scheduler_;
-    std::unique_ptr<AppRoot> root_;
+    std::unique_ptr<Application> app_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
     QStringList qmlWarnings_;

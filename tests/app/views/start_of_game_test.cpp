@@ -6,13 +6,11 @@
 #include <QTest>
 #include <memory>
 
-#include "app_root.h"
 #include "app_setup.h"
 #include "app_start.h"
 #include "async/detached.h"
 #include "audio/audio_service.h"
 #include "platform/qt_scheduler.h"
-#include "qml_singletons.h"
 #include "screens/options_working_copy.h"
 #include "profile/player_save.h"
 #include "support/app_instance.h"
@@ -169,9 +167,10 @@ private Q_SLOTS:
         AudioService audio(players, logger);
         const auto firstChoiceOn = [&](FormFactor form) {
             QTemporaryDir directory;
-            AppRoot root(audio, scheduler, logger, AppSetup{form, directory.path() + QStringLiteral("/support"), false});
+            Application application(audio, scheduler, logger,
+                                    AppSetup{form, directory.path() + QStringLiteral("/support"), false});
             QQmlApplicationEngine engine;
-            serveViews(engine, root);
+            serveViews(engine, application.root());
             engine.addImportPath(QStringLiteral("qrc:/"));
             QQmlComponent component(&engine);
             component.setData("import Vorrald\nOptionsWorkingCopy {}", QUrl());
@@ -190,13 +189,14 @@ private Q_SLOTS:
         QtScheduler scheduler;
         StalledAudioPlayerFactory players(scheduler);
         AudioService audio(players, logger);
-        AppRoot root(audio, scheduler, logger, AppSetup{FormFactor::desktop, directory.path() + QStringLiteral("/support"), false});
+        Application application(audio, scheduler, logger,
+                                AppSetup{FormFactor::desktop, directory.path() + QStringLiteral("/support"), false});
         QQmlApplicationEngine engine;
         bool started = false;
         // Whatever happens, the stalled loads give up before what they use goes.
         const auto giveUp = qScopeGuard([&] { scheduler.cancelWaits(); });
 
-        startDetached(startAndNote(audio, root, engine, started), logger, "test");
+        startDetached(startAndNote(audio, application.root(), engine, started), logger, "test");
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         QVERIFY(window);
         QVERIFY(window->isVisible());

@@ -34,19 +34,21 @@
 #include <unistd.h>
 #include <utility>
 
-#include "app_root.h"
 #include "app_setup.h"
 #include "async/detached.h"
 #include "audio/audio_service.h"
+#include "bridges/player_save_bridge.h"
 #include "events/turn_events.h"
 #include "game/round_session_access.h"
 #include "piece_maker.h"
 #include "platform/qt_logger.h"
 #include "platform/qt_scheduler.h"
+#include "profile/achievements_provider.h"
 #include "profile/player_save.h"
 #include "profile/player_save_service.h"
 #include "profile/statistics_provider.h"
 #include "providers/menu_provider.h"
+#include "providers/tooltip_provider.h"
 #include "round/action_log.h"
 #include "round/kept_round_logs.h"
 #include "round/kept_round_provider.h"
@@ -170,8 +172,8 @@ QSize windowSizeFor(FormFactor formFactor) { return formFactor == FormFactor::ph
 class GameRun {
 public:
     GameRun(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, const QString& profileDirectory)
-        : root_(audio, scheduler, logger, AppSetup{options.formFactor, profileDirectory, false}) {
-        window_ = loadRootView(engine_, root_);
+        : app_(audio, scheduler, logger, AppSetup{options.formFactor, profileDirectory, false}) {
+        window_ = loadRootView(engine_, app_.root());
         if (!window_) return;
         QObject::connect(window_, &QQuickWindow::frameSwapped, window_, [this] { ++frames_; }, Qt::DirectConnection);
         window_->resize(windowSizeFor(options.formFactor));
@@ -179,7 +181,7 @@ public:
     }
 
     QQuickWindow* window() const { return window_; }
-    AppRoot& root() { return root_; }
+    Application& root() { return app_; }
     MenuProvider* menu() const { return window_ ? findInTree<MenuProvider>(window_->contentItem()) : nullptr; }
     QStringList pages() const { return menu() ? menu()->pages() : QStringList{}; }
     // Waits for a frame drawn after this call.
@@ -190,7 +192,7 @@ public:
     int frames() const { return frames_; }
 
 private:
-    AppRoot root_;
+    Application app_;
     QQmlApplicationEngine engine_;
     QQuickWindow* window_ = nullptr;
     std::atomic<int> frames_{0};
@@ -411,17 +413,17 @@ QList<GameButtonState*> buttonsIn(QQuickWindow& window, const QString& look) {
 class GalleryRun {
 public:
     GalleryRun(AudioService& audio, Scheduler& scheduler, Logger& logger, const ShotOptions& options, const QString& url)
-        : root_(audio, scheduler, logger, AppSetup{options.formFactor, supportIn(profile_), false}) {
-        window_ = loadView(engine_, root_, QUrl(url));
+        : app_(audio, scheduler, logger, AppSetup{options.formFactor, supportIn(profile_), false}) {
+        window_ = loadView(engine_, app_.root(), QUrl(url));
         if (window_) window_->show();
     }
-    AppRoot& root() { return root_; }
+    Application& root() { return app_; }
     // Null when the view did not load.
     QQuickWindow* window() const { return window_; }
 
 private:
     QTemporaryDir profile_;
-    AppRoot root_;
+    Application app_;
     QQmlApplicationEngine engine_;
     QQuickWindow* window_ = nullptr;
 };
@@ -431,7 +433,7 @@ bool shootControls(AudioService& audio, Scheduler& scheduler, Logger& logger, co
     GalleryRun gallery(audio, scheduler, logger, options, QStringLiteral("qrc:/shots/Gallery.qml"));
     QQuickWindow* window = gallery.window();
     if (!window) return false;
-    AppRoot& root = gallery.root();
+    Application& root = gallery.root();
     pause(700);
     for (GameButtonState* button : buttonsIn(*window, "hovered")) button->setHovered(true);
     for (GameButtonState* button : buttonsIn(*window, "pressed")) button->tapDown();

@@ -1,6 +1,6 @@
 #include "app_root.h"
 
-#include "round/kept_round_logs.h"
+#include "keeping/kept_round_logs.h"
 
 namespace vorrald {
 

@@ -26,7 +26,7 @@
 #include "providers/game_media_query_provider.h"
 #include "providers/global_animation_provider.h"
 #include "providers/tooltip_provider.h"
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_provider.h"
 #include "startup/startup_provider.h"
 #include "catalog/kind_catalog.h"
 #include "util/subscription.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "greedy_policy.h"
-#include "round/action_log.h"
+#include "keeping/action_log.h"
 #include "round/headless_round.h"
 #include "support/round_log_round_trip.h"
 

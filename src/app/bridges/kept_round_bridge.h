@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_provider.h"
 #include "util/subscription.h"
 
 namespace vorrald {

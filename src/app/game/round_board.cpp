@@ -11,7 +11,7 @@
 #include "game/round_play.h"
 #include "game/round_selection.h"
 #include "kinds/effect_data.h"
-#include "round/enemy_forecast.h"
+#include "forecast/enemy_forecast.h"
 #include "round/game_provider.h"
 #include "catalog/kind_catalog.h"
 

@@ -11,8 +11,8 @@
 #include "platform/freed_memory.h"
 #include "profile/game_settings.h"
 #include "providers/drag_drop_provider.h"
-#include "round/kept_round_logs.h"
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_logs.h"
+#include "keeping/kept_round_provider.h"
 #include "util/file_io.h"
 #include "view_services.h"
 

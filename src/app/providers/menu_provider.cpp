@@ -3,7 +3,7 @@
 #include "audio/audio_service.h"
 #include "bridges/player_save_bridge.h"
 #include "bridges/startup_bridge.h"
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_provider.h"
 #include "view_services.h"
 
 namespace vorrald {

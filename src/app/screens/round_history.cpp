@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_provider.h"
 #include "util/game_version.h"
 #include "view_services.h"
 

@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
-#include "round/kept_round_logs.h"
+#include "keeping/kept_round_logs.h"
 
 namespace vorrald {
 

@@ -6,7 +6,7 @@
 
 #include "kinds/achievement_data.h"
 #include "kinds/kind.h"
-#include "model/round_tally.h"
+#include "reactions/round_tally.h"
 
 namespace vorrald {
 

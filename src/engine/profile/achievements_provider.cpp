@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/round_tally.h"
+#include "reactions/round_tally.h"
 
 namespace vorrald {
 

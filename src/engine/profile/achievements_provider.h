@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "events/event_kinds.h"
-#include "model/round_tally.h"
 #include "profile/achievement.h"
+#include "reactions/round_tally.h"
 #include "util/base_provider.h"
 
 namespace vorrald {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "async/detached.h"
+#include "keeping/kept_round_provider.h"
+#include "keeping/round_replay.h"
 #include "profile/statistics_provider.h"
-#include "round/kept_round_provider.h"
-#include "round/round_replay.h"
 
 namespace vorrald {
 

@@ -11,7 +11,7 @@
 #include "async/battle_speed_scheduler.h"
 #include "async/catch_up_scheduler.h"
 #include "async/task.h"
-#include "round/action_log.h"
+#include "keeping/action_log.h"
 #include "round/game_meta_provider.h"
 #include "round/game_provider.h"
 #include "util/base_provider.h"

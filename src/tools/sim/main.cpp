@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "greedy_policy.h"
+#include "keeping/round_replay.h"
 #include "round/headless_round.h"
-#include "round/round_replay.h"
 #include "scenario.h"
 #include "util/game_version.h"
 

@@ -25,7 +25,7 @@
 #include "providers/game_media_query_provider.h"
 #include "providers/global_animation_provider.h"
 #include "providers/tooltip_provider.h"
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_provider.h"
 #include "util/logger.h"
 
 namespace vorrald::testing {

@@ -18,8 +18,8 @@
 #include "profile/player_save.h"
 #include "profile/statistics_provider.h"
 #include "providers/menu_pages.h"
-#include "round/kept_round_logs.h"
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_logs.h"
+#include "keeping/kept_round_provider.h"
 #include "support/shown_items.h"
 #include "util/game_version.h"
 

@@ -14,7 +14,7 @@
 #include "game/round_session_access.h"
 #include "model/piece.h"
 #include "round/headless_round.h"
-#include "round/round_replay.h"
+#include "keeping/round_replay.h"
 #include "util/logger.h"
 #include "support/app_instance.h"
 #include "support/round_on_screen.h"

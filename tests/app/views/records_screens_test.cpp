@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "events/turn_events.h"
-#include "round/kept_round_logs.h"
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_logs.h"
+#include "keeping/kept_round_provider.h"
 #include "providers/tooltip_provider.h"
 #include "util/game_version.h"
 #include "util/utc_stamp.h"

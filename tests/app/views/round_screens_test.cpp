@@ -13,7 +13,7 @@
 #include "game/round_session_access.h"
 #include "profile/player_save.h"
 #include "profile/statistics_provider.h"
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_provider.h"
 #include "providers/tooltip_provider.h"
 #include "support/app_instance.h"
 #include "support/shown_items.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "profile/player_save.h"
-#include "round/kept_round_logs.h"
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_logs.h"
+#include "keeping/kept_round_provider.h"
 #include "support/app_instance.h"
 #include "support/screen_walker.h"
 #include "support/shown_items.h"

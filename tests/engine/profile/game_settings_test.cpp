@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "keeping/kept_round_logs.h"
 #include "profile/game_settings.h"
-#include "round/kept_round_logs.h"
 #include "support/recording_logger.h"
 #include "support/settings_round_trip.h"
 #include "support/temp_directory.h"

@@ -7,8 +7,8 @@
 
 #include "async/detached.h"
 #include "greedy_policy.h"
+#include "keeping/kept_round_provider.h"
 #include "round/headless_round.h"
-#include "round/kept_round_provider.h"
 #include "round/round_controller.h"
 #include "support/kept_round_round_trip.h"
 #include "support/temp_directory.h"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "keeping/kept_round_provider.h"
+#include "keeping/round_replay.h"
 #include "round/headless_round.h"
-#include "round/kept_round_provider.h"
-#include "round/round_replay.h"
 #include "support/round_log_round_trip.h"
 #include "support/temp_directory.h"
 #include "util/game_version.h"

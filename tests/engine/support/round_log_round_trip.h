@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "round/action_log.h"
+#include "keeping/action_log.h"
+#include "keeping/round_replay.h"
 #include "round/headless_round.h"
-#include "round/round_replay.h"
 #include "util/logger.h"
 
 namespace vorrald::testing {

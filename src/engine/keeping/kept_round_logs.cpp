@@ -1,4 +1,4 @@
-#include "round/kept_round_logs.h"
+#include "keeping/kept_round_logs.h"
 
 #include <algorithm>
 #include <charconv>

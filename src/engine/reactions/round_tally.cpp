@@ -1,4 +1,4 @@
-#include "model/round_tally.h"
+#include "reactions/round_tally.h"
 
 #include "events/events.h"
 #include "model/piece_lookups.h"

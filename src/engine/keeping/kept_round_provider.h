@@ -8,8 +8,8 @@
 #include <string>
 
 #include "async/task.h"
-#include "round/action_log.h"
-#include "round/round_keeping.h"
+#include "keeping/action_log.h"
+#include "keeping/round_keeping.h"
 #include "util/base_provider.h"
 #include "util/logger.h"
 

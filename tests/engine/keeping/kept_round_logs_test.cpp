@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "round/kept_round_logs.h"
+#include "keeping/kept_round_logs.h"
 #include "support/temp_directory.h"
 
 namespace vorrald {

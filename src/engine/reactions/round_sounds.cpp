@@ -1,4 +1,4 @@
-#include "round/round_sounds.h"
+#include "reactions/round_sounds.h"
 
 #include "audio/audio_service.h"
 #include "model/applied_effect.h"

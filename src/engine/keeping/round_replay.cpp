@@ -1,4 +1,4 @@
-#include "round/round_replay.h"
+#include "keeping/round_replay.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "round/action_log.h"
+#include "keeping/action_log.h"
 
 namespace vorrald {
 

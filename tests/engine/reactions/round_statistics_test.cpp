@@ -5,7 +5,7 @@
 #include "content/player_family_pieces.h"
 #include "model/game_state.h"
 #include "profile/statistics_provider.h"
-#include "round/round_statistics.h"
+#include "reactions/round_statistics.h"
 #include "rules/new_round.h"
 
 namespace vorrald {

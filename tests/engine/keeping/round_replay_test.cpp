@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "async/battle_speed_scheduler.h"
 #include "async/detached.h"
 #include "greedy_policy.h"
-#include "profile/game_settings.h"
-#include "round/action_log.h"
-#include "round/enemy_forecast.h"
-#include "round/round_replay.h"
+#include "keeping/action_log.h"
+#include "keeping/round_replay.h"
 #include "support/recording_logger.h"
 
 namespace vorrald {
@@ -172,96 +169,6 @@ TEST(RoundReplayTest, ALogTheRoundCannotFollowIsRefused) {
     fromEmptySlot.atEvent = reroll.atEvent;
     EXPECT_NE(refusal({1, {fromEmptySlot}}).find("is not allowed"), std::string::npos);
     EXPECT_EQ(refusal({1, {reroll}}), "followed");
-}
-
-// What the enemies really do in a turn: where each one that stood on the board before it ends up.
-std::vector<std::pair<Coord, Coord>> enemyWalks(HeadlessRound& round) {
-    std::vector<std::pair<BoardPiecePtr, Coord>> before;
-    for (const BoardPiecePtr& piece : round.game().state().board.pieces())
-        if (!piece->isPlayerPiece()) before.emplace_back(piece, piece->coord());
-    round.playTurn();
-    std::vector<std::pair<Coord, Coord>> walks;
-    for (const auto& [piece, from] : before)
-        if (piece->alive && piece->coord() != from) walks.emplace_back(from, piece->coord());
-    return walks;
-}
-
-TEST(EnemyForecastTest, ForetellsTheEnemiesOfTheComingTurnAndDrawsNothingFromTheRound) {
-    RecordingLogger logger;
-    HeadlessWorld world(logger);
-    HeadlessRound round(world);
-    HeadlessWorld twinWorld(logger);
-    HeadlessRound twin(twinWorld);
-    round.start(5);
-    twin.start(5);
-    int turnsWithEnemies = 0;
-    int strikes = 0;
-    for (int turn = 0; turn < 30 && !round.meta().finished(); ++turn) {
-        sim::planTurn(sim::Policy::guard, round);
-        sim::planTurn(sim::Policy::guard, twin);
-        const std::vector<EnemyForecast> forecast =
-            forecastEnemies(round.game().actionLog(), round.game().state(), logger);
-
-        std::vector<std::pair<Coord, Coord>> foretold;
-        for (const EnemyForecast& enemy : forecast) {
-            strikes += static_cast<int>(enemy.strikes.size());
-            if (!enemy.walk.empty() && enemy.walk.back() != enemy.from)
-                foretold.emplace_back(enemy.from, enemy.walk.back());
-        }
-        turnsWithEnemies += forecast.empty() ? 0 : 1;
-        const auto walks = enemyWalks(round);
-        // An enemy killed later in the turn after it walked is not among the walks.
-        for (const auto& walk : walks) EXPECT_NE(std::ranges::find(foretold, walk), foretold.end()) << "turn " << turn;
-        twin.playTurn();
-        ASSERT_EQ(round.game().handledEvents(), twin.game().handledEvents()) << "turn " << turn;
-    }
-    EXPECT_GT(turnsWithEnemies, 2);
-    EXPECT_GT(strikes, 0);
-    expectQuiet(logger);
-}
-
-TEST(EnemyForecastTest, NoneForARoundChangedOutsideThePlayersActions) {
-    RecordingLogger logger;
-    HeadlessWorld world(logger);
-    HeadlessRound round(world);
-    round.start(5);
-    for (int turn = 0; turn < 3; ++turn) round.playTurn();
-    ASSERT_FALSE(forecastEnemies(round.game().actionLog(), round.game().state(), logger).empty());
-    round.game().state().pawns += 1;
-    EXPECT_TRUE(forecastEnemies(round.game().actionLog(), round.game().state(), logger).empty());
-}
-
-TEST(BattleSpeedTest, AFasterBattlePlaysTheSameEventsInLessTime) {
-    std::vector<std::vector<std::string>> traces;
-    std::vector<Duration> times;
-    for (const int speed : battle_speed::choices) {
-        RecordingLogger logger;
-        HeadlessWorld world(logger);
-        world.pace.setSpeed(speed);
-        HeadlessRound round(world);
-        std::vector<std::string> trace;
-        round.game().gameEventStream().listen([&](const EventPtr& event) { trace.push_back(event->toString()); });
-        round.start(9);
-        for (int turn = 0; turn < 4 && !round.meta().finished(); ++turn) {
-            sim::planTurn(sim::Policy::greedy, round);
-            round.playTurn();
-        }
-        traces.push_back(trace);
-        times.push_back(world.scheduler.now());
-    }
-    EXPECT_EQ(traces[1], traces[0]);
-    EXPECT_EQ(traces[2], traces[0]);
-    EXPECT_LT(times[1], times[0]);
-    EXPECT_LT(times[2], times[1]);
-    EXPECT_LE(times[2] * 4, times[0]);
-}
-
-TEST(BattleSpeedTest, CyclesThroughItsChoices) {
-    EXPECT_EQ(battle_speed::next(1), 2);
-    EXPECT_EQ(battle_speed::next(2), 4);
-    EXPECT_EQ(battle_speed::next(4), 1);
-    EXPECT_EQ(battle_speed::next(3), 2);  // an unknown speed counts as 1x
-    EXPECT_EQ(battle_speed::valid(8), 1);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-#include "round/kept_round_provider.h"
+#include "keeping/kept_round_provider.h"
 
 #include <sstream>
 #include <utility>
 
 #include "async/detached.h"
+#include "keeping/kept_round_logs.h"
+#include "keeping/round_replay.h"
 #include "profile/player_save_provider.h"
-#include "round/kept_round_logs.h"
-#include "round/round_replay.h"
 #include "util/file_io.h"
 #include "util/game_version.h"
 #include "util/utc_stamp.h"

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "round/action_log.h"
+#include "keeping/action_log.h"
+#include "keeping/round_keeping.h"
 #include "round/headless_round.h"
-#include "round/round_keeping.h"
 
 namespace vorrald {
 

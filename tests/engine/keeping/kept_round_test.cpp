@@ -11,10 +11,10 @@
 
 #include "async/detached.h"
 #include "greedy_policy.h"
+#include "keeping/kept_round_logs.h"
+#include "keeping/kept_round_provider.h"
+#include "keeping/round_replay.h"
 #include "profile/player_save_provider.h"
-#include "round/kept_round_logs.h"
-#include "round/kept_round_provider.h"
-#include "round/round_replay.h"
 #include "support/temp_directory.h"
 #include "util/game_version.h"
 #include "util/utc_stamp.h"

@@ -1,11 +1,11 @@
-#include "round/enemy_forecast.h"
+#include "forecast/enemy_forecast.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 #include "events/event_listening.h"
 #include "events/events.h"
-#include "round/round_replay.h"
+#include "keeping/round_replay.h"
 
 namespace vorrald {
 

@@ -1,4 +1,4 @@
-#include "round/round_statistics.h"
+#include "reactions/round_statistics.h"
 
 #include "model/game_state.h"
 #include "model/piece_lookups.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "basics/coord.h"
+#include "keeping/action_log.h"
 #include "model/game_state.h"
-#include "round/action_log.h"
 #include "util/logger.h"
 
 namespace vorrald {

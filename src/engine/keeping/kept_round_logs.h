@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "round/action_log.h"
+#include "keeping/action_log.h"
 
 namespace vorrald {
 

@@ -1,4 +1,4 @@
-#include "round/action_log.h"
+#include "keeping/action_log.h"
 
 #include <algorithm>
 #include <array>

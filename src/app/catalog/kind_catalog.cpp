@@ -48,14 +48,6 @@ bool mentionsStrength(const Description& spans) {
 
 }  // namespace
 
-KindCatalog::KindCatalog(QObject* parent) : QObject(parent) {
-    // Views that hand a description on as a plain value (a map's, a model role's) give the
-    // engine's; the first catalogue teaches Qt to make the view of it.
-    static const bool converts =
-        QMetaType::registerConverter<Description, DescriptionView>([](const Description& spans) { return DescriptionView{spans}; });
-    Q_UNUSED(converts);
-}
-
 KindIcon KindCatalog::iconOf(Glyph glyph) {
     const char32_t codePoint = glyph.codePoint;
     return {QString::fromUcs4(&codePoint, 1), IconSet(int(glyph.set))};

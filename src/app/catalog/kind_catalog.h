@@ -10,8 +10,6 @@
 #include "kinds/appearance.h"
 #include "kinds/spans.h"
 
-Q_DECLARE_METATYPE(vorrald::Description)
-
 namespace vorrald {
 
 class EffectData;
@@ -58,7 +56,7 @@ public:
     enum class Part { WordPart, EffectPart, PiecePart, LineBreakPart, NewLinePart };
     Q_ENUM(Part)
 
-    explicit KindCatalog(QObject* parent = nullptr);
+    explicit KindCatalog(QObject* parent = nullptr) : QObject(parent) {}
 
     static KindIcon iconOf(Glyph glyph);
     static EffectKind effectOf(const EffectData& effect);

@@ -59,13 +59,11 @@ private Q_SLOTS:
         QCOMPARE(lightWords, (QStringList{"plain", "."}));
     }
 
-    // The catalogue's parts tell an effect given no strength from one of strength 0; a description
-    // handed on as the engine's (a record's, a turn's) reaches them as the view it converts to.
-    void catalogPartsOfAPlainDescription() {
+    // The catalogue's parts tell an effect given no strength from one of strength 0.
+    void catalogPartsOfADescription() {
         KindCatalog catalog;
-        const QVariant plain = QVariant::fromValue(Description{effectSpan(someEffect(), 0), effectSpan(someEffect())});
-        QVERIFY(plain.canConvert<DescriptionView>());
-        const QList<DescriptionPartView> parts = catalog.descriptionParts(plain.value<DescriptionView>());
+        const DescriptionView description{Description{effectSpan(someEffect(), 0), effectSpan(someEffect())}};
+        const QList<DescriptionPartView> parts = catalog.descriptionParts(description);
         QCOMPARE(parts.size(), 3);  // the two chips and the full stop
         QCOMPARE(parts[0].kindNumber(), int(KindCatalog::Part::EffectPart));
         QCOMPARE(parts[0].effect.name, nameOf(someEffect()));
